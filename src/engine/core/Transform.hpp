@@ -1,0 +1,70 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+enum class Space { Self, World };
+
+// Position, rotation and scale relative to the parent. A transform owns its child objects.
+class Transform : public Component {
+public:
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::one();
+
+    Transform() = default;
+    Transform(const Transform& other);
+    ~Transform() override;
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const {
+        return Quaternion::Inverse(rotation()) * world;
+    }
+
+    void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
+    void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
+    void Translate(Vector3 delta, Space relativeTo = Space::Self);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world placement unless worldPositionStays is false.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    Transform* root();
+    int childCount() const { return static_cast<int>(children.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    // A direct child by name, or a path of names joined by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* other) const;
+
+    // Engine plumbing: adopts a detached child.
+    void SetParentDetached(Transform* newParent, std::unique_ptr<GameObject> self);
+
+private:
+    friend class World;
+    friend class GameObject;
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children;
+};

@@ -1,0 +1,95 @@
+#include "engine/platform/PlayerPrefs.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/platform/Debug.hpp"
+
+namespace {
+struct PrefsState {
+    std::unique_ptr<PreferenceStore> store = std::make_unique<MemoryPreferenceStore>();
+    std::map<std::string, PrefValue> entries;
+    std::map<std::string, std::optional<PrefValue>> pending;
+    bool commitFailureLogged = false;
+    std::uint64_t hook = 0;
+};
+
+PrefsState& State() {
+    static PrefsState* state = [] {
+        auto* s = new PrefsState;
+        // Writes of a frame reach storage together at its end.
+        s->hook = Engine::AddFrameHook(FramePhase::End, [] { PlayerPrefs::Save(); });
+        return s;
+    }();
+    return *state;
+}
+
+template <class T> T Get(const std::string& key, T defaultValue) {
+    auto& e = State().entries;
+    auto it = e.find(key);
+    if (it == e.end()) return defaultValue;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return defaultValue;
+}
+
+void Set(const std::string& key, PrefValue value) {
+    auto& s = State();
+    s.entries[key] = value;
+    s.pending[key] = std::move(value);
+}
+} // namespace
+
+bool MemoryPreferenceStore::Commit(const std::map<std::string, std::optional<PrefValue>>& changes) {
+    if (failCommits) return false;
+    for (auto& [key, value] : changes) {
+        if (value)
+            entries[key] = *value;
+        else
+            entries.erase(key);
+    }
+    ++commits;
+    return true;
+}
+
+std::int32_t PlayerPrefs::GetInt(const std::string& key, std::int32_t d) { return Get<std::int32_t>(key, d); }
+float PlayerPrefs::GetFloat(const std::string& key, float d) { return Get<float>(key, d); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) { return Get<std::string>(key, d); }
+void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+bool PlayerPrefs::HasKey(const std::string& key) { return State().entries.count(key) > 0; }
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    auto& s = State();
+    if (s.entries.erase(key)) s.pending[key] = std::nullopt;
+}
+
+void PlayerPrefs::DeleteAll() {
+    auto& s = State();
+    for (auto& [key, value] : s.entries) s.pending[key] = std::nullopt;
+    s.entries.clear();
+}
+
+void PlayerPrefs::Save() {
+    auto& s = State();
+    if (s.pending.empty()) return;
+    if (s.store->Commit(s.pending)) {
+        s.pending.clear();
+        s.commitFailureLogged = false;
+        return;
+    }
+    // Kept for the next frame's attempt; said once, not every frame.
+    if (!s.commitFailureLogged) Debug::LogError("Could not save the preferences; will retry");
+    s.commitFailureLogged = true;
+}
+
+void PlayerPrefs::UseStore(std::unique_ptr<PreferenceStore> store) {
+    auto& s = State();
+    Save();
+    s.store = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();
+    s.entries = s.store->LoadAll();
+    s.pending.clear();
+    s.commitFailureLogged = false;
+}
+
+PreferenceStore* PlayerPrefs::Store() { return State().store.get(); }
+const std::map<std::string, PrefValue>& PlayerPrefs::Entries() { return State().entries; }
+bool PlayerPrefs::HasPendingWrites() { return !State().pending.empty(); }

@@ -1,0 +1,53 @@
+#pragma once
+// The game's key-value preference store: 32-bit int, 32-bit float and text entries.
+// Reads see earlier writes at once; writes reach storage at the end of the frame.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+using PrefValue = std::variant<std::int32_t, float, std::string>;
+
+// Where the entries live: in memory (tests) or on disk.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    // Every stored entry, read once when the store is installed.
+    virtual std::map<std::string, PrefValue> LoadAll() = 0;
+    // Writes the changes (nullopt = deleted) in one transaction; false when it failed.
+    virtual bool Commit(const std::map<std::string, std::optional<PrefValue>>& changes) = 0;
+};
+
+class MemoryPreferenceStore final : public PreferenceStore {
+public:
+    std::map<std::string, PrefValue> entries;
+    int commits = 0;
+    bool failCommits = false; // for tests of a failing disk
+    std::map<std::string, PrefValue> LoadAll() override { return entries; }
+    bool Commit(const std::map<std::string, std::optional<PrefValue>>& changes) override;
+};
+
+class PlayerPrefs {
+public:
+    static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, std::int32_t value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Commits the pending writes now.
+    static void Save();
+
+    // Installs the backing store (the previous one is saved first). Without one, a fresh
+    // in-memory store is used.
+    static void UseStore(std::unique_ptr<PreferenceStore> store);
+    static PreferenceStore* Store();
+    // Every entry, sorted by key.
+    static const std::map<std::string, PrefValue>& Entries();
+    static bool HasPendingWrites();
+};

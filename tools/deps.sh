@@ -1,0 +1,42 @@
+# Shared by ./play, ./test and ./bench: the Debian packages Tarnvale needs, installed when missing.
+# This is the one list; add new packages here.
+TARNVALE_PACKAGES=(
+    cmake g++ make pkg-config
+    libsdl2-dev libsdl2-ttf-dev
+    libsqlite3-dev nlohmann-json3-dev libstb-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-dejavu-core
+)
+
+tarnvale_missing_packages() {
+    local pkg
+    for pkg in "${TARNVALE_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || echo "$pkg"
+    done
+}
+
+tarnvale_install_packages() {
+    local missing
+    missing=$(tarnvale_missing_packages | tr '\n' ' ')
+    [ -z "${missing// /}" ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: $missing"
+        apt-get update -qq || return 1
+        # shellcheck disable=SC2086
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing || return 1
+    else
+        echo "Tarnvale needs these packages. Install them with:" >&2
+        echo "    sudo apt-get install $missing" >&2
+        return 1
+    fi
+}
+
+# Configure once, then build incrementally.
+tarnvale_build() {
+    local preset=$1
+    shift
+    if [ ! -f "$TARNVALE_ROOT/build/$preset/CMakeCache.txt" ]; then
+        cmake --preset "$preset" -S "$TARNVALE_ROOT" >/dev/null || return 1
+    fi
+    cmake --build "$TARNVALE_ROOT/build/$preset" -j "$(nproc)" "$@"
+}
