@@ -56,6 +56,7 @@ Scene* GameObject::scene() const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
+    if (c->name.empty()) c->name = name;
     c->gameObject = this;
     c->transform = transform;
     components.push_back(std::move(component));

@@ -1,0 +1,80 @@
+#include "engine/platform/Input.hpp"
+
+#include "engine/core/Engine.hpp"
+
+#include <map>
+#include <set>
+
+namespace {
+struct Edges {
+    std::set<std::string> held, downSinceFrame, upSinceFrame, down, up;
+    void Set(const std::string& name, bool isDown) {
+        if (isDown && !held.count(name)) {
+            held.insert(name);
+            downSinceFrame.insert(name);
+        } else if (!isDown && held.count(name)) {
+            held.erase(name);
+            upSinceFrame.insert(name);
+        }
+    }
+    void BeginFrame() {
+        down = std::move(downSinceFrame);
+        up = std::move(upSinceFrame);
+        downSinceFrame.clear();
+        upSinceFrame.clear();
+    }
+    // Held this frame, or pressed and released since the last one.
+    bool IsHeld(const std::string& name) const { return held.count(name) || down.count(name); }
+};
+
+struct InputState {
+    std::map<std::string, float> axes, pendingDeltas, frameDeltas;
+    Edges buttons, keys;
+    Vector2 mouse;
+};
+
+InputState& State() {
+    static InputState* state = [] {
+        auto* s = new InputState;
+        Engine::AddFrameHook(FramePhase::Begin, [s] {
+            s->frameDeltas = std::move(s->pendingDeltas);
+            s->pendingDeltas.clear();
+            s->buttons.BeginFrame();
+            s->keys.BeginFrame();
+        });
+        return s;
+    }();
+    return *state;
+}
+} // namespace
+
+float Input::GetAxis(const std::string& name) {
+    auto& s = State();
+    float v = 0;
+    if (auto it = s.axes.find(name); it != s.axes.end()) v += it->second;
+    if (auto it = s.frameDeltas.find(name); it != s.frameDeltas.end()) v += it->second;
+    return v;
+}
+
+bool Input::GetButton(const std::string& name) { return State().buttons.IsHeld(name); }
+bool Input::GetButtonDown(const std::string& name) { return State().buttons.down.count(name) > 0; }
+bool Input::GetButtonUp(const std::string& name) { return State().buttons.up.count(name) > 0; }
+bool Input::GetKey(const std::string& key) { return State().keys.IsHeld(key); }
+bool Input::GetKeyDown(const std::string& key) { return State().keys.down.count(key) > 0; }
+bool Input::GetKeyUp(const std::string& key) { return State().keys.up.count(key) > 0; }
+Vector2 Input::mousePosition() { return State().mouse; }
+bool Input::anyKeyDown() { return !State().keys.down.empty() || !State().buttons.down.empty(); }
+
+void Input::SetAxis(const std::string& name, float value) { State().axes[name] = value; }
+void Input::AddAxisDelta(const std::string& name, float delta) { State().pendingDeltas[name] += delta; }
+void Input::SetButton(const std::string& name, bool down) { State().buttons.Set(name, down); }
+void Input::SetKey(const std::string& key, bool down) { State().keys.Set(key, down); }
+void Input::SetMousePosition(Vector2 position) { State().mouse = position; }
+
+void Input::ResetAll() {
+    auto& s = State();
+    for (auto name : std::set<std::string>(s.buttons.held)) s.buttons.Set(name, false);
+    for (auto name : std::set<std::string>(s.keys.held)) s.keys.Set(name, false);
+    s.axes.clear();
+    s.pendingDeltas.clear();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Named axes and buttons, fed by whoever drives the frame (window, script runner, bot, tests).
+// What is fed between two frames is what the next frame sees: a press and release between
+// frames still gives that frame a GetButtonDown and a GetButtonUp.
+#include "engine/core/Math.hpp"
+
+#include <string>
+
+class Input {
+public:
+    // Game side.
+    static float GetAxis(const std::string& name);
+    static float GetAxisRaw(const std::string& name) { return GetAxis(name); }
+    static bool GetButton(const std::string& name);
+    static bool GetButtonDown(const std::string& name);
+    static bool GetButtonUp(const std::string& name);
+    // Keys by name ("Escape", "R", "F12"), the same names the window maps from.
+    static bool GetKey(const std::string& key);
+    static bool GetKeyDown(const std::string& key);
+    static bool GetKeyUp(const std::string& key);
+    static Vector2 mousePosition(); // screen pixels, origin bottom-left
+    static bool anyKeyDown();
+
+    // Driver side.
+    static void SetAxis(const std::string& name, float value);      // held until changed
+    static void AddAxisDelta(const std::string& name, float delta); // for the next frame only
+    static void SetButton(const std::string& name, bool down);
+    static void SetKey(const std::string& key, bool down);
+    static void SetMousePosition(Vector2 position);
+    // Releases everything (focus lost, scene reset in tests).
+    static void ResetAll();
+};
