@@ -18,7 +18,8 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 
 TEST(FileLogSinkTest, LinesAreAppendedWithTheirUtcTimeAndLevel) {
     TempFolder folder;
-    const auto file = folder / FileLogSink::fileName;
+    const auto file = folder / "data" / FileLogSink::fileName;
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "from an earlier run\n";
     {
         FileLogSink sink(file);
@@ -42,10 +43,11 @@ TEST(FileLogSinkTest, LinesAreAppendedWithTheirUtcTimeAndLevel) {
 
 TEST(FileLogSinkTest, AFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     TempFolder folder;
+    std::ofstream(folder / "plain") << "a file, not a folder";
     const std::filesystem::path cases[] = {
-        "/dev/full",                         // every write fails
-        folder / "missing" / "tarnvale.log", // cannot be opened
-        folder.path,                         // a folder
+        "/dev/full",                       // every write fails
+        folder / "plain" / "tarnvale.log", // its folder cannot be made
+        folder.path,                       // a folder
     };
     for (const auto& file : cases) {
         SCOPED_TRACE(file.string());
@@ -57,4 +59,16 @@ TEST(FileLogSinkTest, AFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
         EXPECT_TRUE(log.Contains(file.string()));
         EXPECT_EQ(log.lines.size(), 4u);
     }
+}
+
+TEST(FileLogSinkTest, AMissingFolderIsMade) {
+    TempFolder folder;
+    const auto file = folder / "new" / "data" / FileLogSink::fileName;
+    {
+        FileLogSink sink(file);
+        Debug::Log("first run");
+    }
+    const auto lines = Lines(file);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("first run"), std::string::npos);
 }
