@@ -1,14 +1,22 @@
 #include "engine/physics/TriggerTracker.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
 #include <algorithm>
 
 namespace {
+// A scene on its way out tells its objects nothing: they are all going together.
+bool InLoadedScene(const GameObject* go) {
+    const Scene* scene = go->scene();
+    World& world = World::Get();
+    return scene && (scene == world.active.get() || scene == world.persistent.get());
+}
+
 void NotifyObject(GameObject* go, Collider* other, bool enter) {
-    if (!go || !go->activeInHierarchy()) return;
+    if (!go || !go->activeInHierarchy() || !InLoadedScene(go)) return;
     // A callback may add or remove components: walk a snapshot, skipping what died meanwhile.
     std::vector<Ref<Component>> targets;
     for (const auto& c : go->Components())
