@@ -297,7 +297,7 @@ TEST_F(Finding, FindWithTagSeesActiveObjectsOnly) {
 struct Marker : Behaviour {
     int id = 0;
 };
-struct SpecialMarker : Marker {};
+struct DerivedMarker : Marker {};
 
 class FindingComponents : public Scenes {};
 
@@ -314,7 +314,7 @@ TEST_F(FindingComponents, InTreeOrderOverTheKeptAndTheActiveScene) {
     make("OffChild", 4, off->transform);
     off->SetActive(false);
     GameObject* b = make("B", 5);
-    b->AddComponent<SpecialMarker>()->id = 6;
+    b->AddComponent<DerivedMarker>()->id = 6;
     GameObject* kept = make("Kept", 7);
     DontDestroyOnLoad(kept);
     Marker* disabled = make("Disabled", 8)->GetComponent<Marker>();
@@ -329,7 +329,7 @@ TEST_F(FindingComponents, InTreeOrderOverTheKeptAndTheActiveScene) {
     EXPECT_EQ(ids(FindObjectsOfType<Marker>()), (std::vector<int>{7, 1, 2, 5, 6, 8}));
     EXPECT_EQ(ids(FindObjectsOfType<Marker>(true)), (std::vector<int>{7, 1, 2, 3, 4, 5, 6, 8}));
     EXPECT_EQ(FindObjectOfType<Marker>()->id, 7);
-    EXPECT_EQ(FindObjectOfType<SpecialMarker>()->id, 6);
+    EXPECT_EQ(FindObjectOfType<DerivedMarker>()->id, 6);
     EXPECT_EQ(FindObjectOfType<Configured>()->gameObject->name, "MenuRoot");
     DestroyImmediate(kept);
     EXPECT_EQ(FindObjectOfType<Marker>()->id, 1);
@@ -337,8 +337,8 @@ TEST_F(FindingComponents, InTreeOrderOverTheKeptAndTheActiveScene) {
     EXPECT_EQ(FindObjectOfType<Marker>()->id, 5);
     EXPECT_EQ(FindObjectOfType<Marker>(true)->id, 1);
     DestroyImmediate(b);
-    EXPECT_EQ(FindObjectOfType<SpecialMarker>(), nullptr);
-    EXPECT_EQ(FindObjectOfType<SpecialMarker>(true), nullptr);
+    EXPECT_EQ(FindObjectOfType<DerivedMarker>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<DerivedMarker>(true), nullptr);
 }
 
 TEST_F(FindingComponents, AComponentDestroyedThisFrameIsNotFound) {
