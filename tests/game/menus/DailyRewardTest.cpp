@@ -48,6 +48,17 @@ TEST_F(MenuFixture, ClaimingThroughThePackageCreditsTheDayAndClearsTheDot) {
     EXPECT_FALSE(FindAny("rewardAvailableNotification")->activeSelf());
 }
 
+TEST_F(MenuFixture, TheClaimButtonOfTheRewardScreenPaysTheFirstDay) {
+    LoadMenu();
+    ASSERT_TRUE(Click("DailyBonusButton"));
+    Step();
+    ASSERT_TRUE(Click("ClaimButton"));
+    EXPECT_EQ(Prefs::Coins.Get(), 100);
+    EXPECT_EQ(TextOf("coinsText"), "100");
+    Click("ClaimButton");
+    EXPECT_EQ(Prefs::Coins.Get(), 100) << "one claim a day";
+}
+
 TEST_F(MenuFixture, TheDotFollowsThePackageOnlyWhileTheHomeScreenIsEnabled) {
     LoadMenu();
     GameObject* dot = FindAny("rewardAvailableNotification");
