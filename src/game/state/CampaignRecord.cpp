@@ -1,0 +1,131 @@
+#include "game/state/CampaignRecord.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace {
+using Json = nlohmann::json;
+
+// The shortest text that reads back to the same float, always with a decimal point.
+std::string FloatText(float value) {
+    std::array<char, 64> buffer{};
+    char* end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
+            .ptr;
+    std::string text(buffer.data(), end);
+    if (text.find('.') == std::string::npos) text += ".0";
+    return text;
+}
+
+std::string Bool(bool value) {
+    return value ? "true" : "false";
+}
+
+void WriteLevel(std::string& out, const Level& level) {
+    out += "{\"Id\":" + std::to_string(level.Id);
+    out += ",\"levelTarget\":" + std::to_string(level.levelTarget);
+    out += ",\"levelSceneIndex\":" + std::to_string(level.levelSceneIndex);
+    out += ",\"isUnlocked\":" + Bool(level.isUnlocked);
+    out += ",\"isCompleted\":" + Bool(level.isCompleted);
+    out += ",\"time\":" + std::to_string(level.time) + "}";
+}
+
+void WriteEpisode(std::string& out, const Episode& episode) {
+    out += "{\"Id\":" + std::to_string(episode.Id);
+    out += ",\"unlockEpisode\":" + std::to_string(episode.unlockEpisode);
+    out += ",\"unlockLevel\":" + std::to_string(episode.unlockLevel);
+    out += ",\"isUnlocked\":" + Bool(episode.isUnlocked);
+    out += ",\"currentLevel\":" + std::to_string(episode.currentLevel);
+    out += ",\"levels\":[";
+    for (std::size_t i = 0; i < episode.levels.size(); ++i) {
+        if (i > 0) out += ',';
+        WriteLevel(out, episode.levels[i]);
+    }
+    out += "],\"UnLockInfoString\":" + Json(episode.UnLockInfoString()).dump();
+    out += ",\"PercentageCompleted\":" + FloatText(episode.PercentageCompleted()) + "}";
+}
+
+// Reads one member into field when present; false when it has the wrong type or range.
+template <class T> bool ReadInteger(const Json& object, const char* member, T& field) {
+    auto it = object.find(member);
+    if (it == object.end()) return true;
+    if (it->is_number_unsigned()) {
+        auto value = it->get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+        field = static_cast<T>(value);
+        return true;
+    }
+    if (!it->is_number_integer()) return false;
+    auto value = it->get<std::int64_t>();
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+        return false;
+    field = static_cast<T>(value);
+    return true;
+}
+
+bool ReadBool(const Json& object, const char* member, bool& field) {
+    auto it = object.find(member);
+    if (it == object.end()) return true;
+    if (!it->is_boolean()) return false;
+    field = it->get<bool>();
+    return true;
+}
+
+std::optional<Level> ReadLevel(const Json& object) {
+    if (!object.is_object()) return std::nullopt;
+    Level level;
+    bool ok = ReadInteger(object, "Id", level.Id) &&
+              ReadInteger(object, "levelTarget", level.levelTarget) &&
+              ReadInteger(object, "levelSceneIndex", level.levelSceneIndex) &&
+              ReadBool(object, "isUnlocked", level.isUnlocked) &&
+              ReadBool(object, "isCompleted", level.isCompleted) &&
+              ReadInteger(object, "time", level.time);
+    if (!ok) return std::nullopt;
+    return level;
+}
+
+std::optional<Episode> ReadEpisode(const Json& object) {
+    if (!object.is_object()) return std::nullopt;
+    Episode episode;
+    bool ok = ReadInteger(object, "Id", episode.Id) &&
+              ReadInteger(object, "unlockEpisode", episode.unlockEpisode) &&
+              ReadInteger(object, "unlockLevel", episode.unlockLevel) &&
+              ReadBool(object, "isUnlocked", episode.isUnlocked) &&
+              ReadInteger(object, "currentLevel", episode.currentLevel);
+    if (!ok) return std::nullopt;
+    auto levels = object.find("levels");
+    // Every episode has a level to play; one without is not a campaign.
+    if (levels == object.end() || !levels->is_array() || levels->empty()) return std::nullopt;
+    for (const Json& item : *levels) {
+        auto level = ReadLevel(item);
+        if (!level) return std::nullopt;
+        episode.levels.push_back(*level);
+    }
+    return episode;
+}
+} // namespace
+
+std::string CampaignRecord::Write(const std::vector<Episode>& episodes) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < episodes.size(); ++i) {
+        if (i > 0) out += ',';
+        WriteEpisode(out, episodes[i]);
+    }
+    return out + "]";
+}
+
+std::optional<std::vector<Episode>> CampaignRecord::Read(std::string_view text) {
+    Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_array() || root.empty()) return std::nullopt;
+    std::vector<Episode> episodes;
+    for (const Json& item : root) {
+        auto episode = ReadEpisode(item);
+        if (!episode) return std::nullopt;
+        episodes.push_back(std::move(*episode));
+    }
+    return episodes;
+}

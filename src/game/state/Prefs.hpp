@@ -1,0 +1,114 @@
+#pragma once
+// Every preference key of the game, with its stored type and the default its readers use.
+// Read and write through these records; no key text is spelled anywhere else.
+#include "game/state/Constants.hpp"
+#include "game/state/PrefKey.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace Prefs {
+
+namespace detail {
+// A key text glued together at compile time from shared parts.
+template <const std::string_view&... Parts> struct JoinedKey {
+    static constexpr auto chars = [] {
+        std::array<char, (Parts.size() + ...)> out{};
+        auto it = out.begin();
+        ((it = std::copy(Parts.begin(), Parts.end(), it)), ...);
+        return out;
+    }();
+    static constexpr std::string_view value{chars.data(), chars.size()};
+};
+// The campaign map's unread keys are those of its first slot.
+inline constexpr std::string_view FirstSlot = "0";
+} // namespace detail
+
+// Values of the on/off settings and of the weapon ownership flags.
+inline constexpr std::string_view On = "on";
+inline constexpr std::string_view Off = "off";
+inline constexpr std::string_view Owned = "1";
+inline constexpr std::string_view NotOwned = "0";
+
+// The saved campaign; the only key whose presence is tested.
+inline constexpr PrefKey<std::string> GState{"GState", ""};
+
+inline constexpr PrefKey<std::int32_t> Coins{"Coins", 0};
+inline constexpr PrefKey<std::int32_t> TotalKills{"TotalKills", 0};
+inline constexpr PrefKey<std::int32_t> HeadshotKills{"HeadshotKills", 0};
+
+inline constexpr PrefKey<std::string> CurrentWeapon{"CurrentWeapon", "AK47"};
+// The shooter kit's weapon slot a level starts with.
+inline constexpr PrefKey<std::int32_t> GameGunIndex{"GameGunIndex", 5};
+// Followed by a weapon Id: Owned or NotOwned, despite the name.
+inline constexpr PrefKeyFamily<std::string> IsLocked{"IsLocked", NotOwned};
+// 0 until the ownership flags have been seeded.
+inline constexpr PrefKey<std::int32_t> IsFirstPlay{Constants::ISFIRSTPLAY, 0};
+
+inline constexpr PrefKey<float> Sensitivity{"Sensitivity", 0.75f};
+inline constexpr PrefKey<std::string> Music{"Music", On};
+inline constexpr PrefKey<std::string> Sound{"Sound", On};
+inline constexpr PrefKey<std::string> TargetAssit{"TargetAssit", On};
+
+inline constexpr PrefKey<std::int32_t> CombatLevel{"CombatLevel", 5};
+inline constexpr PrefKey<std::int32_t> UpgradedTime{"UpgradedTime", 0};
+// Keyed by the Name of a talent's first level record; -1 means locked.
+inline constexpr PrefKeyFamily<std::int32_t> TalentLevel{"", -1};
+
+// Written by the campaign map every time it starts; nothing reads them.
+inline constexpr PrefKey<std::int32_t> MapCompletedLevel{
+    detail::JoinedKey<detail::FirstSlot, Constants::Max_LEVEL_COMPLETED_KEY>::value, 0};
+inline constexpr PrefKey<bool> MapLevelLocked{
+    detail::JoinedKey<detail::FirstSlot, Constants::IS_LOCKED_LEVEL_KEY, detail::FirstSlot>::value,
+    false};
+
+// Running sum of every claimed daily reward's value.
+inline constexpr PrefKey<std::int32_t> MyRewardKey{"MY_REWARD_KEY", 0};
+
+// Kept by the shooter kit, the daily-reward package and the minimap kit in the same store:
+// listed so that no game key ever takes their texts.
+namespace Kit {
+inline constexpr PrefKey<std::int32_t> GrenadesKit{"GrenadesKit", 3};
+inline constexpr PrefKey<std::int32_t> HealthKit{"HealthKit", 3};
+inline constexpr PrefKey<std::int32_t> GameType{"Game Type", 0};
+inline constexpr PrefKey<std::int32_t> LastReward{"LastReward", 0};
+inline constexpr PrefKey<std::string> LastRewardTime{"LastRewardTime", ""};
+inline constexpr PrefKey<std::string> DebugTime{"DebugTime", ""};
+inline constexpr PrefKey<float> MinimapCameraHeight{"MinimapCameraHeight", 0.0f};
+} // namespace Kit
+
+namespace detail {
+template <std::size_t N> constexpr bool AllDistinct(const std::array<std::string_view, N>& names) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (names[i] == names[j]) return false;
+    return true;
+}
+} // namespace detail
+
+static_assert(detail::AllDistinct(std::array{GState.name,
+                                             Coins.name,
+                                             TotalKills.name,
+                                             HeadshotKills.name,
+                                             CurrentWeapon.name,
+                                             GameGunIndex.name,
+                                             IsFirstPlay.name,
+                                             Sensitivity.name,
+                                             Music.name,
+                                             Sound.name,
+                                             TargetAssit.name,
+                                             CombatLevel.name,
+                                             UpgradedTime.name,
+                                             MapCompletedLevel.name,
+                                             MapLevelLocked.name,
+                                             MyRewardKey.name,
+                                             Kit::GrenadesKit.name,
+                                             Kit::HealthKit.name,
+                                             Kit::GameType.name,
+                                             Kit::LastReward.name,
+                                             Kit::LastRewardTime.name,
+                                             Kit::DebugTime.name,
+                                             Kit::MinimapCameraHeight.name}),
+              "two preference keys share a text");
+
+} // namespace Prefs

@@ -1,0 +1,340 @@
+#include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
+#include "game/mission/TargetHandler.hpp"
+#include "game/state/Prefs.hpp"
+
+#include "GameStateFixture.hpp"
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+using Position = std::pair<int, int>; // episode, level
+
+void Win() {
+    TargetHandler::OnPlayerWon.Invoke(8, 3, 14.5f, true);
+}
+
+TEST_F(GameStateTest, FirstRunPlaysTheConfiguredCampaignAndTheFirstWinSavesIt) {
+    const std::vector<Episode> configured = MakeCampaign({5, 8});
+    GameManager* manager = SpawnGameManager(configured);
+    EXPECT_EQ(GameManager::Instance.get(), manager);
+    EXPECT_EQ(Text(manager->episodes), Text(configured));
+    EXPECT_EQ(manager->currentEpisode.Id, 0);
+    EXPECT_EQ(manager->currentLevel.Id, 0);
+    EXPECT_FALSE(Prefs::GState.Exists());
+
+    manager->PlayGame(manager->episodes[0], manager->episodes[0].levels[0]);
+    Win();
+    EXPECT_TRUE(manager->episodes[0].levels[0].isCompleted);
+    EXPECT_EQ(manager->episodes[0].currentLevel, 1);
+    EXPECT_TRUE(manager->episodes[0].levels[1].isUnlocked);
+    EXPECT_EQ(manager->currentLevel.Id, 1);
+    EXPECT_EQ(Prefs::GState.Get(), Text(manager->episodes));
+}
+
+struct WinCase {
+    const char* name;
+    std::vector<int> levelCounts;
+    Position won;
+    std::vector<Position> indexBefore; // episode, its own current-level index
+    std::vector<int> unlockedEpisodes;
+    std::vector<Position> unlockedLevels;
+    std::vector<Position> indexAfter;
+    Position current;
+};
+
+class WinTest : public GameStateTest, public ::testing::WithParamInterface<WinCase> {};
+
+// Everything the win changes is listed; the rest of the campaign must stay as it was.
+TEST_P(WinTest, MarksUnlocksAdvancesAndSaves) {
+    const WinCase& c = GetParam();
+    std::vector<Episode> campaign = MakeCampaign(c.levelCounts);
+    for (auto [episode, index] : c.indexBefore)
+        campaign[episode].currentLevel = index;
+    auto [wonEpisode, wonLevel] = c.won;
+    campaign[wonEpisode].isUnlocked = campaign[wonEpisode].levels[wonLevel].isUnlocked = true;
+
+    std::vector<Episode> expected = campaign;
+    expected[wonEpisode].levels[wonLevel].isCompleted = true;
+    for (int episode : c.unlockedEpisodes)
+        expected[episode].isUnlocked = true;
+    for (auto [episode, level] : c.unlockedLevels)
+        expected[episode].levels[level].isUnlocked = true;
+    for (auto [episode, index] : c.indexAfter)
+        expected[episode].currentLevel = index;
+
+    GameManager* manager = SpawnGameManager(campaign);
+    manager->PlayGame(manager->episodes[wonEpisode],
+                      manager->episodes[wonEpisode].levels[wonLevel]);
+    Win();
+
+    EXPECT_EQ(Text(manager->episodes), Text(expected));
+    EXPECT_EQ(manager->currentEpisode.Id, c.current.first);
+    EXPECT_EQ(manager->currentLevel.Id, c.current.second);
+    EXPECT_TRUE(manager->currentLevel.isUnlocked);
+    EXPECT_EQ(Prefs::GState.Get(), Text(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wins, WinTest,
+    ::testing::Values(
+        WinCase{"FirstLevel", {5, 8}, {0, 0}, {}, {}, {{0, 1}}, {{0, 1}}, {0, 1}},
+        WinCase{"FourthLevelOpensNothingElse",
+                {5, 5},
+                {0, 3},
+                {{0, 3}},
+                {},
+                {{0, 4}},
+                {{0, 4}},
+                {0, 4}},
+        WinCase{"IndexFourOfFive", {5, 8, 5}, {0, 4}, {{0, 4}}, {1}, {{1, 0}}, {}, {1, 0}},
+        WinCase{"IndexFourOfFiveIntoAPlayedEpisode",
+                {5, 8},
+                {0, 4},
+                {{0, 4}, {1, 2}},
+                {1},
+                {{1, 0}, {1, 2}},
+                {},
+                {1, 2}},
+        WinCase{
+            "IndexFourOfEight", {8, 5}, {0, 4}, {{0, 4}}, {1}, {{1, 0}, {0, 5}}, {{0, 5}}, {0, 5}},
+        WinCase{"ReplayOfIndexOne", {5, 5}, {0, 1}, {{0, 3}}, {}, {{0, 2}}, {{0, 4}}, {0, 2}},
+        WinCase{"LastLevelOfTheCampaignStaysCurrent", {5, 5}, {1, 4}, {{1, 4}}, {}, {}, {}, {1, 4}},
+        WinCase{"IndexFourOfEightInTheLastEpisode",
+                {5, 8},
+                {1, 4},
+                {{1, 4}},
+                {},
+                {{1, 5}},
+                {{1, 5}},
+                {1, 5}},
+        WinCase{"EntryIndexPastTheLastLevel",
+                {5, 5},
+                {0, 4},
+                {{0, 4}, {1, 9}},
+                {1},
+                {{1, 0}, {1, 4}},
+                {},
+                {1, 4}},
+        WinCase{"NegativeEntryIndex", {5, 5}, {0, 4}, {{0, 4}, {1, -3}}, {1}, {{1, 0}}, {}, {1, 0}},
+        WinCase{"IndexAtTheIntegerLimit", {5}, {0, 1}, {{0, INT_MAX}}, {}, {{0, 2}}, {}, {0, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameStateTest, LostMissionChangesAndSavesNothing) {
+    GameManager* manager = SpawnGameManager(MakeCampaign({5, 8}));
+    manager->PlayGame(manager->episodes[0], manager->episodes[0].levels[0]);
+    const std::string before = Text(manager->episodes);
+    TargetHandler::OnPlayerWon.Invoke(2, 0, 0.0f, false);
+    EXPECT_EQ(Text(manager->episodes), before);
+    EXPECT_FALSE(Prefs::GState.Exists());
+
+    Win();
+    const std::string saved = Prefs::GState.Get();
+    manager->PlayGame(manager->episodes[0], manager->episodes[0].levels[1]);
+    TargetHandler::OnPlayerWon.Invoke(9, 9, 0.0f, false);
+    EXPECT_EQ(Prefs::GState.Get(), saved);
+    EXPECT_EQ(Text(manager->episodes), saved);
+    EXPECT_EQ(manager->currentLevel.Id, 1);
+    EXPECT_FALSE(manager->episodes[0].levels[1].isCompleted);
+}
+
+TEST_F(GameStateTest, SecondGameManagerOfAReloadedMenuRemovesItself) {
+    std::vector<Episode> menuCampaign = MakeCampaign({5, 5});
+    Ref<GameManager> built;
+    SceneManager::SetBuildList({{"Menu", [&] {
+                                     GameObject* go = GameObject::Create("GameManager");
+                                     built = go->AddComponent<GameManager>();
+                                     built->episodes = menuCampaign;
+                                 }}});
+    SceneManager::LoadSceneNow(0);
+    Ref<GameManager> first = built;
+    first->PlayGame(first->episodes[0], first->episodes[0].levels[0]);
+    Win();
+    const std::string progress = Text(first->episodes);
+
+    // A different campaign in the reloaded scene shows whose data would be used.
+    menuCampaign = MakeCampaign({2});
+    SceneManager::LoadSceneNow(0);
+    Ref<GameManager> second = built;
+    ASSERT_TRUE(first);
+    ASSERT_NE(second.get(), first.get());
+    EXPECT_EQ(GameManager::Instance.get(), first.get());
+    EXPECT_EQ(TargetHandler::OnPlayerWon.Count(), 1u);
+
+    Engine::Step(1.0f / 60);
+    EXPECT_FALSE(second);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Text(first->episodes), progress);
+    EXPECT_EQ(first->currentLevel.Id, 1);
+
+    // Quitting while a fresh copy still stands saves the surviving campaign only.
+    SceneManager::LoadSceneNow(0);
+    Engine::Quit();
+    EXPECT_EQ(Prefs::GState.Get(), progress);
+}
+
+struct ProgressCase {
+    const char* name;
+    std::function<void(std::vector<Episode>&)> play;
+    float expected;
+};
+
+class GameProgressTest : public GameStateTest,
+                         public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(GameProgressTest, AveragesUnlockedEpisodesOverAll) {
+    std::vector<Episode> campaign = MakeCampaign({4, 4, 4, 4});
+    GetParam().play(campaign);
+    EXPECT_FLOAT_EQ(SpawnGameManager(campaign)->GameProgress(), GetParam().expected);
+}
+
+void CompleteLevels(Episode& episode, int count) {
+    for (int j = 0; j < count; ++j)
+        episode.levels[j].isCompleted = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaigns, GameProgressTest,
+                         ::testing::Values(ProgressCase{"Fresh", [](auto&) {}, 0.0f},
+                                           ProgressCase{"OneDoneOneHalf",
+                                                        [](auto& c) {
+                                                            CompleteLevels(c[0], 4);
+                                                            c[1].isUnlocked = true;
+                                                            CompleteLevels(c[1], 2);
+                                                        },
+                                                        0.375f},
+                                           ProgressCase{"LockedEpisodesDoNotCount",
+                                                        [](auto& c) {
+                                                            CompleteLevels(c[0], 4);
+                                                            c[1].isUnlocked = true;
+                                                            CompleteLevels(c[1], 2);
+                                                            CompleteLevels(c[2], 4);
+                                                        },
+                                                        0.375f},
+                                           ProgressCase{"AllDone",
+                                                        [](auto& c) {
+                                                            for (Episode& e : c) {
+                                                                e.isUnlocked = true;
+                                                                CompleteLevels(e, 4);
+                                                            }
+                                                        },
+                                                        1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CoinsCase {
+    const char* name;
+    std::optional<std::int32_t> balance;
+    std::int32_t amount;
+    bool popup;
+    std::int32_t expected;
+};
+
+class AddCoinsTest : public GameStateTest, public ::testing::WithParamInterface<CoinsCase> {};
+
+struct Message {
+    std::string title, yesText, noText;
+    SharedPanels::Action yes, no;
+};
+
+TEST_P(AddCoinsTest, AddsCongratulatesAndRefreshes) {
+    const CoinsCase& c = GetParam();
+    if (c.balance) Prefs::Coins.Set(*c.balance);
+    std::vector<Message> shown;
+    int refreshes = 0, hides = 0;
+    SharedPanels::refreshTopBar = [&] { ++refreshes; };
+    if (c.popup) {
+        SharedPanels::showMessage = [&](const std::string& title, const std::string& yesText,
+                                        SharedPanels::Action yes, const std::string& noText,
+                                        SharedPanels::Action no) {
+            shown.push_back({title, yesText, noText, std::move(yes), std::move(no)});
+        };
+        SharedPanels::hideMessage = [&] { ++hides; };
+    }
+
+    SpawnGameManager(MakeCampaign({5}))->AddCoins(c.amount);
+
+    EXPECT_EQ(Prefs::Coins.Get(), c.expected);
+    EXPECT_EQ(refreshes, 1);
+    if (!c.popup) return;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title,
+              "Congratulations!! You are rewarded with " + std::to_string(c.amount) + " Coins.");
+    EXPECT_EQ(shown[0].yesText, "OK");
+    EXPECT_EQ(shown[0].noText, "");
+    EXPECT_FALSE(shown[0].no);
+    ASSERT_TRUE(shown[0].yes);
+    shown[0].yes();
+    EXPECT_EQ(hides, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, AddCoinsTest,
+                         ::testing::Values(CoinsCase{"OnTwelveHundred", 1200, 500, true, 1700},
+                                           CoinsCase{"FirstCoinsWithoutPopup", std::nullopt, 250,
+                                                     false, 250}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+enum class Start { Play, Restart, Next };
+
+struct GameplayCase {
+    const char* name;
+    Start start;
+    float timeScale;
+    bool panels;
+};
+
+class GoToGameplayTest : public GameStateTest,
+                         public ::testing::WithParamInterface<GameplayCase> {};
+
+// Two seconds of scaled time after showing the loading panel, the level's scene replaces
+// the menu; without the panels the level still loads.
+TEST_P(GoToGameplayTest, LoadsTheLevelSceneAfterTwoScaledSeconds) {
+    const GameplayCase& c = GetParam();
+    std::vector<SceneEntry> scenes{{"Menu", {}}, {"Splash", {}}, {"Ads", {}}};
+    for (int i = 3; i < 9; ++i)
+        scenes.push_back({"Level" + std::to_string(i), {}});
+    SceneManager::SetBuildList(scenes);
+    SceneManager::LoadSceneNow(0);
+    int loadingShown = 0, topBarHidden = 0;
+    if (c.panels) {
+        SharedPanels::showLoading = [&] { ++loadingShown; };
+        SharedPanels::hideTopBar = [&] { ++topBarHidden; };
+    }
+    GameManager* manager = SpawnGameManager(MakeCampaign({3, 3}));
+    Time::timeScale = c.timeScale;
+
+    int expectedScene = 0;
+    if (c.start == Start::Play) {
+        manager->PlayGame(manager->episodes[1], manager->episodes[1].levels[2]);
+        expectedScene = 8;
+    } else {
+        manager->currentEpisode = manager->episodes[1];
+        manager->currentLevel = manager->episodes[1].levels[1];
+        expectedScene = 7;
+        if (c.start == Start::Restart)
+            manager->RestartLevel();
+        else
+            manager->NextLevel();
+    }
+    EXPECT_EQ(loadingShown, c.panels ? 1 : 0);
+    EXPECT_EQ(topBarHidden, c.panels ? 1 : 0);
+
+    while (Time::time < 1.9f)
+        Engine::Step(1.0f / 60);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+    while (Time::time < 2.05f)
+        Engine::Step(1.0f / 60);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, expectedScene);
+    EXPECT_EQ(GameManager::Instance.get(), manager);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, GoToGameplayTest,
+                         ::testing::Values(GameplayCase{"PlayGame", Start::Play, 1.0f, true},
+                                           GameplayCase{"PlayGameSlowed", Start::Play, 0.5f, true},
+                                           GameplayCase{"PlayGameWithoutPanels", Start::Play, 1.0f,
+                                                        false},
+                                           GameplayCase{"RestartLevel", Start::Restart, 1.0f, true},
+                                           GameplayCase{"NextLevel", Start::Next, 0.25f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+} // namespace
