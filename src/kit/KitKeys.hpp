@@ -3,9 +3,7 @@
 // must not reuse them.
 namespace KitKeys {
 // Shooter.
-inline constexpr const char* GrenadesKit = "GrenadesKit";
 inline constexpr const char* HealthKit = "HealthKit";
-inline constexpr const char* GameType = "Game Type";
 inline constexpr const char* GameGunIndex = "GameGunIndex";
 inline constexpr const char* TargetAssit = "TargetAssit";
 // Daily reward.
