@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -106,6 +107,35 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{"LoadThenAsync", {{false, 1}, {true, 2}}, 2, "Docks"},
                       RequestCase{"SameTwice", {{false, 1}, {false, 1}}, 1, "Arena"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Scenes, LoadingAtOnceFromAnUpdateFinishesTheFrameSafely) {
+    struct Loader : Recorder {
+        bool done = false;
+        void Update() override {
+            Note("Update");
+            if (!std::exchange(done, true)) SceneManager::LoadSceneNow(1);
+        }
+    };
+    // Kept and made first, so it updates before the menu's objects.
+    GameObject* loader = GameObject::Create("Loader");
+    loader->AddComponent<Loader>();
+    DontDestroyOnLoad(loader);
+    SceneManager::LoadSceneNow(0);
+    Ref<GameObject> menuChild = GameObject::Find("MenuChild");
+    TakeJournal();
+    Frame();
+    Journal j = TakeJournal();
+    EXPECT_FALSE(menuChild);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Arena");
+    // The old scene's remaining updates are skipped; the new one's wait for the next frame.
+    EXPECT_EQ(std::count(j.begin(), j.end(), "MenuChild:Update"), 0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "MenuChild:OnDestroy"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "ArenaRoot:OnEnable"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "ArenaRoot:Update"), 0);
+    Frame();
+    j = TakeJournal();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "ArenaRoot:Update"), 1);
+}
 
 TEST_F(Scenes, UnknownScenesAreRefusedWithAnError) {
     CapturingLogSink log;
