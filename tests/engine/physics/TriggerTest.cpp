@@ -1,20 +1,23 @@
 #include "PhysicsFixture.hpp"
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
+using Events = std::vector<std::string>;
+
+// What it heard outlives it, so a test can still read the log of an object it destroyed.
 struct TriggerLog : Behaviour {
-    std::vector<std::string> events;
+    std::shared_ptr<Events> events = std::make_shared<Events>();
     void OnTriggerEnter(Collider* other) override {
-        events.push_back("enter " + other->gameObject->name);
+        events->push_back("enter " + other->gameObject->name);
     }
     void OnTriggerExit(Collider* other) override {
-        events.push_back("exit " + other->gameObject->name);
+        events->push_back("exit " + other->gameObject->name);
     }
 };
-
-using Events = std::vector<std::string>;
 
 // A trigger "Zone" and a kinematic "Player" body, each with a log of what it heard.
 struct TriggerScene : PhysicsFixture {
@@ -83,15 +86,16 @@ TEST_P(Leaving, EnterAndExitEachArriveOnce) {
     const LeaveCase& c = GetParam();
     player->transform->localPosition = {4.5f, 0, 0};
     Frames(3);
-    EXPECT_EQ(zoneLog->events, Events{"enter Player"});
-    EXPECT_EQ(playerLog->events, Events{"enter Zone"});
-    zoneLog->events.clear();
-    playerLog->events.clear();
+    EXPECT_EQ(*zoneLog->events, Events{"enter Player"});
+    EXPECT_EQ(*playerLog->events, Events{"enter Zone"});
+    zoneLog->events->clear();
+    playerLog->events->clear();
+    const std::shared_ptr<Events> zoneHeard = zoneLog->events, playerHeard = playerLog->events;
 
     c.leave(*this);
     Frames(3);
-    EXPECT_EQ(zoneLog->events, c.zoneHears);
-    EXPECT_EQ(playerLog->events, c.playerHears);
+    EXPECT_EQ(*zoneHeard, c.zoneHears);
+    EXPECT_EQ(*playerHeard, c.playerHears);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Leaving, ::testing::ValuesIn(kLeaveCases), [](const auto& info) {
@@ -104,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Leaving, ::testing::ValuesIn(kLeaveCases), [](co
 TEST_F(TriggerScene, CrossingATriggerWithinOneMoveStillEntersAndExits) {
     Physics::MoveAndSlide(player, {10, 0, 0});
     Frames(2);
-    EXPECT_EQ(zoneLog->events, (Events{"enter Player", "exit Player"}));
-    EXPECT_EQ(playerLog->events, (Events{"enter Zone", "exit Zone"}));
+    EXPECT_EQ(*zoneLog->events, (Events{"enter Player", "exit Player"}));
+    EXPECT_EQ(*playerLog->events, (Events{"enter Zone", "exit Zone"}));
     EXPECT_FLOAT_EQ(player->transform->position().x, 10);
 }
 
@@ -114,8 +118,8 @@ TEST_F(TriggerScene, CollidersWithoutABodyDoNotReport) {
     BoxCollider* floor = MakeBox("Floor", {5, -1, 0}, {10, 1, 10});
     auto* floorLog = floor->gameObject->AddComponent<TriggerLog>();
     Frames(2);
-    EXPECT_TRUE(floorLog->events.empty());
-    EXPECT_TRUE(zoneLog->events.empty());
+    EXPECT_TRUE(floorLog->events->empty());
+    EXPECT_TRUE(zoneLog->events->empty());
 }
 
 TEST_F(TriggerScene, ABodyChildColliderReportsToTheBodyToo) {
@@ -125,9 +129,9 @@ TEST_F(TriggerScene, ABodyChildColliderReportsToTheBodyToo) {
     auto* handLog = hand->AddComponent<TriggerLog>();
     hand->transform->SetPosition({5, 0, 0});
     Frames(1);
-    EXPECT_EQ(handLog->events, Events{"enter Zone"});
-    EXPECT_EQ(playerLog->events, Events{"enter Zone"});
-    EXPECT_EQ(zoneLog->events, Events{"enter Hand"});
+    EXPECT_EQ(*handLog->events, Events{"enter Zone"});
+    EXPECT_EQ(*playerLog->events, Events{"enter Zone"});
+    EXPECT_EQ(*zoneLog->events, Events{"enter Hand"});
 }
 
 TEST_F(TriggerScene, AHandlerThatSwitchesOffTheZoneOnEntryGetsNoSecondEntry) {
@@ -142,7 +146,7 @@ TEST_F(TriggerScene, AHandlerThatSwitchesOffTheZoneOnEntryGetsNoSecondEntry) {
     player->transform->localPosition = {5, 0, 0};
     Frames(3);
     EXPECT_EQ(pickup->taken, 1);
-    EXPECT_EQ(playerLog->events, (Events{"enter Zone", "exit Zone"}));
+    EXPECT_EQ(*playerLog->events, (Events{"enter Zone", "exit Zone"}));
 }
 
 TEST_F(TriggerScene, LoadingASceneTellsOnlyThoseWhoStay) {
@@ -165,11 +169,11 @@ TEST_F(TriggerScene, LoadingASceneTellsOnlyThoseWhoStay) {
     auto* travellerLog = traveller->gameObject->AddComponent<TriggerLog>();
     DontDestroyOnLoad(traveller->gameObject);
     Frames(1);
-    EXPECT_EQ(travellerLog->events, Events{"enter LevelZone"});
-    travellerLog->events.clear();
+    EXPECT_EQ(*travellerLog->events, Events{"enter LevelZone"});
+    travellerLog->events->clear();
 
     SceneManager::LoadScene("Menu");
     Frames(2);
-    EXPECT_EQ(travellerLog->events, Events{"exit LevelZone"});
+    EXPECT_EQ(*travellerLog->events, Events{"exit LevelZone"});
     EXPECT_TRUE(heardInLevel.empty());
 }
