@@ -18,8 +18,10 @@ struct UINode {
 
 namespace ui_detail {
 inline bool HasLiveMask(const GameObject* go) {
-    for (const auto& c : go->Components())
-        if (typeid(*c) == typeid(RectMask2D)) return c->isActiveAndEnabled();
+    for (const auto& c : go->Components()) {
+        const Component& component = *c;
+        if (typeid(component) == typeid(RectMask2D)) return component.isActiveAndEnabled();
+    }
     return false;
 }
 

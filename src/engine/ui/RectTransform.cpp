@@ -48,9 +48,11 @@ RectTransform* RectTransform::On(const GameObject* go) {
     // Hit tests ask this of every element: an exact type test is far cheaper than a cast, and
     // the first component is always the object's Transform.
     const auto& components = go->Components();
-    for (std::size_t i = 1; i < components.size(); ++i)
-        if (typeid(*components[i]) == typeid(RectTransform))
-            return static_cast<RectTransform*>(components[i].get());
+    for (std::size_t i = 1; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (typeid(component) == typeid(RectTransform))
+            return static_cast<RectTransform*>(&component);
+    }
     return nullptr;
 }
 
