@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the asan preset (AddressSanitizer, UndefinedBehaviorSanitizer, leak checking) and runs
+# every test under it. Extra arguments go to CTest (e.g. -R SavedCampaign).
+set -euo pipefail
+TARNVALE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$TARNVALE_ROOT/tools/deps.sh"
+tarnvale_install_packages
+tarnvale_build asan
+cd "$TARNVALE_ROOT/build/asan"
+# Any report fails the test that caused it; leaks are reported when a test program exits.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+exec ctest --output-on-failure -j "$(nproc)" "$@"
