@@ -1,6 +1,32 @@
-#include <cstdio>
+#include "app/AppOptions.hpp"
+#include "app/headless/HeadlessApp.hpp"
+#include "app/window/GameWindow.hpp"
 
-int main() {
-    std::printf("tarnvale %s\n", TARNVALE_VERSION);
-    return 0;
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tarnvale: %s\n%s", parsed.error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    const AppOptions& options = parsed.options;
+    if (options.showHelp) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("tarnvale %s\n", TARNVALE_VERSION);
+        return 0;
+    }
+    try {
+        if (options.headless) return RunHeadlessScript(options);
+        return RunGameWindow(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarnvale: %s\n", e.what());
+        return 1;
+    }
 }
