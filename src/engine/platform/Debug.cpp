@@ -16,12 +16,17 @@ std::uint64_t nextSinkId = 1;
 void Emit(LogLevel level, const std::string& text) {
     LogLine line{level, text};
     auto sinks = Sinks(); // a sink may add or remove sinks
-    for (auto& s : sinks) s.sink(line);
+    for (auto& s : sinks)
+        s.sink(line);
 }
 } // namespace
 
-void Debug::Log(const std::string& text) { Emit(LogLevel::Info, text); }
-void Debug::LogError(const std::string& text) { Emit(LogLevel::Error, text); }
+void Debug::Log(const std::string& text) {
+    Emit(LogLevel::Info, text);
+}
+void Debug::LogError(const std::string& text) {
+    Emit(LogLevel::Error, text);
+}
 
 std::uint64_t Debug::AddSink(Sink sink) {
     Sinks().push_back({nextSinkId, std::move(sink)});
@@ -36,20 +41,24 @@ CapturingLogSink::CapturingLogSink() {
     id = Debug::AddSink([this](const LogLine& line) { lines.push_back(line); });
 }
 
-CapturingLogSink::~CapturingLogSink() { Debug::RemoveSink(id); }
+CapturingLogSink::~CapturingLogSink() {
+    Debug::RemoveSink(id);
+}
 
 bool CapturingLogSink::Contains(const std::string& text) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const LogLine& l) { return l.text.find(text) != std::string::npos; });
 }
 
 std::size_t CapturingLogSink::CountErrors() const {
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [](const LogLine& l) { return l.level == LogLevel::Error; }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [](const LogLine& l) { return l.level == LogLevel::Error; }));
 }
 
 std::vector<std::string> CapturingLogSink::Take() {
     std::vector<std::string> out;
-    for (auto& l : lines) out.push_back(l.text);
+    for (auto& l : lines)
+        out.push_back(l.text);
     lines.clear();
     return out;
 }

@@ -14,7 +14,7 @@ struct LogLine {
 };
 
 class Debug {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
     static void Log(const std::string& text);
     static void LogError(const std::string& text);
@@ -24,7 +24,7 @@ public:
 
 // Keeps every line logged while it lives; tests read `lines`.
 class CapturingLogSink {
-public:
+  public:
     CapturingLogSink();
     ~CapturingLogSink();
     CapturingLogSink(const CapturingLogSink&) = delete;
@@ -36,6 +36,6 @@ public:
     // Every line's text and then forgets them.
     std::vector<std::string> Take();
 
-private:
+  private:
     std::uint64_t id;
 };

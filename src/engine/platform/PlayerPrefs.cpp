@@ -2,24 +2,24 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Debug.hpp"
+#include "engine/platform/PreferenceFile.hpp"
 
 namespace {
 struct PrefsState {
+    // Writes of a frame reach storage together at its end; Engine::Quit runs the hook once
+    // more, which saves what the last frame left.
+    PrefsState() {
+        Engine::AddFrameHook(FramePhase::End, [] { PlayerPrefs::Save(); });
+    }
     std::unique_ptr<PreferenceStore> store = std::make_unique<MemoryPreferenceStore>();
     std::map<std::string, PrefValue> entries;
     std::map<std::string, std::optional<PrefValue>> pending;
     bool commitFailureLogged = false;
-    std::uint64_t hook = 0;
 };
 
 PrefsState& State() {
-    static PrefsState* state = [] {
-        auto* s = new PrefsState;
-        // Writes of a frame reach storage together at its end.
-        s->hook = Engine::AddFrameHook(FramePhase::End, [] { PlayerPrefs::Save(); });
-        return s;
-    }();
-    return *state;
+    static PrefsState state;
+    return state;
 }
 
 template <class T> T Get(const std::string& key, T defaultValue) {
@@ -49,13 +49,27 @@ bool MemoryPreferenceStore::Commit(const std::map<std::string, std::optional<Pre
     return true;
 }
 
-std::int32_t PlayerPrefs::GetInt(const std::string& key, std::int32_t d) { return Get<std::int32_t>(key, d); }
-float PlayerPrefs::GetFloat(const std::string& key, float d) { return Get<float>(key, d); }
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) { return Get<std::string>(key, d); }
-void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) { Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-bool PlayerPrefs::HasKey(const std::string& key) { return State().entries.count(key) > 0; }
+std::int32_t PlayerPrefs::GetInt(const std::string& key, std::int32_t d) {
+    return Get<std::int32_t>(key, d);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float d) {
+    return Get<float>(key, d);
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) {
+    return Get<std::string>(key, d);
+}
+void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) {
+    Set(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return State().entries.count(key) > 0;
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     auto& s = State();
@@ -64,7 +78,8 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 
 void PlayerPrefs::DeleteAll() {
     auto& s = State();
-    for (auto& [key, value] : s.entries) s.pending[key] = std::nullopt;
+    for (auto& [key, value] : s.entries)
+        s.pending[key] = std::nullopt;
     s.entries.clear();
 }
 
@@ -77,7 +92,12 @@ void PlayerPrefs::Save() {
         return;
     }
     // Kept for the next frame's attempt; said once, not every frame.
-    if (!s.commitFailureLogged) Debug::LogError("Could not save the preferences; will retry");
+    if (!s.commitFailureLogged) {
+        std::string reason = s.store->FailureReason();
+        Debug::LogError("Could not save the preferences" +
+                        (reason.empty() ? "" : " (" + reason + ")") +
+                        "; will retry at the end of every frame");
+    }
     s.commitFailureLogged = true;
 }
 
@@ -90,6 +110,16 @@ void PlayerPrefs::UseStore(std::unique_ptr<PreferenceStore> store) {
     s.commitFailureLogged = false;
 }
 
-PreferenceStore* PlayerPrefs::Store() { return State().store.get(); }
-const std::map<std::string, PrefValue>& PlayerPrefs::Entries() { return State().entries; }
-bool PlayerPrefs::HasPendingWrites() { return !State().pending.empty(); }
+void PlayerPrefs::UseDataFolder(const std::filesystem::path& folder) {
+    UseStore(PreferenceFile::Open(folder));
+}
+
+PreferenceStore* PlayerPrefs::Store() {
+    return State().store.get();
+}
+const std::map<std::string, PrefValue>& PlayerPrefs::Entries() {
+    return State().entries;
+}
+bool PlayerPrefs::HasPendingWrites() {
+    return !State().pending.empty();
+}

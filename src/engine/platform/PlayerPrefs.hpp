@@ -2,6 +2,7 @@
 // The game's key-value preference store: 32-bit int, 32-bit float and text entries.
 // Reads see earlier writes at once; writes reach storage at the end of the frame.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,16 +13,18 @@ using PrefValue = std::variant<std::int32_t, float, std::string>;
 
 // Where the entries live: in memory (tests) or on disk.
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
     // Every stored entry, read once when the store is installed.
     virtual std::map<std::string, PrefValue> LoadAll() = 0;
     // Writes the changes (nullopt = deleted) in one transaction; false when it failed.
     virtual bool Commit(const std::map<std::string, std::optional<PrefValue>>& changes) = 0;
+    // Why the last Commit failed, for the log.
+    virtual std::string FailureReason() const { return {}; }
 };
 
 class MemoryPreferenceStore final : public PreferenceStore {
-public:
+  public:
     std::map<std::string, PrefValue> entries;
     int commits = 0;
     bool failCommits = false; // for tests of a failing disk
@@ -30,7 +33,7 @@ public:
 };
 
 class PlayerPrefs {
-public:
+  public:
     static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
@@ -46,6 +49,8 @@ public:
     // Installs the backing store (the previous one is saved first). Without one, a fresh
     // in-memory store is used.
     static void UseStore(std::unique_ptr<PreferenceStore> store);
+    // The store kept in a data folder, with PreferenceFile's fallbacks.
+    static void UseDataFolder(const std::filesystem::path& folder);
     static PreferenceStore* Store();
     // Every entry, sorted by key.
     static const std::map<std::string, PrefValue>& Entries();

@@ -1,0 +1,236 @@
+#include "engine/platform/SqlitePreferenceStore.hpp"
+
+#include "engine/platform/Debug.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+constexpr const char* intType = "int";
+constexpr const char* floatType = "float";
+constexpr const char* textType = "text";
+
+bool IsDamage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// Created by us so it never exists with wider permissions; SQLite gives its -wal and -shm
+// files the mode of the database file.
+std::string CreatePrivateFile(const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    if (errno == EEXIST) return {};
+    return std::strerror(errno);
+}
+
+struct TextQuery {
+    int code = SQLITE_OK;
+    std::string firstValue;
+};
+
+// Runs a fixed statement (no parameters) and keeps the first column of its first row.
+TextQuery QueryText(sqlite3* db, const char* sql) {
+    TextQuery out;
+    sqlite3_stmt* raw = nullptr;
+    out.code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, SqlitePreferenceStore::StatementFinalizer> statement(raw);
+    if (out.code != SQLITE_OK) return out;
+    int rc = sqlite3_step(raw);
+    if (rc == SQLITE_ROW) {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        if (text) out.firstValue = text;
+        rc = SQLITE_OK;
+    } else if (rc == SQLITE_DONE) {
+        rc = SQLITE_OK;
+    }
+    out.code = rc;
+    return out;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text,
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+std::optional<PrefValue> DecodeValue(const std::string& type, sqlite3_stmt* row) {
+    const int column = 2;
+    const int storage = sqlite3_column_type(row, column);
+    if (type == intType && storage == SQLITE_INTEGER) {
+        sqlite3_int64 v = sqlite3_column_int64(row, column);
+        if (v < std::numeric_limits<std::int32_t>::min() ||
+            v > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+        return PrefValue{static_cast<std::int32_t>(v)};
+    }
+    if (type == floatType) {
+        // SQLite keeps a NaN as NULL.
+        if (storage == SQLITE_NULL) return PrefValue{std::numeric_limits<float>::quiet_NaN()};
+        if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
+            return PrefValue{static_cast<float>(sqlite3_column_double(row, column))};
+        return std::nullopt;
+    }
+    if (type == textType && storage == SQLITE_TEXT) return PrefValue{ColumnText(row, column)};
+    return std::nullopt;
+}
+} // namespace
+
+void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
+void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* s) const {
+    sqlite3_finalize(s);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file) {
+    OpenResult result;
+    auto fail = [&](const std::string& what, int code, sqlite3* db) {
+        result.damaged = IsDamage(code);
+        result.error = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+        return std::move(result);
+    };
+    if (std::string error = CreatePrivateFile(file); !error.empty()) {
+        result.error = "cannot create " + file.string() + ": " + error;
+        return result;
+    }
+    auto store = std::make_unique<SqlitePreferenceStore>(Token{});
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    store->db.reset(raw);
+    if (rc != SQLITE_OK) return fail("cannot open " + file.string(), rc, raw);
+    sqlite3_extended_result_codes(raw, 1);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        result.error = file.string() + " is read-only";
+        return result;
+    }
+
+    TextQuery integrity = QueryText(raw, "PRAGMA integrity_check");
+    if (integrity.code != SQLITE_OK) return fail("integrity check failed", integrity.code, raw);
+    if (integrity.firstValue != "ok") {
+        result.damaged = true;
+        result.error = "integrity check failed: " + integrity.firstValue;
+        return result;
+    }
+    TextQuery journal = QueryText(raw, "PRAGMA journal_mode=WAL");
+    if (journal.code != SQLITE_OK) return fail("cannot switch to a WAL journal", journal.code, raw);
+    if (journal.firstValue != "wal") {
+        result.error = "cannot switch to a WAL journal (got " + journal.firstValue + ")";
+        return result;
+    }
+    // In WAL mode NORMAL survives a crash of the game; a power cut may lose the last
+    // commits but never corrupts the file.
+    for (const char* sql : {"PRAGMA synchronous=NORMAL",
+                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+                            "type TEXT NOT NULL, value) WITHOUT ROWID"}) {
+        TextQuery setup = QueryText(raw, sql);
+        if (setup.code != SQLITE_OK)
+            return fail("cannot set up the preferences table", setup.code, raw);
+    }
+
+    const bool prepared =
+        store->Prepare(store->begin, "BEGIN IMMEDIATE") &&
+        store->Prepare(store->commit, "COMMIT") && store->Prepare(store->rollback, "ROLLBACK") &&
+        store->Prepare(
+            store->upsert,
+            "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
+        store->Prepare(store->erase, "DELETE FROM prefs WHERE key = ?1") &&
+        store->Prepare(store->selectAll, "SELECT key, type, value FROM prefs");
+    if (!prepared) {
+        // A table of that name with other columns: someone else's database.
+        result.damaged = true;
+        result.error = "not a preferences database: " + store->lastError;
+        return result;
+    }
+    result.store = std::move(store);
+    return result;
+}
+
+bool SqlitePreferenceStore::Prepare(Statement& statement, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    statement.reset(raw);
+    if (rc == SQLITE_OK) return true;
+    lastError = sqlite3_errmsg(db.get());
+    return false;
+}
+
+bool SqlitePreferenceStore::Run(const Statement& statement) {
+    int rc = sqlite3_step(statement.get());
+    sqlite3_reset(statement.get());
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+    lastError = sqlite3_errstr(rc);
+    return false;
+}
+
+bool SqlitePreferenceStore::Write(const std::string& key, const PrefValue& value) {
+    sqlite3_stmt* s = upsert.get();
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (auto* i = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_text(s, 2, intType, -1, SQLITE_STATIC);
+        sqlite3_bind_int(s, 3, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_text(s, 2, floatType, -1, SQLITE_STATIC);
+        sqlite3_bind_double(s, 3, static_cast<double>(*f));
+    } else {
+        const auto& text = std::get<std::string>(value);
+        sqlite3_bind_text(s, 2, textType, -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    return Run(upsert);
+}
+
+bool SqlitePreferenceStore::Erase(const std::string& key) {
+    sqlite3_bind_text(erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return Run(erase);
+}
+
+std::map<std::string, PrefValue> SqlitePreferenceStore::LoadAll() {
+    std::map<std::string, PrefValue> entries;
+    sqlite3_stmt* s = selectAll.get();
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        std::string key = ColumnText(s, 0);
+        std::string type = ColumnText(s, 1);
+        if (auto value = DecodeValue(type, s))
+            entries.emplace(std::move(key), std::move(*value));
+        else
+            Debug::LogError("Ignoring the stored preference \"" + key +
+                            "\": its value does not fit its type " + type);
+    }
+    if (rc != SQLITE_DONE)
+        Debug::LogError(std::string("Could not read all preferences: ") + sqlite3_errstr(rc));
+    sqlite3_reset(s);
+    return entries;
+}
+
+bool SqlitePreferenceStore::Commit(const std::map<std::string, std::optional<PrefValue>>& changes) {
+    if (changes.empty()) return true;
+    if (!Run(begin)) return false;
+    for (const auto& [key, value] : changes) {
+        if (value ? Write(key, *value) : Erase(key)) continue;
+        RollBack();
+        return false;
+    }
+    if (Run(commit)) return true;
+    RollBack();
+    return false;
+}
+
+void SqlitePreferenceStore::RollBack() {
+    // Also after a failed COMMIT, which may leave the transaction open (e.g. the file is
+    // busy). Its own error would hide the one worth reporting.
+    sqlite3_step(rollback.get());
+    sqlite3_reset(rollback.get());
+}

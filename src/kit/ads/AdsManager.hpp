@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/Event.hpp"
+#include "kit/ads/AdRequest.hpp"
+
+#include <vector>
+
+// Stands in for the two ad networks: every request is recorded in order and shown as a local
+// placeholder frame. Nothing blocks; callers go on at once. One persistent instance: a copy
+// that a reloaded scene brings removes itself.
+class AdsManager : public Behaviour {
+  public:
+    static inline Ref<AdsManager> Instance;
+    // A rewarded video played to its end.
+    static inline Event<> OnRewardedVideoCompleted;
+
+    // The level the game is playing, written at level start and read by its analytics.
+    int selectedLevel = 1;
+    std::vector<AdRequest> requests;
+
+    // What the placeholder networks report; tests switch them off.
+    bool networkConnected = true;
+    bool firstRewardedLoaded = true;
+    bool secondRewardedReady = true;
+    // Real seconds a placeholder rewarded video "plays".
+    float rewardedSeconds = 2.0f;
+
+    void ShowBanner();
+    void HideBanner();
+    void ShowRectBanner();
+    void HideRectBanner();
+    void ShowInterstitial(AdNetwork network);
+    void ShowRewardedVideo(AdNetwork network);
+    bool HasNetworkConnection() const { return networkConnected; }
+    bool IsRewardedVideoReady(AdNetwork network) const;
+
+    void Awake() override;
+
+  private:
+    Routine PlayRewardedVideo();
+};

@@ -1,0 +1,33 @@
+#include "kit/shooter/CharacterDamage.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/platform/Debug.hpp"
+#include "kit/shooter/CharacterDeathReceiver.hpp"
+
+void CharacterDamage::ApplyDamage(float damage, bool headshot, Vector3 attackerPosition) {
+    if (dead) return;
+    hitPoints -= headshot ? damage * headshotMultiplier : damage;
+    lastHitTime = Time::time;
+    lastAttackerPosition = attackerPosition;
+    if (hitPoints <= 0.0f) Die(headshot);
+}
+
+void CharacterDamage::Die(bool headshot) {
+    dead = true;
+    OnNPCKilled.Invoke(good, headshot);
+    if (onDeath.empty()) {
+        gameObject->SetActive(false);
+        return;
+    }
+    // A receiver may deactivate this object; the list is copied first.
+    const auto receivers = onDeath;
+    for (const auto& target : receivers) {
+        auto* receiver = dynamic_cast<CharacterDeathReceiver*>(target.get());
+        if (receiver)
+            receiver->OnCharacterDied();
+        else if (target)
+            Debug::LogError("CharacterDamage on " + gameObject->name + ": " + target->name +
+                            " cannot receive a death");
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "kit/shooter/CharacterDamage.hpp"
+
+// On a collider of an NPC: whose hit points a hit there takes, and whether it is the head.
+class HitBox : public Component {
+  public:
+    Ref<CharacterDamage> character;
+    bool head = false;
+};
