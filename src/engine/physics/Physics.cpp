@@ -1,0 +1,181 @@
+#include "engine/physics/Physics.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/TriggerTracker.hpp"
+
+#include <cmath>
+
+namespace {
+constexpr float kSkin = 1e-3f;         // gap kept to solid boxes, so the next move starts apart
+constexpr float kGroundNormalY = 0.7f; // surfaces flatter than about 45 degrees hold a body up
+constexpr int kSlideSteps = 4;
+
+bool Passes(const Collider* c, const QueryFilter& filter) {
+    if (filter.ignore && c->transform->IsChildOf(filter.ignore)) return false;
+    const int layer = c->gameObject->layer;
+    return layer < 0 || layer > 31 || ((filter.layerMask >> layer) & 1u) != 0;
+}
+
+// The mover's box without its rotation: turning on the spot must never push it into a wall.
+OrientedBox UprightBox(const Collider* mover) {
+    OrientedBox box = mover->WorldBox();
+    box.axes = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    return box;
+}
+
+Bounds Swept(const OrientedBox& box, Vector3 motion) {
+    Bounds start = box.bounds();
+    Vector3 lo = start.min(), hi = start.max();
+    Vector3 lo2 = lo + motion, hi2 = hi + motion;
+    Vector3 mn(std::min(lo.x, lo2.x), std::min(lo.y, lo2.y), std::min(lo.z, lo2.z));
+    Vector3 mx(std::max(hi.x, hi2.x), std::max(hi.y, hi2.y), std::max(hi.z, hi2.z));
+    return {(mn + mx) * 0.5f, (mx - mn) * 0.5f};
+}
+
+struct Mover {
+    Collider* collider;
+    const Transform* body; // everything under it moves along and is never an obstacle
+    OrientedBox box;
+    MoveResult result;
+
+    bool IsObstacle(const Collider* c) const {
+        return !c->isTrigger && !c->transform->IsChildOf(body);
+    }
+
+    void Shift(Vector3 motion) {
+        box.center += motion;
+        result.motion += motion;
+    }
+
+    // Starting inside a solid box (spawned there, or a box moved onto us): step out first.
+    void Depenetrate() {
+        for (int pass = 0; pass < kSlideSteps; ++pass) {
+            bool moved = false;
+            for (Collider* c : Collider::All()) {
+                if (!IsObstacle(c)) continue;
+                if (auto push = box.Penetration(c->WorldBox())) {
+                    Vector3 dir = push->normalized();
+                    Shift(*push + dir * kSkin);
+                    if (dir.y > kGroundNormalY) result.grounded = true;
+                    moved = true;
+                }
+            }
+            if (!moved) return;
+        }
+    }
+
+    void NoteTriggers(Vector3 motion) const {
+        Bounds swept = Swept(box, motion);
+        for (Collider* c : Collider::All()) {
+            if (!c->isTrigger || c->transform->IsChildOf(body)) continue;
+            OrientedBox trigger = c->WorldBox();
+            if (!swept.Intersects(trigger.bounds())) continue;
+            if (box.Overlaps(trigger) || box.Sweep(trigger, motion))
+                TriggerTracker::Get().NoteCrossed(collider, c);
+        }
+    }
+
+    void Slide(Vector3 remaining) {
+        for (int step = 0; step < kSlideSteps && remaining.sqrMagnitude() > 1e-12f; ++step) {
+            Bounds swept = Swept(box, remaining);
+            std::optional<BoxContact> first;
+            for (Collider* c : Collider::All()) {
+                if (!IsObstacle(c)) continue;
+                OrientedBox other = c->WorldBox();
+                if (!swept.Intersects(other.bounds())) continue;
+                auto contact = box.Sweep(other, remaining);
+                if (contact && (!first || contact->time < first->time)) first = contact;
+            }
+            if (!first) {
+                NoteTriggers(remaining);
+                Shift(remaining);
+                return;
+            }
+            const float into = -Vector3::Dot(remaining, first->normal);
+            const float stop = into > 0 ? std::max(0.0f, first->time - kSkin / into) : first->time;
+            NoteTriggers(remaining * stop);
+            Shift(remaining * stop);
+            result.blocked = true;
+            if (first->normal.y > kGroundNormalY) result.grounded = true;
+            // What is left of the motion, less its part into the surface.
+            remaining = remaining * (1 - stop);
+            float along = Vector3::Dot(remaining, first->normal);
+            if (along < 0) remaining -= first->normal * along;
+        }
+    }
+};
+} // namespace
+
+Transform* RaycastHit::transform() const {
+    return collider ? collider->transform : nullptr;
+}
+
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                      const QueryFilter& filter) {
+    if (direction.sqrMagnitude() < 1e-12f || !(maxDistance >= 0)) return false;
+    Vector3 dir = direction.normalized();
+    bool found = false;
+    for (Collider* c : Collider::All()) {
+        if ((c->isTrigger && !filter.hitTriggers) || !Passes(c, filter)) continue;
+        auto contact = c->WorldBox().Raycast(origin, dir, found ? hit.distance : maxDistance);
+        if (!contact || (found && contact->first >= hit.distance)) continue;
+        found = true;
+        hit = RaycastHit{c, origin + dir * contact->first, contact->second, contact->first};
+    }
+    return found;
+}
+
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                           const QueryFilter& filter) {
+    RaycastHit hit;
+    if (Raycast(origin, direction, maxDistance, hit, filter)) return hit;
+    return std::nullopt;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius,
+                                              const QueryFilter& filter) {
+    std::vector<Collider*> out;
+    for (Collider* c : Collider::All())
+        if (Passes(c, filter) &&
+            (c->ClosestPoint(center) - center).sqrMagnitude() <= radius * radius)
+            out.push_back(c);
+    return out;
+}
+
+MoveResult Physics::MoveAndSlide(Collider* mover, Vector3 delta) {
+    if (!mover || !mover->isActiveAndEnabled()) return {};
+    Rigidbody* rb = mover->attachedRigidbody();
+    Transform* body = rb ? rb->transform : mover->transform;
+    Mover m{mover, body, UprightBox(mover), {}};
+    m.Depenetrate();
+    m.Slide(delta);
+    body->SetPosition(body->position() + m.result.motion);
+    return m.result;
+}
+
+MoveResult Physics::MoveAndSlide(Rigidbody* body, Vector3 delta) {
+    return body ? body->Move(delta) : MoveResult{};
+}
+
+void Physics::Simulate() {
+    std::vector<Ref<Rigidbody>> bodies(Rigidbody::All().begin(), Rigidbody::All().end());
+    for (const Ref<Rigidbody>& body : bodies)
+        if (body && body->isActiveAndEnabled()) body->Integrate(Time::deltaTime);
+    TriggerTracker::Get().Step();
+}
+
+void EnsurePhysicsStep() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Engine::AddFrameHook(FramePhase::Physics, [] { Physics::Simulate(); });
+}

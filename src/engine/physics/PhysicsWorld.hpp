@@ -1,0 +1,3 @@
+#pragma once
+// The physics step's hook into the frame, installed when the first collider or body lives.
+void EnsurePhysicsStep();

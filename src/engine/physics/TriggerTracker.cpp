@@ -1,0 +1,136 @@
+#include "engine/physics/TriggerTracker.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+#include <algorithm>
+
+namespace {
+void NotifyObject(GameObject* go, Collider* other, bool enter) {
+    if (!go) return;
+    // A callback may add or remove components: walk a snapshot, skipping what died meanwhile.
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : go->Components())
+        if (c->isActiveAndEnabled()) targets.emplace_back(c.get());
+    for (const Ref<Component>& c : targets) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (enter)
+            c->OnTriggerEnter(other);
+        else
+            c->OnTriggerExit(other);
+    }
+}
+
+// Tells `self`'s object (and its body's object, when that is another one) about `other`.
+void Notify(Collider* self, Collider* other, bool enter) {
+    Ref<Collider> keepOther(other);
+    GameObject* own = self->gameObject;
+    Rigidbody* body = self->attachedRigidbody();
+    GameObject* bodyObject = body ? body->gameObject : nullptr;
+    Ref<GameObject> bodyRef(bodyObject);
+    NotifyObject(own, other, enter);
+    if (bodyRef && bodyRef.get() != own && keepOther) NotifyObject(bodyRef.get(), other, enter);
+}
+
+void NotifyBoth(const Ref<Collider>& a, const Ref<Collider>& b, bool enter) {
+    if (a && b) Notify(a.get(), b.get(), enter);
+    if (a && b) Notify(b.get(), a.get(), enter);
+}
+} // namespace
+
+bool ReportsTriggers(const Collider* a, const Collider* b) {
+    if (a == b || a->gameObject == b->gameObject) return false;
+    if (!a->isTrigger && !b->isTrigger) return false;
+    Rigidbody* ra = a->attachedRigidbody();
+    Rigidbody* rb = b->attachedRigidbody();
+    return (ra || rb) && ra != rb;
+}
+
+TriggerTracker& TriggerTracker::Get() {
+    static TriggerTracker tracker;
+    return tracker;
+}
+
+TriggerTracker::Pair TriggerTracker::MakePair(Collider* a, Collider* b) {
+    if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+    return Pair{a->GetInstanceID(), b->GetInstanceID(), Ref<Collider>(a), Ref<Collider>(b), false};
+}
+
+TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t low, std::uint64_t high) {
+    for (Pair& p : pairs)
+        if (p.low == low && p.high == high) return &p;
+    return nullptr;
+}
+
+std::vector<TriggerTracker::Pair> TriggerTracker::Overlapping() const {
+    std::vector<Pair> out;
+    const std::vector<Collider*>& all = Collider::All();
+    for (Collider* mover : all) {
+        if (!mover->attachedRigidbody()) continue;
+        OrientedBox box = mover->WorldBox();
+        Bounds bounds = box.bounds();
+        for (Collider* other : all) {
+            // A pair of two bodies is found from the one with the lower id only.
+            if (other->attachedRigidbody() && other->GetInstanceID() < mover->GetInstanceID())
+                continue;
+            if (!ReportsTriggers(mover, other)) continue;
+            OrientedBox otherBox = other->WorldBox();
+            if (bounds.Intersects(otherBox.bounds()) && box.Overlaps(otherBox))
+                out.push_back(MakePair(mover, other));
+        }
+    }
+    return out;
+}
+
+void TriggerTracker::Step() {
+    std::vector<Pair> now = Overlapping();
+    std::vector<Pair> previous = std::move(pairs);
+    auto in = [](const std::vector<Pair>& list, const Pair& p) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const Pair& q) { return q.low == p.low && q.high == p.high; });
+    };
+    for (Pair& p : now)
+        for (const Pair& q : previous)
+            if (q.low == p.low && q.high == p.high) p.entered = q.entered;
+    std::vector<Pair> passes;
+    for (Pair& c : crossed)
+        if (c.a && c.b && ReportsTriggers(c.a.get(), c.b.get()) && !in(now, c) &&
+            !in(previous, c) && !in(passes, c))
+            passes.push_back(c);
+    crossed.clear();
+    pairs = now;
+
+    for (const Pair& p : previous)
+        if (p.entered && !in(now, p)) NotifyBoth(p.a, p.b, false);
+    for (const Pair& p : now) {
+        // An earlier callback may have taken the pair away (a collider disabled meanwhile).
+        Pair* live = Find(p.low, p.high);
+        if (!live || live->entered) continue;
+        live->entered = true;
+        Ref<Collider> a = live->a, b = live->b;
+        NotifyBoth(a, b, true);
+    }
+    for (const Pair& p : passes) {
+        NotifyBoth(p.a, p.b, true);
+        NotifyBoth(p.a, p.b, false);
+    }
+}
+
+void TriggerTracker::Forget(Collider* collider) {
+    const std::uint64_t id = collider->GetInstanceID();
+    std::vector<Pair> leaving;
+    std::erase_if(pairs, [&](const Pair& p) {
+        if (p.low != id && p.high != id) return false;
+        if (p.entered) leaving.push_back(p);
+        return true;
+    });
+    std::erase_if(crossed, [&](const Pair& p) { return p.low == id || p.high == id; });
+    // The leaving collider is no longer live, so its Ref still holds but it is not listed.
+    for (const Pair& p : leaving)
+        NotifyBoth(p.a, p.b, false);
+}
+
+void TriggerTracker::NoteCrossed(Collider* mover, Collider* trigger) {
+    crossed.push_back(MakePair(mover, trigger));
+}

@@ -1,0 +1,84 @@
+#include "engine/ui/Slider.hpp"
+
+#include "engine/ui/RectTransform.hpp"
+
+#include <cmath>
+
+float Slider::Constrain(float v) const {
+    float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+    if (std::isnan(v)) v = lo;
+    v = Mathf::Clamp(v, lo, hi);
+    return wholeNumbers ? std::round(v) : v;
+}
+
+void Slider::SetValue(float v) {
+    float before = value();
+    value_ = Constrain(v);
+    if (value() != before) onValueChanged.Invoke(value());
+}
+
+void Slider::SetValueWithoutNotify(float v) {
+    value_ = Constrain(v);
+}
+
+float Slider::normalizedValue() const {
+    return Mathf::InverseLerp(minValue, maxValue, value());
+}
+
+void Slider::SetNormalizedValue(float t) {
+    SetValue(Mathf::Lerp(minValue, maxValue, t));
+}
+
+bool Slider::horizontal() const {
+    return direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+}
+
+bool Slider::reversed() const {
+    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
+
+Rect Slider::FillScreenRect() const {
+    RectTransform* rt = RectTransform::On(gameObject);
+    if (!rt) return {};
+    Rect r = rt->GetScreenRect();
+    float t = normalizedValue();
+    if (horizontal()) {
+        float w = r.width * t;
+        return Rect(reversed() ? r.xMax() - w : r.x, r.y, w, r.height);
+    }
+    float h = r.height * t;
+    return Rect(r.x, reversed() ? r.yMax() - h : r.y, r.width, h);
+}
+
+Rect Slider::HandleScreenRect() const {
+    RectTransform* rt = RectTransform::On(gameObject);
+    if (!rt) return {};
+    Rect r = rt->GetScreenRect();
+    Rect fill = FillScreenRect();
+    // A square as thick as the track, centred on the fill's moving edge.
+    if (horizontal()) {
+        float edge = reversed() ? fill.x : fill.xMax();
+        return Rect(edge - r.height / 2, r.y, r.height, r.height);
+    }
+    float edge = reversed() ? fill.y : fill.yMax();
+    return Rect(r.x, edge - r.width / 2, r.width, r.width);
+}
+
+void Slider::SetFromPointer(Vector2 screen) {
+    RectTransform* rt = RectTransform::On(gameObject);
+    if (!rt || !IsInteractable()) return;
+    Rect r = rt->GetScreenRect();
+    float length = horizontal() ? r.width : r.height;
+    if (length <= 0) return;
+    float t = Mathf::Clamp01(horizontal() ? (screen.x - r.x) / length : (screen.y - r.y) / length);
+    SetNormalizedValue(reversed() ? 1 - t : t);
+}
+
+void Slider::OnPointerDown(PointerEventData& eventData) {
+    Selectable::OnPointerDown(eventData);
+    SetFromPointer(eventData.position);
+}
+
+void Slider::OnDrag(PointerEventData& eventData) {
+    SetFromPointer(eventData.position);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/core/Math.hpp"
+#include "engine/ui/Selectable.hpp"
+#include "engine/ui/WidgetEvent.hpp"
+
+// A value in [minValue, maxValue] set by pressing or dragging along the slider's own rect.
+// The app draws the track, the fill and the handle from FillScreenRect / HandleScreenRect.
+class Slider : public Selectable, public IDragHandler {
+  public:
+    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    Direction direction = Direction::LeftToRight;
+    Color fillColor = Color::white();
+    Color handleColor = Color::white();
+    // Raised with the new value whenever it changes, whether by the pointer or from code.
+    WidgetEvent<float> onValueChanged;
+
+    // Always inside the current range (rounded with wholeNumbers).
+    float value() const { return Constrain(value_); }
+    void SetValue(float v);
+    void SetValueWithoutNotify(float v);
+    float normalizedValue() const;
+    void SetNormalizedValue(float t);
+
+    Rect FillScreenRect() const;
+    Rect HandleScreenRect() const;
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+
+  private:
+    float Constrain(float v) const;
+    void SetFromPointer(Vector2 screen);
+    bool horizontal() const;
+    bool reversed() const;
+    float value_ = 0;
+};
