@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Behaviour.hpp"
+
+// The player's input of this frame, read once at the start of its update so every other
+// part of the player sees the same values. Mouse and touch-drag deltas arrive as pixels
+// on "Mouse X"/"Mouse Y" and "Touch X"/"Touch Y"; the scales turn them into look degrees
+// before the look camera's sensitivity applies.
+class InputControl : public Behaviour {
+public:
+    float mouseLookScale = 0.1f;
+    float touchLookScale = 0.15f;
+
+    float lookX = 0, lookY = 0;
+    float moveX = 0, moveY = 0;
+    bool fireHold = false, firePress = false;
+    bool aimHold = false;
+    bool reloadPress = false;
+    bool jumpPress = false;
+    bool pausePress = false;
+    bool healPress = false;
+    // 0-based weapon slot picked this frame with the number keys, or -1.
+    int slotPress = -1;
+
+    void Update() override;
+};

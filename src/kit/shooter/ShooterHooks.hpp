@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Event.hpp"
+#include "engine/core/Math.hpp"
+
+#include <functional>
+
+// Where the kit calls into the game. The game fills these once at start-up; an empty hook
+// is skipped.
+struct ShooterHooks {
+    // The player started in a level: hide the top bar.
+    static inline std::function<void()> hideTopBar;
+    // "Pause" was pressed while time runs: show the pause popup.
+    static inline std::function<void()> showPausePopup;
+    // The resume notification came while time is stopped: hide the pause popup.
+    static inline std::function<void()> hidePausePopup;
+    // The pause popup's resume notification; the player listens while it is enabled.
+    static inline Event<>* resumeNotification = nullptr;
+    // The player took damage from an attacker at a world position (for the damage hub).
+    static inline std::function<void(float damage, Vector3 attackerPosition)> playerDamaged;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Math.hpp"
+
+#include <string>
+#include <vector>
+
+// One weapon slot of the player: how it shoots and how its model looks.
+struct WeaponData {
+    std::string name;
+    float damage = 20;      // per pellet, at the body
+    float fireRate = 5;     // shots per second
+    int clipSize = 30;
+    float reloadTime = 2;   // seconds
+    float recoil = 1;       // degrees the view kicks up per shot
+    float spread = 0.5f;    // degrees of random scatter per pellet
+    int pellets = 1;
+    float zoomFactor = 0.7f; // field of view and look speed while aiming
+    float range = 120;
+    bool automatic = true;
+    Color color = Color::Hex(0x2b2b2b);
+    Vector3 modelSize{0.08f, 0.12f, 0.6f};
+};
+
+// The kit's slots: 0 Pistol, 1 UZI, 2 MP5, 3 M4A1, 4 Shotgun, 5 AK47, 6 Sniper.
+std::vector<WeaponData> DefaultWeaponSlots();
