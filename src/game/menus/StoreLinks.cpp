@@ -1,5 +1,8 @@
 #include "game/menus/StoreLinks.hpp"
 
+#include "engine/platform/Application.hpp"
+#include "engine/platform/Settings.hpp"
+
 namespace {
 bool IsUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -31,4 +34,13 @@ std::string StoreLinks::Build(std::string_view host, std::string_view path, std:
     url += "?id=";
     url += UrlEncode(id);
     return url;
+}
+
+std::string StoreLinks::AppDetails() {
+    return Build(Settings::Current().storeHost, "/store/apps/details", Application::identifier());
+}
+
+std::string StoreLinks::DeveloperPage() {
+    const Settings& settings = Settings::Current();
+    return Build(settings.storeHost, "/store/apps/developer", settings.developerId);
 }
