@@ -8,7 +8,7 @@
 
 // The player's hit points, death, health kits and pause input.
 class FPSPlayer : public Behaviour {
-public:
+  public:
     static inline Ref<FPSPlayer> Instance;
     // The player died; raised once per life.
     static inline Event<> OnPlayerDied;
@@ -33,7 +33,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void OnResume();
     void Die();
     void TellHealth() const;

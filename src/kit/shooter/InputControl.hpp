@@ -6,7 +6,7 @@
 // on "Mouse X"/"Mouse Y" and "Touch X"/"Touch Y"; the scales turn them into look degrees
 // before the look camera's sensitivity applies.
 class InputControl : public Behaviour {
-public:
+  public:
     float mouseLookScale = 0.1f;
     float touchLookScale = 0.15f;
 

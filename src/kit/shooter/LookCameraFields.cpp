@@ -2,11 +2,15 @@
 
 #include "engine/core/GameObject.hpp"
 
-LookCameraFields* LookCameraFields::FindIn(const GameObject* root) {
+LookCameraFields* LookCameraFields::Of(Component* component) {
+    return dynamic_cast<LookCameraFields*>(component);
+}
+
+Component* LookCameraFields::FindIn(const GameObject* root) {
     if (!root) return nullptr;
     for (const auto& c : root->Components())
-        if (auto* look = dynamic_cast<LookCameraFields*>(c.get())) return look;
+        if (Of(c.get())) return c.get();
     for (int i = 0; i < root->transform->childCount(); ++i)
-        if (auto* look = FindIn(root->transform->GetChild(i)->gameObject)) return look;
+        if (Component* look = FindIn(root->transform->GetChild(i)->gameObject)) return look;
     return nullptr;
 }

@@ -7,6 +7,6 @@
 // Holds a level's wave records. Missions here spawn through the spawners' totals, so the
 // waves are kept as data for scenes that author them.
 class WaveManager : public Behaviour {
-public:
+  public:
     std::vector<MultiDimensionalInt> waves;
 };

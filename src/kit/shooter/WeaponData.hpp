@@ -7,12 +7,12 @@
 // One weapon slot of the player: how it shoots and how its model looks.
 struct WeaponData {
     std::string name;
-    float damage = 20;      // per pellet, at the body
-    float fireRate = 5;     // shots per second
+    float damage = 20;  // per pellet, at the body
+    float fireRate = 5; // shots per second
     int clipSize = 30;
-    float reloadTime = 2;   // seconds
-    float recoil = 1;       // degrees the view kicks up per shot
-    float spread = 0.5f;    // degrees of random scatter per pellet
+    float reloadTime = 2; // seconds
+    float recoil = 1;     // degrees the view kicks up per shot
+    float spread = 0.5f;  // degrees of random scatter per pellet
     int pellets = 1;
     float zoomFactor = 0.7f; // field of view and look speed while aiming
     float range = 120;

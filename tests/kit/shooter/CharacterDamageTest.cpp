@@ -40,10 +40,10 @@ struct HitCase {
     std::vector<Kill> expectedKills;
 };
 
-class Hits : public CharacterDamageTest, public ::testing::WithParamInterface<HitCase> {};
+class DamageHits : public CharacterDamageTest, public ::testing::WithParamInterface<HitCase> {};
 } // namespace
 
-TEST_P(Hits, HeadHitsDealMoreAndTheKillIsReportedOnceWithItsMarks) {
+TEST_P(DamageHits, HeadHitsDealMoreAndTheKillIsReportedOnceWithItsMarks) {
     const HitCase& c = GetParam();
     GameObject* npc = GameObject::Create("Enemy");
     auto* damage = npc->AddComponent<CharacterDamage>();
@@ -59,7 +59,7 @@ TEST_P(Hits, HeadHitsDealMoreAndTheKillIsReportedOnceWithItsMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Hits,
+    Cases, DamageHits,
     ::testing::Values(
         HitCase{"bodyHitsWound", false, {false, false}, 40, {}},
         HitCase{"bodyHitsKill", false, {false, false, false, false}, -20, {{false, false}}},

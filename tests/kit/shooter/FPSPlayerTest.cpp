@@ -1,8 +1,8 @@
+#include "kit/shooter/FPSPlayer.hpp"
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "kit/KitKeys.hpp"
-#include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
 #include <gtest/gtest.h>
@@ -21,13 +21,16 @@ struct FPSPlayerTest : ::testing::Test {
         ShooterHooks::hideTopBar = [this] { calls.push_back("hideTopBar"); };
         ShooterHooks::showPausePopup = [this] { calls.push_back("showPause"); };
         ShooterHooks::hidePausePopup = [this] { calls.push_back("hidePause"); };
-        ShooterHooks::playerDamaged = [this](float d, Vector3) { calls.push_back("damaged " + std::to_string(int(d))); };
+        ShooterHooks::playerDamaged = [this](float d, Vector3) {
+            calls.push_back("damaged " + std::to_string(int(d)));
+        };
         ShooterHooks::resumeNotification = &resume;
         deathToken = FPSPlayer::OnPlayerDied.Add([this] { ++deaths; });
     }
     void TearDown() override {
         FPSPlayer::OnPlayerDied.Remove(deathToken);
-        ShooterHooks::hideTopBar = ShooterHooks::showPausePopup = ShooterHooks::hidePausePopup = nullptr;
+        ShooterHooks::hideTopBar = ShooterHooks::showPausePopup = ShooterHooks::hidePausePopup =
+            nullptr;
         ShooterHooks::playerDamaged = nullptr;
         ShooterHooks::resumeNotification = nullptr;
         Input::ResetAll();
@@ -57,7 +60,8 @@ class Deaths : public FPSPlayerTest, public ::testing::WithParamInterface<DeathC
 
 TEST_P(Deaths, DiedNotificationIsRaisedOncePerLife) {
     FPSPlayer* player = MakePlayer();
-    for (float hit : GetParam().hits) player->ApplyDamage(hit, {0, 0, 5});
+    for (float hit : GetParam().hits)
+        player->ApplyDamage(hit, {0, 0, 5});
     EXPECT_EQ(deaths, GetParam().expectedDeaths);
     EXPECT_EQ(player->IsDead(), GetParam().expectedDeaths == 1);
     EXPECT_FLOAT_EQ(player->hitPoints, GetParam().hitPointsAfter);

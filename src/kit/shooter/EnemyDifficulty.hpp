@@ -1,0 +1,15 @@
+#pragma once
+
+// How dangerous an NPC is; the level scene sets it on its templates, so early levels can be
+// easy and later ones hard.
+struct EnemyDifficulty {
+    float sightRange = 22.0f;
+    float fieldOfView = 110.0f; // degrees, whole cone
+    float moveSpeed = 2.4f;
+    float turnSpeed = 220.0f; // degrees per second
+    float attackRange = 14.0f;
+    float reactionTime = 0.8f; // seconds from first sight to first shot
+    float fireInterval = 1.4f; // seconds between shots, on average
+    float hitChance = 0.3f;    // at point blank; halves at attack range
+    float damage = 6.0f;
+};

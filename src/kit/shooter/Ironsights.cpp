@@ -1,0 +1,28 @@
+#include "kit/shooter/Ironsights.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "kit/shooter/LookCameraFields.hpp"
+
+#include <algorithm>
+
+void Ironsights::Start() {
+    if (!input) input = GetComponent<InputControl>();
+    if (!weapons) weapons = GetComponent<PlayerWeapons>();
+    look = LookCameraFields::FindIn(gameObject);
+}
+
+void Ironsights::Update() {
+    const bool dead = weapons && weapons->player && weapons->player->IsDead();
+    aiming = input && weapons && input->aimHold && !weapons->IsReloading() && !dead;
+    if (weapons) weapons->SetAiming(aiming);
+    const float zoom = aiming ? weapons->Current().zoomFactor : 1.0f;
+    if (auto* fields = LookCameraFields::Of(look.get()))
+        fields->sensitivityAmt = fields->sensitivity * zoom;
+
+    const float blend = std::min(1.0f, zoomSpeed * Time::deltaTime);
+    if (camera) camera->fieldOfView += (normalFieldOfView * zoom - camera->fieldOfView) * blend;
+    if (weaponRoot)
+        weaponRoot->localPosition =
+            Vector3::Lerp(weaponRoot->localPosition, aiming ? sightsPosition : hipPosition, blend);
+}

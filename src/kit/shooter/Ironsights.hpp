@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/core/Behaviour.hpp"
+#include "engine/platform/Camera.hpp"
+#include "kit/shooter/PlayerWeapons.hpp"
+
+// Aiming through the sights: narrows the view and the look speed by the weapon's zoom
+// factor and brings the weapon to the middle of the view. Sets the look camera's
+// sensitivity in effect every frame.
+class Ironsights : public Behaviour {
+  public:
+    Ref<InputControl> input;
+    Ref<PlayerWeapons> weapons;
+    Ref<Camera> camera;
+    // The holder of the weapon models, a child of the camera.
+    Ref<Transform> weaponRoot;
+    float normalFieldOfView = 65.0f;
+    float zoomSpeed = 12.0f;
+    Vector3 hipPosition{0.22f, -0.2f, 0.45f};
+    Vector3 sightsPosition{0.0f, -0.11f, 0.32f};
+
+    bool IsAiming() const { return aiming; }
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    bool aiming = false;
+    Ref<Component> look;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Behaviour.hpp"
+#include "engine/physics/Collider.hpp"
+#include "kit/shooter/FPSPlayer.hpp"
+#include "kit/shooter/InputControl.hpp"
+
+// Walks the player over the arena floor along the view's heading, sliding along walls;
+// jumps and falls.
+class PlayerMotor : public Behaviour {
+  public:
+    Ref<InputControl> input;
+    Ref<FPSPlayer> player;
+    // The player's solid box; moving it moves the player.
+    Ref<Collider> body;
+    // Whose heading "forward" means: the view object.
+    Ref<Transform> view;
+    float walkSpeed = 5.0f;
+    float aimSpeedFactor = 0.6f;
+    float jumpSpeed = 5.5f;
+    float gravity = 18.0f;
+
+    bool IsGrounded() const { return grounded; }
+    // Horizontal speed of the last frame, units per second.
+    float Speed() const { return speed; }
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    float verticalSpeed = 0;
+    float speed = 0;
+    bool grounded = false;
+};

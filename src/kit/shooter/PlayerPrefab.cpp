@@ -1,0 +1,87 @@
+#include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/platform/Renderers.hpp"
+#include "kit/shooter/CameraControl.hpp"
+#include "kit/shooter/Ironsights.hpp"
+#include "kit/shooter/PlayerMotor.hpp"
+#include "kit/shooter/Prefabs.hpp"
+
+namespace {
+void Part(Transform* parent, Vector3 center, Vector3 size, Color color) {
+    auto* renderer = parent->gameObject->AddComponent<BoxRenderer>();
+    renderer->center = center;
+    renderer->size = size;
+    renderer->color = color;
+}
+
+// Receiver, barrel, magazine and grip, scaled to the weapon's size.
+GameObject* WeaponModel(const WeaponData& weapon, Transform* parent) {
+    GameObject* model = GameObject::Create(weapon.name, parent);
+    const Vector3 s = weapon.modelSize;
+    const Color dark = weapon.color * 0.7f;
+    Part(model->transform, {0, 0, 0}, s, weapon.color);
+    Part(model->transform, {0, 0.02f, s.z * 0.5f + 0.06f}, {s.x * 0.4f, s.x * 0.4f, 0.12f}, dark);
+    Part(model->transform, {0, -s.y * 0.9f, s.z * 0.12f}, {s.x * 0.7f, s.y * 1.1f, s.x * 1.2f},
+         dark);
+    Part(model->transform, {0, -s.y * 0.8f, -s.z * 0.3f}, {s.x * 0.8f, s.y * 0.9f, s.x}, dark);
+    return model;
+}
+} // namespace
+
+PlayerParts MakePlayer(Transform* parent) {
+    DeferMoments scope;
+    PlayerParts parts;
+    parts.player = GameObject::Create("Player", parent);
+    parts.player->tag = "Player";
+    GameObject* player = parts.player;
+    auto* input = player->AddComponent<InputControl>();
+    auto* collider = player->AddComponent<BoxCollider>();
+    collider->center = {0, 0.9f, 0};
+    collider->size = {0.6f, 1.8f, 0.6f};
+    auto* rigidbody = player->AddComponent<Rigidbody>();
+    rigidbody->isKinematic = true;
+    rigidbody->useGravity = false;
+    parts.fpsPlayer = player->AddComponent<FPSPlayer>();
+    parts.fpsPlayer->input = input;
+
+    parts.view = GameObject::Create("PlayerView", player->transform);
+    parts.view->transform->localPosition = {0, 1.6f, 0};
+    parts.camera = GameObject::Create("Main Camera", parts.view->transform);
+    parts.camera->tag = "MainCamera";
+    auto* camera = parts.camera->AddComponent<Camera>();
+    camera->fieldOfView = 65.0f;
+    camera->nearClipPlane = 0.05f;
+    GameObject* weaponRoot = GameObject::Create("WeaponRoot", parts.camera->transform);
+
+    auto* motor = player->AddComponent<PlayerMotor>();
+    motor->input = input;
+    motor->player = parts.fpsPlayer;
+    motor->body = collider;
+    motor->view = parts.view->transform;
+
+    parts.weapons = player->AddComponent<PlayerWeapons>();
+    parts.weapons->input = input;
+    parts.weapons->player = parts.fpsPlayer;
+    parts.weapons->aim = parts.camera->transform;
+    for (const WeaponData& weapon : parts.weapons->weapons)
+        parts.weapons->weaponModels.emplace_back(WeaponModel(weapon, weaponRoot->transform));
+    GameObject* flash = GameObject::Create("MuzzleFlash", weaponRoot->transform);
+    auto* flashRenderer = flash->AddComponent<BillboardRenderer>();
+    flashRenderer->size = {0.22f, 0.22f};
+    flashRenderer->color = Color::Hex(0xffe08a);
+    flashRenderer->SetEnabled(false);
+    parts.weapons->muzzleFlash = flashRenderer;
+
+    auto* sights = player->AddComponent<Ironsights>();
+    sights->input = input;
+    sights->weapons = parts.weapons;
+    sights->camera = camera;
+    sights->weaponRoot = weaponRoot->transform;
+    weaponRoot->transform->localPosition = sights->hipPosition;
+
+    auto* control = parts.camera->AddComponent<CameraControl>();
+    control->playerObj = player;
+    control->motor = motor;
+    return parts;
+}
