@@ -65,7 +65,7 @@ Camera* BuildArena() {
 
 void BM_SoftwareFrame(benchmark::State& state) {
     BuildArena();
-    OffscreenFrame frame(Width, Height, TARNVALE_ASSETS_DIR);
+    OffscreenFrame frame(Width, Height);
     for (auto _ : state)
         frame.Render();
     state.counters["polygons"] =

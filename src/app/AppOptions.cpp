@@ -79,5 +79,7 @@ std::string UsageText() {
            "  --seed N               make the run reproducible\n"
            "  --size WxH             window / screenshot size in pixels (default 1280x720)\n"
            "  --version              print the version\n"
-           "  --help                 print this help\n";
+           "  --help                 print this help\n"
+           "Addresses and identifiers (each takes a value):\n"
+           "  --support-email, --privacy-url, --store-host, --app-id, --developer-id\n";
 }

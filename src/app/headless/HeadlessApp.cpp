@@ -27,9 +27,7 @@ int RunHeadlessScript(const AppOptions& options) {
     GameSession session(options);
     std::unique_ptr<OffscreenFrame> offscreen; // made on the first shot: it loads fonts
     auto takeShot = [&](const std::string& path) -> std::string {
-        if (!offscreen)
-            offscreen = std::make_unique<OffscreenFrame>(Screen::width, Screen::height,
-                                                         TARNVALE_ASSETS_DIR);
+        if (!offscreen) offscreen = std::make_unique<OffscreenFrame>(Screen::width, Screen::height);
         return offscreen->Save(path);
     };
     int status = ScriptRunner(std::cout, log, takeShot).Run(script);

@@ -5,13 +5,15 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/platform/Application.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Input.hpp"
 
 #include <cmath>
 
 ScriptRunner::ScriptRunner(std::ostream& out_, CapturingLogSink& log_, ShotTaker takeShot_)
-    : out(out_), log(log_), takeShot(std::move(takeShot_)) {}
+    : out(out_), log(log_), takeShot(std::move(takeShot_)), ui(out_),
+      kit(out_, [this] { Step(); }) {}
 
 int ScriptRunner::Run(const ParsedScript& script) {
     if (!script.errors.empty()) {
@@ -23,6 +25,10 @@ int ScriptRunner::Run(const ParsedScript& script) {
         if (std::string failure = Execute(c); !failure.empty()) {
             out << ScriptError{c.line, failure}.ToString() << std::endl;
             return 1;
+        }
+        if (Application::quitRequested && !quit) {
+            out << "quit (the game asked to)\n";
+            quit = true;
         }
         out.flush();
         if (quit) break;
@@ -85,24 +91,33 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
         return "";
     case CommandKind::Click:
     case CommandKind::ClickText:
+        return ui.Click(c);
     case CommandKind::Drag:
+        return ui.Drag(c);
     case CommandKind::Dump:
+        return ui.Dump();
     case CommandKind::ExpectText:
     case CommandKind::ExpectNoText:
-        return "the UI is not available in this build";
+        return ui.ExpectText(c);
     case CommandKind::Kill:
+        return kit.Kill(c);
     case CommandKind::Hurt:
+        return kit.Hurt(c);
     case CommandKind::Ads:
+        return kit.Ads();
     case CommandKind::Analytics:
-        return "the shooter kit is not available in this build";
+        return kit.Analytics();
     }
     return "unknown command";
 }
 
 std::string ScriptRunner::Frames(int count) {
-    for (int i = 0; i < count; ++i)
+    int ran = 0;
+    while (ran < count && !Application::quitRequested) {
         Step();
-    out << "ran " << count << " frames\n";
+        ++ran;
+    }
+    out << "ran " << ran << " frames\n";
     return "";
 }
 
@@ -110,7 +125,7 @@ std::string ScriptRunner::Wait(float seconds) {
     // Frames are counted, not timed against a clock, so the result is the same every run.
     const double until = Time::unscaledTimeAsDouble + seconds - 1e-6;
     int frames = 0;
-    while (Time::unscaledTimeAsDouble < until) {
+    while (Time::unscaledTimeAsDouble < until && !Application::quitRequested) {
         Step();
         ++frames;
     }

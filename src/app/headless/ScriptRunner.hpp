@@ -1,8 +1,10 @@
 #pragma once
 // Runs a parsed headless script against the live game, one command at a time, at fixed
 // 1/60 s frames. Every command prints its answer; the first failure prints `line N: ...`
-// and ends the run.
+// and ends the run. The run also ends when the game itself quits (Application::Quit).
+#include "app/headless/KitCommands.hpp"
 #include "app/headless/ScriptParser.hpp"
+#include "app/headless/UiCommands.hpp"
 #include "app/input/KeyBindings.hpp"
 
 #include <functional>
@@ -38,5 +40,7 @@ class ScriptRunner {
     CapturingLogSink& log;
     ShotTaker takeShot;
     KeyBindings keys;
+    UiCommands ui;
+    KitCommands kit;
     bool quit = false;
 };

@@ -8,8 +8,8 @@ namespace {
 const std::map<std::string, std::string>& Buttons() {
     static const std::map<std::string, std::string> buttons = {
         {"MouseLeft", "Fire1"}, {"MouseRight", "Fire2"}, {"Space", "Jump"}, {"R", "Reload"},
-        {"Escape", "Pause"},    {"1", "Weapon1"},        {"2", "Weapon2"},  {"3", "Weapon3"},
-        {"4", "Weapon4"},       {"5", "Weapon5"},        {"6", "Weapon6"},
+        {"Escape", "Pause"},    {"H", "Heal"},           {"1", "Weapon1"},  {"2", "Weapon2"},
+        {"3", "Weapon3"},       {"4", "Weapon4"},        {"5", "Weapon5"},  {"6", "Weapon6"},
     };
     return buttons;
 }

@@ -47,8 +47,8 @@ void TouchControls::FingerMove(std::int64_t finger, Vector2 pixel) {
             stickOffset = stickOffset.normalized() * stickBase_.radius;
         UpdateStick();
     } else if (f.role == Role::Look) {
-        Input::AddAxisDelta("Mouse X", (pixel.x - f.last.x) * LookPerPixel);
-        Input::AddAxisDelta("Mouse Y", -(pixel.y - f.last.y) * LookPerPixel);
+        Input::AddAxisDelta("Touch X", pixel.x - f.last.x);
+        Input::AddAxisDelta("Touch Y", f.last.y - pixel.y);
     }
     f.last = pixel;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // On-screen controls for fingers during play: a stick wherever a finger lands on the left
-// half moves, a drag on the right half looks around, and two round buttons on the right
-// hold fire and aim. Positions are window pixels, origin top-left. SDL-free.
+// half moves, a drag on the right half looks around ("Touch X" / "Touch Y" in pixels), and two
+// round buttons on the right hold fire and aim. Positions are window pixels, origin top-left.
+// SDL-free.
 #include "engine/core/Math.hpp"
 
 #include <cstdint>
@@ -9,9 +10,6 @@
 
 class TouchControls {
   public:
-    // "Mouse X" / "Mouse Y" per pixel of a look drag.
-    static constexpr float LookPerPixel = 0.15f;
-
     struct Circle {
         Vector2 center;
         float radius = 0;

@@ -3,20 +3,19 @@
 // the headless shot and the benchmark all draw through this.
 #include "app/render/TextureCache.hpp"
 #include "app/render/WorldRenderer.hpp"
-
-#include <string>
+#include "app/ui/UiRenderer.hpp"
 
 struct SDL_Renderer;
 
 class FrameRenderer {
   public:
-    FrameRenderer(SDL_Renderer* renderer, const std::string& assetsDirectory);
+    explicit FrameRenderer(SDL_Renderer* renderer);
     // Draws at width x height pixels (the output size); the caller presents or reads it.
     void Draw(int width, int height);
     const WorldRenderer& world() const { return world_; }
 
   private:
-    SDL_Renderer* renderer;
     TextureCache textures;
     WorldRenderer world_;
+    UiRenderer ui;
 };

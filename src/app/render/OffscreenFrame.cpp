@@ -6,12 +6,11 @@
 
 #include <stdexcept>
 
-OffscreenFrame::OffscreenFrame(int width, int height, const std::string& assetsDirectory)
-    : width_(width), height_(height) {
+OffscreenFrame::OffscreenFrame(int width, int height) : width_(width), height_(height) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) throw std::runtime_error(std::string("offscreen renderer: ") + SDL_GetError());
-    frame_ = std::make_unique<FrameRenderer>(renderer, assetsDirectory);
+    frame_ = std::make_unique<FrameRenderer>(renderer);
 }
 
 OffscreenFrame::~OffscreenFrame() {

@@ -9,7 +9,7 @@ struct SDL_Surface;
 
 class OffscreenFrame {
   public:
-    OffscreenFrame(int width, int height, const std::string& assetsDirectory);
+    OffscreenFrame(int width, int height);
     ~OffscreenFrame();
     OffscreenFrame(const OffscreenFrame&) = delete;
     OffscreenFrame& operator=(const OffscreenFrame&) = delete;

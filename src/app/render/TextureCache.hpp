@@ -1,7 +1,7 @@
 #pragma once
-// Pictures from assets/ as textures of one renderer, loaded on first use and kept.
+// Pictures from assets/ (through Resources) as textures of one renderer, made on first use
+// and kept.
 #include <map>
-#include <memory>
 #include <string>
 
 struct SDL_Renderer;
@@ -9,16 +9,15 @@ struct SDL_Texture;
 
 class TextureCache {
   public:
-    TextureCache(SDL_Renderer* renderer, std::string assetsDirectory);
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // "WeaponIcons/AK47" -> assets/WeaponIcons/AK47.png; null (and one log line) when missing.
+    // "WeaponIcons/AK47"; null when the picture is missing (Resources logs it once).
     SDL_Texture* Get(const std::string& path);
 
   private:
     SDL_Renderer* renderer;
-    std::string directory;
     std::map<std::string, SDL_Texture*> textures;
 };

@@ -1,18 +1,9 @@
 #include "app/render/WorldRenderer.hpp"
 
+#include "app/render/SdlColor.hpp"
 #include "app/render/TextureCache.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/platform/Camera.hpp"
-
-namespace {
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(Mathf::Clamp01(v) * 255.0f + 0.5f);
-}
-} // namespace
-
-SDL_Color ToSdlColor(Color c) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-}
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer_, TextureCache& textures_)
     : renderer(renderer_), textures(textures_) {}

@@ -25,5 +25,3 @@ class WorldRenderer {
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
 };
-
-SDL_Color ToSdlColor(Color c);

@@ -32,7 +32,7 @@ class GameWindow {
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
-        frame = std::make_unique<FrameRenderer>(renderer, TARNVALE_ASSETS_DIR);
+        frame = std::make_unique<FrameRenderer>(renderer);
         audio = std::make_unique<AudioDevice>();
     }
 

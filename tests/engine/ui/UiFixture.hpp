@@ -20,7 +20,7 @@ struct UiFixture : ::testing::Test {
         EventSystem::Reset();
         Screen::width = 1280;
         Screen::height = 720;
-        Image::alphaReader = nullptr;
+        Image::alphaReader = Image::SpriteAlpha;
     }
 
     static Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
