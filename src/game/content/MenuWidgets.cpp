@@ -25,6 +25,26 @@ Place Place::Inset(float left, float right, float top, float bottom) {
     return p;
 }
 
+Place Place::TopBand(float height, float fromTop) {
+    Place p;
+    p.anchorMin = {0, 1};
+    p.anchorMax = {1, 1};
+    p.pivot = {0.5f, 1};
+    p.position = {0, -fromTop};
+    p.size = {0, height};
+    return p;
+}
+
+Place Place::BottomBand(float height, float fromBottom) {
+    Place p;
+    p.anchorMin = {0, 0};
+    p.anchorMax = {1, 0};
+    p.pivot = {0.5f, 0};
+    p.position = {0, fromBottom};
+    p.size = {0, height};
+    return p;
+}
+
 namespace MenuWidgets {
 
 RectTransform* RectOf(const GameObject* go) {
@@ -71,19 +91,24 @@ Text* Label(const std::string& name, Transform* parent, const Place& place, cons
     return label;
 }
 
-Button* TextButton(const std::string& name, Transform* parent, const Place& place,
-                   const std::string& caption, Color fill, int fontSize) {
+Button* PlainButton(const std::string& name, Transform* parent, const Place& place, Color fill) {
     Image* image = Panel(name, parent, place, fill);
     auto* button = image->gameObject->AddComponent<Button>();
     button->targetGraphic = image;
-    Text* label = Label("Text", image->transform, Place::Fill(8), caption, fontSize);
+    return button;
+}
+
+Button* TextButton(const std::string& name, Transform* parent, const Place& place,
+                   const std::string& caption, Color fill, int fontSize,
+                   const std::string& captionName) {
+    Button* button = PlainButton(name, parent, place, fill);
+    Text* label = Label(captionName, button->transform, Place::Fill(8), caption, fontSize);
     label->fontStyle = FontStyle::Bold;
     return button;
 }
 
 Text* CaptionOf(const Button* button) {
-    Transform* label = button ? button->transform->Find("Text") : nullptr;
-    return label ? label->gameObject->GetComponent<Text>() : nullptr;
+    return button ? button->gameObject->GetComponentInChildren<Text>(true) : nullptr;
 }
 
 Image* Gauge(const std::string& trackName, const std::string& fillName, Transform* parent,

@@ -27,6 +27,9 @@ struct Place {
     static Place Fill(float inset = 0);
     // The whole parent less separate insets.
     static Place Inset(float left, float right, float top, float bottom);
+    // A full-width band along the top or the bottom edge.
+    static Place TopBand(float height, float fromTop = 0);
+    static Place BottomBand(float height, float fromBottom = 0);
 };
 
 // Builds the widgets of the menu panels in the shared look. Every element is named by the
@@ -40,9 +43,12 @@ Image* Panel(const std::string& name, Transform* parent, const Place& place, Col
 Text* Label(const std::string& name, Transform* parent, const Place& place, const std::string& text,
             int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter,
             Color color = Color::Hex(0xf2f4f7));
-// A filled button with a centred caption on a child named "Text".
+// A filled button without a caption.
+Button* PlainButton(const std::string& name, Transform* parent, const Place& place, Color fill);
+// A filled button with a bold centred caption on a child named captionName.
 Button* TextButton(const std::string& name, Transform* parent, const Place& place,
-                   const std::string& caption, Color fill, int fontSize = 26);
+                   const std::string& caption, Color fill, int fontSize = 26,
+                   const std::string& captionName = "Text");
 // The caption label of a button made by TextButton.
 Text* CaptionOf(const Button* button);
 // A horizontal gauge: a track with a fill image named fillName on it, filled from the left.

@@ -4,6 +4,13 @@
 #include "engine/core/Transform.hpp"
 #include "game/menus/MyLoading.hpp"
 
+namespace {
+// An overlay that the menus put up and take down themselves is not the hider's to remove.
+bool OverlayClosesItself() {
+    return MyLoading::Instance && MyLoading::Instance->IsClosingItself();
+}
+} // namespace
+
 void HidLoading::Start() {
     Time::timeScale = 1;
     GameObject* canvas = GameObject::Find(MyLoading::ObjectName);
@@ -14,7 +21,7 @@ void HidLoading::Start() {
 }
 
 void HidLoading::Update() {
-    if (!loading || !loading->activeSelf()) return;
+    if (!loading || !loading->activeSelf() || OverlayClosesItself()) return;
     if (Time::time > lastTime + 2) {
         lastTime = Time::time;
         loading->SetActive(false);
@@ -23,5 +30,5 @@ void HidLoading::Update() {
 
 Routine HidLoading::HideLoading() {
     co_await WaitForSecondsRealtime{2};
-    if (loading) loading->SetActive(false);
+    if (loading && !OverlayClosesItself()) loading->SetActive(false);
 }

@@ -47,6 +47,7 @@ void MyLoading::ShowLoading(const std::string& sceneName, bool shouldHandleBanne
             loadingPanelImg->spritePath =
                 loadingSprites[static_cast<std::size_t>(loadingPanelSpriteCounter)];
     }
+    if (!shouldHandleLoadingPanel) ++selfClosingSequences;
     StartCoroutine(HideLoading(sceneName, shouldHandleBanner, shouldHandleLoadingPanel));
 }
 
@@ -56,6 +57,7 @@ Routine MyLoading::HideLoading(std::string sceneName, bool shouldHandleBanner,
     if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
     co_await WaitForSecondsRealtime{Application::isEditor ? 1.0f : 3.0f};
     if (shouldHandleBanner && AdsManager::Instance) AdsManager::Instance->HideBanner();
+    if (!shouldHandleLoadingPanel) --selfClosingSequences;
     if (loadingPanel) loadingPanel->SetActive(shouldHandleLoadingPanel);
     if (!sceneName.empty()) SceneManager::LoadSceneAsync(sceneName);
 }

@@ -27,7 +27,12 @@ class MyLoading : public Behaviour {
     void ShowLoading(const std::string& sceneName, bool shouldHandleBanner,
                      bool shouldHandleLoadingPanel);
 
+    // A sequence is running that takes the overlay down by itself (the menus' own showings):
+    // the scene's hider leaves the overlay to it.
+    bool IsClosingItself() const { return selfClosingSequences > 0; }
+
   private:
+    int selfClosingSequences = 0;
     Routine HideLoading(std::string sceneName, bool shouldHandleBanner,
                         bool shouldHandleLoadingPanel);
     bool FindPanel();
