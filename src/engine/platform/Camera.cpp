@@ -13,10 +13,16 @@ std::vector<Camera*>& Enabled() {
 }
 } // namespace
 
-void Camera::OnEnable() { Enabled().push_back(this); }
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
-const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return Enabled();
+}
 
 Camera* Camera::main() {
     for (Camera* c : Enabled())
@@ -44,5 +50,6 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Vector3 v = WorldToViewportPoint(world);
-    return {(rect.x + v.x * rect.width) * Screen::width, (rect.y + v.y * rect.height) * Screen::height, v.z};
+    return {(rect.x + v.x * rect.width) * Screen::width,
+            (rect.y + v.y * rect.height) * Screen::height, v.z};
 }

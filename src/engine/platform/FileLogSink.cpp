@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 FileLogSink::FileLogSink(const std::filesystem::path& file) : file(file) {
+    // Installed before anything else opens the data folder, so it may have to make it.
+    std::error_code ignored;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
     fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     const int openError = errno;
     sinkId = Debug::AddSink([this](const LogLine& line) { Write(line); });

@@ -1,5 +1,6 @@
 #pragma once
-// Appends every log line, stamped with the UTC time, to a file. A file that cannot be
+// Appends every log line, stamped with the UTC time, to a file (its folder is made when
+// missing). A file that cannot be
 // written is reported once to the other sinks and otherwise ignored: logging never stops
 // the game.
 #include <cstdint>

@@ -56,25 +56,53 @@ float Input::GetAxis(const std::string& name) {
     return v;
 }
 
-bool Input::GetButton(const std::string& name) { return State().buttons.IsHeld(name); }
-bool Input::GetButtonDown(const std::string& name) { return State().buttons.down.count(name) > 0; }
-bool Input::GetButtonUp(const std::string& name) { return State().buttons.up.count(name) > 0; }
-bool Input::GetKey(const std::string& key) { return State().keys.IsHeld(key); }
-bool Input::GetKeyDown(const std::string& key) { return State().keys.down.count(key) > 0; }
-bool Input::GetKeyUp(const std::string& key) { return State().keys.up.count(key) > 0; }
-Vector2 Input::mousePosition() { return State().mouse; }
-bool Input::anyKeyDown() { return !State().keys.down.empty() || !State().buttons.down.empty(); }
+bool Input::GetButton(const std::string& name) {
+    return State().buttons.IsHeld(name);
+}
+bool Input::GetButtonDown(const std::string& name) {
+    return State().buttons.down.count(name) > 0;
+}
+bool Input::GetButtonUp(const std::string& name) {
+    return State().buttons.up.count(name) > 0;
+}
+bool Input::GetKey(const std::string& key) {
+    return State().keys.IsHeld(key);
+}
+bool Input::GetKeyDown(const std::string& key) {
+    return State().keys.down.count(key) > 0;
+}
+bool Input::GetKeyUp(const std::string& key) {
+    return State().keys.up.count(key) > 0;
+}
+Vector2 Input::mousePosition() {
+    return State().mouse;
+}
+bool Input::anyKeyDown() {
+    return !State().keys.down.empty() || !State().buttons.down.empty();
+}
 
-void Input::SetAxis(const std::string& name, float value) { State().axes[name] = value; }
-void Input::AddAxisDelta(const std::string& name, float delta) { State().pendingDeltas[name] += delta; }
-void Input::SetButton(const std::string& name, bool down) { State().buttons.Set(name, down); }
-void Input::SetKey(const std::string& key, bool down) { State().keys.Set(key, down); }
-void Input::SetMousePosition(Vector2 position) { State().mouse = position; }
+void Input::SetAxis(const std::string& name, float value) {
+    State().axes[name] = value;
+}
+void Input::AddAxisDelta(const std::string& name, float delta) {
+    State().pendingDeltas[name] += delta;
+}
+void Input::SetButton(const std::string& name, bool down) {
+    State().buttons.Set(name, down);
+}
+void Input::SetKey(const std::string& key, bool down) {
+    State().keys.Set(key, down);
+}
+void Input::SetMousePosition(Vector2 position) {
+    State().mouse = position;
+}
 
 void Input::ResetAll() {
     auto& s = State();
-    for (auto name : std::set<std::string>(s.buttons.held)) s.buttons.Set(name, false);
-    for (auto name : std::set<std::string>(s.keys.held)) s.keys.Set(name, false);
+    for (auto name : std::set<std::string>(s.buttons.held))
+        s.buttons.Set(name, false);
+    for (auto name : std::set<std::string>(s.keys.held))
+        s.keys.Set(name, false);
     s.axes.clear();
     s.pendingDeltas.clear();
 }

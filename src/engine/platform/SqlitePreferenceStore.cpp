@@ -32,6 +32,12 @@ std::string CreatePrivateFile(const std::filesystem::path& file) {
     return std::strerror(errno);
 }
 
+void KeepJournalOnClose(sqlite3* db, bool keep) {
+    int flag = keep ? 1 : 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, flag, nullptr);
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
+}
+
 struct TextQuery {
     int code = SQLITE_OK;
     std::string firstValue;
@@ -110,6 +116,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     store->db.reset(raw);
     if (rc != SQLITE_OK) return fail("cannot open " + file.string(), rc, raw);
     sqlite3_extended_result_codes(raw, 1);
+    // Until the file is known to be sound, closing it must leave its -wal as found (no
+    // checkpoint, no deletion), so that a damaged file is moved aside whole.
+    KeepJournalOnClose(raw, true);
     if (sqlite3_db_readonly(raw, "main") == 1) {
         result.error = file.string() + " is read-only";
         return result;
@@ -122,22 +131,12 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
         result.error = "integrity check failed: " + integrity.firstValue;
         return result;
     }
-    TextQuery journal = QueryText(raw, "PRAGMA journal_mode=WAL");
-    if (journal.code != SQLITE_OK) return fail("cannot switch to a WAL journal", journal.code, raw);
-    if (journal.firstValue != "wal") {
-        result.error = "cannot switch to a WAL journal (got " + journal.firstValue + ")";
-        return result;
-    }
-    // In WAL mode NORMAL survives a crash of the game; a power cut may lose the last
-    // commits but never corrupts the file.
-    for (const char* sql : {"PRAGMA synchronous=NORMAL",
-                            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                            "type TEXT NOT NULL, value) WITHOUT ROWID"}) {
-        TextQuery setup = QueryText(raw, sql);
-        if (setup.code != SQLITE_OK)
-            return fail("cannot set up the preferences table", setup.code, raw);
-    }
-
+    // The table and statements first: a file of someone else's is left exactly as it was.
+    TextQuery table =
+        QueryText(raw, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+                       "type TEXT NOT NULL, value) WITHOUT ROWID");
+    if (table.code != SQLITE_OK)
+        return fail("cannot set up the preferences table", table.code, raw);
     const bool prepared =
         store->Prepare(store->begin, "BEGIN IMMEDIATE") &&
         store->Prepare(store->commit, "COMMIT") && store->Prepare(store->rollback, "ROLLBACK") &&
@@ -148,11 +147,24 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
         store->Prepare(store->erase, "DELETE FROM prefs WHERE key = ?1") &&
         store->Prepare(store->selectAll, "SELECT key, type, value FROM prefs");
     if (!prepared) {
-        // A table of that name with other columns: someone else's database.
+        // A table of that name with other columns.
         result.damaged = true;
         result.error = "not a preferences database: " + store->lastError;
         return result;
     }
+
+    TextQuery journal = QueryText(raw, "PRAGMA journal_mode=WAL");
+    if (journal.code != SQLITE_OK) return fail("cannot switch to a WAL journal", journal.code, raw);
+    if (journal.firstValue != "wal") {
+        result.error = "cannot switch to a WAL journal (got " + journal.firstValue + ")";
+        return result;
+    }
+    // In WAL mode NORMAL survives a crash of the game; a power cut may lose the last
+    // commits but never corrupts the file.
+    TextQuery synchronous = QueryText(raw, "PRAGMA synchronous=NORMAL");
+    if (synchronous.code != SQLITE_OK)
+        return fail("cannot set the sync mode", synchronous.code, raw);
+    KeepJournalOnClose(raw, false);
     result.store = std::move(store);
     return result;
 }

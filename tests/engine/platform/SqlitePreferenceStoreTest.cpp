@@ -1,0 +1,255 @@
+#include "engine/platform/SqlitePreferenceStore.hpp"
+#include "TempFolder.hpp"
+#include "engine/core/EngineCore.hpp"
+#include "engine/platform/Debug.hpp"
+#include "engine/platform/PlayerPrefs.hpp"
+#include "engine/platform/PreferenceFile.hpp"
+
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+struct SqliteStoreTest : ::testing::Test {
+    TempFolder folder;
+    CapturingLogSink log;
+
+    void SetUp() override {
+        Engine::Reset();
+        PlayerPrefs::UseDataFolder(folder.path);
+    }
+    void TearDown() override {
+        PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+        Engine::Reset();
+    }
+    // Closes the file and reads it back, as the next run of the game would.
+    void Reopen() {
+        PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+        PlayerPrefs::UseDataFolder(folder.path);
+    }
+    std::filesystem::path File() const { return folder / PreferenceFile::fileName; }
+};
+
+// A second connection to the file, as another tool or another run of the game.
+struct OtherConnection {
+    sqlite3* db = nullptr;
+    explicit OtherConnection(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &db); }
+    ~OtherConnection() { sqlite3_close(db); }
+    int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    std::string Text(const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        std::string out;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            out = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        return out;
+    }
+};
+
+std::uint32_t Bits(float f) {
+    std::uint32_t b;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+void Write(const std::string& key, const PrefValue& value) {
+    if (auto* i = std::get_if<std::int32_t>(&value)) PlayerPrefs::SetInt(key, *i);
+    if (auto* f = std::get_if<float>(&value)) PlayerPrefs::SetFloat(key, *f);
+    if (auto* s = std::get_if<std::string>(&value)) PlayerPrefs::SetString(key, *s);
+}
+} // namespace
+
+TEST_F(SqliteStoreTest, EveryTypeSurvivesReopeningWithItsType) {
+    const std::pair<std::string, PrefValue> cases[] = {
+        {"int zero", std::int32_t{0}},
+        {"int min", std::numeric_limits<std::int32_t>::min()},
+        {"int max", std::numeric_limits<std::int32_t>::max()},
+        {"int two", std::int32_t{2}},
+        {"float two", 2.0f},
+        {"float tenth", 0.1f},
+        {"float negative zero", -0.0f},
+        {"float max", std::numeric_limits<float>::max()},
+        {"float smallest", std::numeric_limits<float>::denorm_min()},
+        {"float infinity", -std::numeric_limits<float>::infinity()},
+        {"float nan", std::numeric_limits<float>::quiet_NaN()},
+        {"text empty", std::string()},
+        {"text unicode", std::string("Ärger – 東京 🎯")},
+        {"text with nul", std::string("a\0b", 3)},
+        {"text 4k", std::string(4096, 'k')},
+        {"text number", std::string("42")},
+    };
+    for (const auto& [key, value] : cases)
+        Write(key, value);
+    Engine::Step(1.0f / 60);
+    Reopen();
+
+    ASSERT_EQ(PlayerPrefs::Entries().size(), std::size(cases));
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        if (auto* i = std::get_if<std::int32_t>(&value)) {
+            EXPECT_EQ(PlayerPrefs::GetInt(key, 7), *i);
+            EXPECT_EQ(PlayerPrefs::GetFloat(key, 7.5f), 7.5f);
+            EXPECT_EQ(PlayerPrefs::GetString(key, "d"), "d");
+        } else if (auto* f = std::get_if<float>(&value)) {
+            const float read = PlayerPrefs::GetFloat(key, 7.5f);
+            if (std::isnan(*f))
+                EXPECT_TRUE(std::isnan(read));
+            else
+                EXPECT_EQ(Bits(read), Bits(*f));
+            EXPECT_EQ(PlayerPrefs::GetInt(key, 7), 7);
+            EXPECT_EQ(PlayerPrefs::GetString(key, "d"), "d");
+        } else {
+            EXPECT_EQ(PlayerPrefs::GetString(key, "d"), std::get<std::string>(value));
+            EXPECT_EQ(PlayerPrefs::GetInt(key, 7), 7);
+            EXPECT_EQ(PlayerPrefs::GetFloat(key, 7.5f), 7.5f);
+        }
+    }
+    EXPECT_EQ(log.CountErrors(), 0u);
+}
+
+TEST_F(SqliteStoreTest, KeysWithQuotesAndSqlTextAreOrdinaryKeys) {
+    const std::string keys[] = {
+        "it's",        "\"quoted\"", "'); DROP TABLE prefs; --", "x' OR '1'='1", "%_*?",
+        "line\nbreak", "Game Type",  "MinimapCameraHeight",
+    };
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        PlayerPrefs::SetInt(keys[i], static_cast<std::int32_t>(i));
+        PlayerPrefs::SetString(keys[i] + " text", keys[i]); // SQL text as a value, too
+    }
+    Engine::Step(1.0f / 60);
+    PlayerPrefs::DeleteKey("x' OR '1'='1");
+    Engine::Step(1.0f / 60);
+    Reopen();
+
+    EXPECT_EQ(PlayerPrefs::Entries().size(), 2 * std::size(keys) - 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("x' OR '1'='1"));
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        SCOPED_TRACE(keys[i]);
+        if (keys[i] != "x' OR '1'='1") {
+            EXPECT_EQ(PlayerPrefs::GetInt(keys[i], -1), static_cast<std::int32_t>(i));
+        }
+        EXPECT_EQ(PlayerPrefs::GetString(keys[i] + " text"), keys[i]);
+    }
+}
+
+TEST_F(SqliteStoreTest, DeletionsSurviveReopening) {
+    PlayerPrefs::SetInt("gone", 1);
+    PlayerPrefs::SetInt("stays", 2);
+    Engine::Step(1.0f / 60);
+    PlayerPrefs::DeleteKey("gone");
+    Engine::Step(1.0f / 60);
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(PlayerPrefs::GetInt("stays"), 2);
+
+    PlayerPrefs::DeleteAll();
+    Engine::Step(1.0f / 60);
+    Reopen();
+    EXPECT_TRUE(PlayerPrefs::Entries().empty());
+}
+
+TEST_F(SqliteStoreTest, TheFileIsPrivateAndKeptWithAWriteAheadLog) {
+    PlayerPrefs::SetInt("Coins", 5);
+    Engine::Step(1.0f / 60);
+    for (const char* suffix : {"", "-wal"}) {
+        SCOPED_TRACE(suffix);
+        struct stat st {};
+        ASSERT_EQ(::stat((File().string() + suffix).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+    OtherConnection other(File());
+    EXPECT_EQ(other.Text("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'Coins'"), "5");
+}
+
+TEST_F(SqliteStoreTest, ABusyFileIsRetriedUntilItFrees) {
+    PlayerPrefs::SetInt("a", 1);
+    Engine::Step(1.0f / 60);
+    OtherConnection other(File());
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::DeleteKey("a");
+    Engine::Step(1.0f / 60);
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(log.CountErrors(), 1u);
+    EXPECT_TRUE(log.Contains("Could not save the preferences"));
+    EXPECT_TRUE(PlayerPrefs::HasPendingWrites());
+
+    ASSERT_EQ(other.Exec("ROLLBACK"), SQLITE_OK);
+    Engine::Step(1.0f / 60);
+    EXPECT_FALSE(PlayerPrefs::HasPendingWrites());
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+}
+
+TEST_F(SqliteStoreTest, StoredRowsThatDoNotFitTheirTypeReadAsAbsent) {
+    PlayerPrefs::SetInt("good", 1);
+    Engine::Step(1.0f / 60);
+    {
+        OtherConnection other(File());
+        ASSERT_EQ(
+            other.Exec(
+                "INSERT INTO prefs VALUES ('word', 'int', 'abc'), ('huge', 'int', 1099511627776), "
+                "('flag', 'bool', 1), ('blob', 'text', x'00ff')"),
+            SQLITE_OK);
+    }
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
+    for (const char* key : {"word", "huge", "flag", "blob"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(PlayerPrefs::HasKey(key));
+        EXPECT_EQ(PlayerPrefs::GetInt(key, -1), -1);
+        EXPECT_TRUE(log.Contains(std::string("\"") + key + "\""));
+    }
+    EXPECT_EQ(log.CountErrors(), 4u);
+}
+
+// A child plays frames that each write several entries and reports every finished frame;
+// it is killed at a moment of the parent's choosing, perhaps in the middle of a commit.
+TEST_F(SqliteStoreTest, AKilledGameKeepsEveryFrameItFinished) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>()); // the child owns the file
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        Engine::Reset();
+        PlayerPrefs::UseDataFolder(folder.path);
+        for (std::int32_t frame = 1;; ++frame) {
+            PlayerPrefs::SetInt("frame", frame);
+            PlayerPrefs::SetString("frame " + std::to_string(frame), std::string(200, 'x'));
+            PlayerPrefs::SetFloat("progress", static_cast<float>(frame) * 0.5f);
+            Engine::Step(1.0f / 60);
+            if (write(channel[1], &frame, sizeof frame) != sizeof frame) _exit(1);
+        }
+    }
+    close(channel[1]);
+    std::int32_t finished = 0, frame = 0;
+    while (finished < 40 && read(channel[0], &frame, sizeof frame) == sizeof frame)
+        finished = frame;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(channel[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_EQ(finished, 40);
+
+    PlayerPrefs::UseDataFolder(folder.path);
+    EXPECT_EQ(log.CountErrors(), 0u);
+    const std::int32_t last = PlayerPrefs::GetInt("frame");
+    EXPECT_GE(last, finished);
+    EXPECT_EQ(PlayerPrefs::GetFloat("progress"), static_cast<float>(last) * 0.5f);
+    for (std::int32_t f = 1; f <= last; ++f)
+        EXPECT_TRUE(PlayerPrefs::HasKey("frame " + std::to_string(f))) << f;
+    EXPECT_FALSE(PlayerPrefs::HasKey("frame " + std::to_string(last + 1)));
+}
