@@ -5,6 +5,9 @@
 #include "game/content/HomeScreenBuilder.hpp"
 #include "game/content/MapScreenBuilder.hpp"
 #include "game/content/MenuWidgets.hpp"
+#include "game/content/ProfileScreenBuilder.hpp"
+#include "game/content/RankingScreenBuilder.hpp"
+#include "game/content/SettingsScreenBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
 #include "game/menus/IntegrationDailyRewards.hpp"
 #include "game/state/GameManager.hpp"
@@ -20,6 +23,8 @@ void Build() {
     SharedPanelsBuilder::BuildInfoPanel();
     SharedPanelsBuilder::BuildLoadingCanvas();
     SharedPanelsBuilder::BuildHidLoading();
+    SettingsScreenBuilder::BuildSettings();
+    SettingsScreenBuilder::BuildPausePopup();
 
     // The reward package runs while its screen is closed, so the home dot can follow it.
     MakeDailyRewards();
@@ -33,6 +38,8 @@ void Build() {
     HomeScreenBuilder::BuildHome(canvas->transform);
     HomeScreenBuilder::BuildDailyReward(canvas->transform);
     MapScreenBuilder::BuildMap(canvas->transform);
+    RankingScreenBuilder::BuildRanking(canvas->transform);
+    ProfileScreenBuilder::BuildProfile(canvas->transform, {});
     SharedPanelsBuilder::BuildLoadingWidget(canvas->transform);
 }
 

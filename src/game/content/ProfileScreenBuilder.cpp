@@ -18,8 +18,8 @@ constexpr Vector2 WeaponCellSize{160, 120};
 // A card with a caption over a big number; gives the number's label.
 Text* StatCard(const std::string& statName, const std::string& caption, Transform* parent,
                float y) {
-    Image* card = Panel(statName + "Card", parent, Place::At({0, 1}, {40, y}, StatCardSize),
-                        S::PanelRaised);
+    Image* card =
+        Panel(statName + "Card", parent, Place::At({0, 1}, {40, y}, StatCardSize), S::PanelRaised);
     Label(statName + "Caption", card->transform, Place::TopBand(40, 20), caption, S::BodySize,
           TextAnchor::MiddleCenter, S::TextDim);
     Text* number = Label(statName, card->transform, Place::Inset(20, 20, 64, 20), "0",
@@ -29,13 +29,13 @@ Text* StatCard(const std::string& statName, const std::string& caption, Transfor
 }
 
 void BuildWeaponIcon(Transform* grid, const Weapon& weapon) {
-    Image* cell = Panel("ProfileWeapon" + weapon.Id, grid, Place::At({0, 1}, {0, 0}, WeaponCellSize),
-                        S::PanelRaised);
+    Image* cell = Panel("ProfileWeapon" + weapon.Id, grid,
+                        Place::At({0, 1}, {0, 0}, WeaponCellSize), S::PanelRaised);
     cell->raycastTarget = false;
     auto* icon = cell->gameObject->AddComponent<ProfileWeaponComponent>();
     icon->weapon = weapon;
-    icon->weaponIcon = Panel("weaponIcon", cell->transform, Place::Inset(12, 12, 10, 34),
-                             Color::white());
+    icon->weaponIcon =
+        Panel("weaponIcon", cell->transform, Place::Inset(12, 12, 10, 34), Color::white());
     icon->weaponIcon->preserveAspect = true;
     icon->weaponIcon->raycastTarget = false;
     Label("WeaponName", cell->transform, Place::BottomBand(30, 4), weapon.Name, S::SmallSize,

@@ -41,15 +41,15 @@ void BuildRow(Transform* content, int position) {
     rank->rowBG = row;
     Transform* t = row->transform;
     rank->RankNumberBG = Picture("RankNumberBG", t, Place::At({0, 0.5f}, {16, 0}, {50, 50}), "");
-    rank->RankNumberText = Label("RankNumberText", rank->RankNumberBG->transform, Place::Fill(),
-                                 "", S::ButtonSize, TextAnchor::MiddleCenter, S::TextDark);
+    rank->RankNumberText = Label("RankNumberText", rank->RankNumberBG->transform, Place::Fill(), "",
+                                 S::ButtonSize, TextAnchor::MiddleCenter, S::TextDark);
     rank->RankNumberText->fontStyle = FontStyle::Bold;
     rank->playerAvatar = Picture("playerAvatar", t, Place::At({0, 0.5f}, {86, 0}, {46, 46}),
                                  Avatars[static_cast<std::size_t>(position) % Avatars.size()]);
     rank->countryFlag = Picture("countryFlag", t, Place::At({0, 0.5f}, {146, 0}, {42, 28}),
                                 Flags[static_cast<std::size_t>(position) % Flags.size()]);
-    rank->PlayerNameText = Label("PlayerNameText", t, Place::At({0, 0.5f}, {210, 0}, {420, 50}),
-                                 "", S::BodySize + 2, TextAnchor::MiddleLeft, S::TextLight);
+    rank->PlayerNameText = Label("PlayerNameText", t, Place::At({0, 0.5f}, {210, 0}, {420, 50}), "",
+                                 S::BodySize + 2, TextAnchor::MiddleLeft, S::TextLight);
     rank->PlayerPoints = Label("PlayerPoints", t, Place::At({1, 0.5f}, {-24, 0}, {240, 50}), "",
                                S::HeadingSize - 4, TextAnchor::MiddleRight, S::Accent);
     rank->PlayerPoints->fontStyle = FontStyle::Bold;
@@ -76,8 +76,8 @@ GameObject* BuildRowList(Transform* root) {
 }
 
 Button* Tab(const std::string& name, Transform* root, float x, const std::string& caption) {
-    return TextButton(name, root, Place::At({0.5f, 1}, {x, -110}, {220, 56}), caption,
-                      S::Secondary, S::ButtonSize);
+    return TextButton(name, root, Place::At({0.5f, 1}, {x, -110}, {220, 56}), caption, S::Secondary,
+                      S::ButtonSize);
 }
 } // namespace
 
@@ -96,8 +96,9 @@ RankingWidget* BuildRanking(Transform* canvas) {
     Transform* t = root->transform;
     ranking->BackButton = TextButton("BackButton", t, Place::At({0, 1}, {40, -24}, {160, 56}),
                                      "Back", S::Secondary, S::ButtonSize);
-    ranking->refreshButton = TextButton("refreshButton", t, Place::At({1, 1}, {-40, -24}, {160, 56}),
-                                        "Refresh", S::Accent, S::ButtonSize);
+    ranking->refreshButton =
+        TextButton("refreshButton", t, Place::At({1, 1}, {-40, -24}, {160, 56}), "Refresh",
+                   S::Accent, S::ButtonSize);
     CaptionOf(ranking->refreshButton)->color = S::TextDark;
     Label("RankingTitle", t, Place::TopBand(56, 24), "Rankings", S::TitleSize,
           TextAnchor::MiddleCenter, S::TextLight)
@@ -108,10 +109,9 @@ RankingWidget* BuildRanking(Transform* canvas) {
     ranking->HeadshotButton = Tab("HeadshotButton", t, 240, "Headshots");
 
     ranking->contentGo = BuildRowList(t);
-    ranking->loadingGo =
-        Label("loadingGo", t, Place::Inset(60, 60, 190, 30), "Loading rankings...",
-              S::HeadingSize, TextAnchor::MiddleCenter, S::TextDim)
-            ->gameObject;
+    ranking->loadingGo = Label("loadingGo", t, Place::Inset(60, 60, 190, 30), "Loading rankings...",
+                               S::HeadingSize, TextAnchor::MiddleCenter, S::TextDim)
+                             ->gameObject;
     ranking->loadingGo->SetActive(false);
     root->gameObject->SetActive(false);
     return ranking;

@@ -26,8 +26,8 @@ Button* Toggle(const std::string& name, Transform* dialog, float x) {
 void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
     Label("SensitivityTitle", dialog, Place::Centered({-300, SliderRowY}, {200, 48}),
           "Look sensitivity", S::BodySize, TextAnchor::MiddleLeft, S::TextDim);
-    GameObject* track = Element("SensitivitySlider", dialog,
-                                Place::Centered({40, SliderRowY}, {440, 28}));
+    GameObject* track =
+        Element("SensitivitySlider", dialog, Place::Centered({40, SliderRowY}, {440, 28}));
     track->AddComponent<Image>()->color = S::Muted;
     auto* slider = track->AddComponent<Slider>();
     slider->minValue = SettingsScreenBuilder::SensitivityMin;
@@ -42,8 +42,8 @@ void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
 }
 
 // The backdrop, the dialog with its title, the three toggles and the slider.
-Transform* BuildControls(PlayerSettingsPanel* panel, Transform* canvas,
-                         const std::string& rootName, const std::string& title) {
+Transform* BuildControls(PlayerSettingsPanel* panel, Transform* canvas, const std::string& rootName,
+                         const std::string& title) {
     Image* root = Panel(rootName, canvas, Place::Fill(), S::Backdrop);
     // The top bar shows over the backdrop, so the dialog centres on the space below it.
     Image* dialog = Panel(rootName + "Dialog", root->transform,
@@ -92,8 +92,7 @@ SettingsWidget* BuildSettings() {
 PausePopupWidget* BuildPausePopup() {
     Canvas* canvas = RootCanvas("PausePopupCanvas", CanvasOrder);
     auto* popup = canvas->gameObject->AddComponent<PausePopupWidget>();
-    Transform* dialog =
-        BuildControls(popup, canvas->transform, "PausePopupWidgetRoot", "PAUSED");
+    Transform* dialog = BuildControls(popup, canvas->transform, "PausePopupWidgetRoot", "PAUSED");
     popup->PausePopupWidgetRoot = dialog->parent()->gameObject;
 
     const float half = ActionSize.x / 2 + 16;

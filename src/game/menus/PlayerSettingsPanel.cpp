@@ -23,7 +23,7 @@ bool IsOn(const Toggle& toggle) {
     return toggle.key.Get() == Prefs::On;
 }
 
-void Show(const Toggle& toggle, Text* label, bool on) {
+void ShowState(const Toggle& toggle, Text* label, bool on) {
     if (label) label->text = PlayerSettingsPanel::ToggleLabel(toggle.caption, on);
     if (toggle.audioSwitch) *toggle.audioSwitch = on;
 }
@@ -31,7 +31,7 @@ void Show(const Toggle& toggle, Text* label, bool on) {
 void Flip(const Toggle& toggle, Text* label) {
     const bool on = !IsOn(toggle);
     toggle.key.Set(on ? Prefs::On : Prefs::Off);
-    Show(toggle, label, on);
+    ShowState(toggle, label, on);
 }
 
 void Clear(Button* button) {
@@ -75,9 +75,9 @@ void PlayerSettingsPanel::OnDisable() {
 }
 
 void PlayerSettingsPanel::InitValues() {
-    Show(Music, MusicButtonText, IsOn(Music));
-    Show(Sound, SoundButtonText, IsOn(Sound));
-    Show(TargetAssist, TargetAssistButtonText, IsOn(TargetAssist));
+    ShowState(Music, MusicButtonText, IsOn(Music));
+    ShowState(Sound, SoundButtonText, IsOn(Sound));
+    ShowState(TargetAssist, TargetAssistButtonText, IsOn(TargetAssist));
     if (!SensitivitySlider) return;
 
     const float stored = Prefs::Sensitivity.Get();

@@ -40,11 +40,13 @@ void RankRowComponent::OnEnable() {
 void RankRowComponent::Fill() {
     const auto i = static_cast<std::size_t>(transform->GetSiblingIndex());
     if (RankingWidget* ranking = RankingWidget::Instance.get()) {
-        ShowPicture(rowBG, ranking->RpwBGSprites, RowBackgroundIndex(i, ranking->RpwBGSprites.size()));
+        ShowPicture(rowBG, ranking->RpwBGSprites,
+                    RowBackgroundIndex(i, ranking->RpwBGSprites.size()));
         ShowPicture(RankNumberBG, ranking->RankingNoBGSprites, std::min(i, OwnRankBackgrounds));
     }
     if (RankNumberText) RankNumberText->text = std::to_string(i + 1);
     if (PlayerNameText)
-        PlayerNameText->text = "Player" + std::to_string(Random::Range(NameNumberMin, NameNumberEnd));
+        PlayerNameText->text =
+            "Player" + std::to_string(Random::Range(NameNumberMin, NameNumberEnd));
     if (PlayerPoints) PlayerPoints->text = std::to_string(Random::Range(min, max));
 }

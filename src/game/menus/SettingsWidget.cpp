@@ -52,8 +52,8 @@ void SettingsWidget::BackButtonClicked() {
 }
 
 void SettingsWidget::SendEmail() {
-    Application::OpenURL("mailto:" + Settings::Current().supportEmail +
-                         "?subject=" + MyEscapeURL(IssueSubject) + "&body=" + MyEscapeURL(IssueBody));
+    Application::OpenURL("mailto:" + Settings::Current().supportEmail + "?subject=" +
+                         MyEscapeURL(IssueSubject) + "&body=" + MyEscapeURL(IssueBody));
 }
 
 std::string SettingsWidget::MyEscapeURL(std::string_view text) {
