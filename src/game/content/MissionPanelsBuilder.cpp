@@ -88,8 +88,9 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
     Image* panel = Panel("PlayerWonWidgit", holder->transform,
                          Place::Inset(0, 0, S::TopBarHeight, 0), S::Backdrop.WithAlpha(0.8f));
     screen->PlayerWonWidgit = panel->gameObject;
-    Image* card =
-        Panel("ResultCard", panel->transform, Place::Centered({0, 0}, {860, 590}), S::PanelRaised);
+    // Beside the rectangle banner, which the ads manager puts on the left.
+    Image* card = Panel("ResultCard", panel->transform, Place::Centered({190, 0}, {840, 590}),
+                        S::PanelRaised);
     Transform* t = card->transform;
     screen->PopupTitle = Label("PopupTitle", t, Place::TopBand(70, 22), "", S::TitleSize + 6,
                                TextAnchor::MiddleCenter, S::TextLight);
