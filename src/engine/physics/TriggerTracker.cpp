@@ -1,14 +1,22 @@
 #include "engine/physics/TriggerTracker.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
 #include <algorithm>
 
 namespace {
+// A scene on its way out tells its objects nothing: they are all going together.
+bool InLoadedScene(const GameObject* go) {
+    const Scene* scene = go->scene();
+    World& world = World::Get();
+    return scene && (scene == world.active.get() || scene == world.persistent.get());
+}
+
 void NotifyObject(GameObject* go, Collider* other, bool enter) {
-    if (!go) return;
+    if (!go || !go->activeInHierarchy() || !InLoadedScene(go)) return;
     // A callback may add or remove components: walk a snapshot, skipping what died meanwhile.
     std::vector<Ref<Component>> targets;
     for (const auto& c : go->Components())
@@ -23,28 +31,37 @@ void NotifyObject(GameObject* go, Collider* other, bool enter) {
 }
 
 // Tells `self`'s object (and its body's object, when that is another one) about `other`.
-void Notify(Collider* self, Collider* other, bool enter) {
-    Ref<Collider> keepOther(other);
-    GameObject* own = self->gameObject;
+void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
+    if (!self || !other) return;
     Rigidbody* body = self->attachedRigidbody();
-    GameObject* bodyObject = body ? body->gameObject : nullptr;
-    Ref<GameObject> bodyRef(bodyObject);
-    NotifyObject(own, other, enter);
-    if (bodyRef && bodyRef.get() != own && keepOther) NotifyObject(bodyRef.get(), other, enter);
+    Ref<GameObject> bodyObject(body ? body->gameObject : nullptr);
+    NotifyObject(self->gameObject, other.get(), enter);
+    if (self && other && bodyObject && bodyObject.get() != self->gameObject)
+        NotifyObject(bodyObject.get(), other.get(), enter);
 }
 
 void NotifyBoth(const Ref<Collider>& a, const Ref<Collider>& b, bool enter) {
-    if (a && b) Notify(a.get(), b.get(), enter);
-    if (a && b) Notify(b.get(), a.get(), enter);
+    Notify(a, b, enter);
+    Notify(b, a, enter);
+}
+
+// Destruction marks a component before it is disabled; the engine then no longer lists it.
+bool BeingDestroyed(Collider* c) {
+    auto listed = c->gameObject->GetComponents<Collider>();
+    return std::find(listed.begin(), listed.end(), c) == listed.end();
+}
+} // namespace
+
+namespace {
+bool Reports(const Collider* a, const Rigidbody* ra, const Collider* b, const Rigidbody* rb) {
+    if (a == b || a->gameObject == b->gameObject) return false;
+    if (!a->isTrigger && !b->isTrigger) return false;
+    return (ra || rb) && ra != rb;
 }
 } // namespace
 
 bool ReportsTriggers(const Collider* a, const Collider* b) {
-    if (a == b || a->gameObject == b->gameObject) return false;
-    if (!a->isTrigger && !b->isTrigger) return false;
-    Rigidbody* ra = a->attachedRigidbody();
-    Rigidbody* rb = b->attachedRigidbody();
-    return (ra || rb) && ra != rb;
+    return Reports(a, a->attachedRigidbody(), b, b->attachedRigidbody());
 }
 
 TriggerTracker& TriggerTracker::Get() {
@@ -64,20 +81,27 @@ TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t low, std::uint64_t high
 }
 
 std::vector<TriggerTracker::Pair> TriggerTracker::Overlapping() const {
+    struct Entry {
+        Collider* collider;
+        Rigidbody* body;
+        OrientedBox box;
+        Bounds bounds;
+    };
+    std::vector<Entry> entries;
+    for (Collider* c : Collider::All()) {
+        OrientedBox box = c->WorldBox();
+        entries.push_back({c, c->attachedRigidbody(), box, box.bounds()});
+    }
     std::vector<Pair> out;
-    const std::vector<Collider*>& all = Collider::All();
-    for (Collider* mover : all) {
-        if (!mover->attachedRigidbody()) continue;
-        OrientedBox box = mover->WorldBox();
-        Bounds bounds = box.bounds();
-        for (Collider* other : all) {
+    for (const Entry& mover : entries) {
+        if (!mover.body) continue;
+        for (const Entry& other : entries) {
             // A pair of two bodies is found from the one with the lower id only.
-            if (other->attachedRigidbody() && other->GetInstanceID() < mover->GetInstanceID())
+            if (other.body && other.collider->GetInstanceID() < mover.collider->GetInstanceID())
                 continue;
-            if (!ReportsTriggers(mover, other)) continue;
-            OrientedBox otherBox = other->WorldBox();
-            if (bounds.Intersects(otherBox.bounds()) && box.Overlaps(otherBox))
-                out.push_back(MakePair(mover, other));
+            if (!Reports(mover.collider, mover.body, other.collider, other.body)) continue;
+            if (mover.bounds.Intersects(other.bounds) && mover.box.Overlaps(other.box))
+                out.push_back(MakePair(mover.collider, other.collider));
         }
     }
     return out;
@@ -108,8 +132,14 @@ void TriggerTracker::Step() {
         Pair* live = Find(p.low, p.high);
         if (!live || live->entered) continue;
         live->entered = true;
-        Ref<Collider> a = live->a, b = live->b;
-        NotifyBoth(a, b, true);
+        const Pair pair = *live;
+        entering = &pair;
+        NotifyBoth(pair.a, pair.b, true);
+        entering = nullptr;
+        std::vector<Exit> held = std::move(heldExits);
+        heldExits.clear();
+        for (const Exit& e : held)
+            Deliver(e);
     }
     for (const Pair& p : passes) {
         NotifyBoth(p.a, p.b, true);
@@ -126,9 +156,21 @@ void TriggerTracker::Forget(Collider* collider) {
         return true;
     });
     std::erase_if(crossed, [&](const Pair& p) { return p.low == id || p.high == id; });
-    // The leaving collider is no longer live, so its Ref still holds but it is not listed.
-    for (const Pair& p : leaving)
-        NotifyBoth(p.a, p.b, false);
+    // The leaving side hears of it only when its collider alone was switched off; an object
+    // on its way out (deactivated or destroyed) is told nothing.
+    const bool leaverHears = collider->gameObject->activeInHierarchy() && !BeingDestroyed(collider);
+    for (const Pair& p : leaving) {
+        Exit exit{Ref<Collider>(collider), p.a.get() == collider ? p.b : p.a, leaverHears};
+        if (entering && entering->low == p.low && entering->high == p.high)
+            heldExits.push_back(exit);
+        else
+            Deliver(exit);
+    }
+}
+
+void TriggerTracker::Deliver(const Exit& exit) {
+    Notify(exit.other, exit.leaver, false);
+    if (exit.leaverHears) Notify(exit.leaver, exit.other, false);
 }
 
 void TriggerTracker::NoteCrossed(Collider* mover, Collider* trigger) {

@@ -8,7 +8,7 @@
 #include "game/content/SharedPanelsBuilder.hpp"
 #include "game/menus/IntegrationDailyRewards.hpp"
 #include "game/state/GameManager.hpp"
-#include "kit/rewards/DailyRewards.hpp"
+#include "kit/rewards/DailyRewardView.hpp"
 
 namespace MenuScene {
 
@@ -22,7 +22,7 @@ void Build() {
     SharedPanelsBuilder::BuildHidLoading();
 
     // The reward package runs while its screen is closed, so the home dot can follow it.
-    GameObject::Create("DailyRewards")->AddComponent<DailyRewards>();
+    MakeDailyRewards();
     GameObject::Create("IntegrationDailyRewards")->AddComponent<IntegrationDailyRewards>();
 
     using namespace MenuWidgets;
