@@ -48,9 +48,12 @@ void BuildHud(Transform* canvas, TargetHandler* mission) {
                   Place::At({0.5f, 1}, {-130, -16}, {240, 104}), "TARGET KILLS");
     mission->TimmerText = FigureBox("TimerBox", "TimmerText", hud->transform,
                                     Place::At({0.5f, 1}, {130, -16}, {240, 104}), "TIME LEFT");
+    Image* strip =
+        Panel("EnemyKillsBox", hud->transform, Place::At({0.5f, 1}, {0, -128}, {500, 34}), HudBox);
+    strip->raycastTarget = false;
     mission->EnemyKillsText =
-        Label("EnemyKillsText", hud->transform, Place::At({0.5f, 1}, {0, -126}, {500, 30}),
-              "Enemy Kills: 0", S::SmallSize + 2, TextAnchor::MiddleCenter, S::TextDim);
+        Label("EnemyKillsText", strip->transform, Place::Fill(), "Enemy Kills: 0", S::SmallSize + 2,
+              TextAnchor::MiddleCenter, S::TextLight);
 }
 
 LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing) {
