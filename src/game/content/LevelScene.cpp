@@ -5,6 +5,7 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "game/content/Arenas.hpp"
+#include "game/content/LevelHud.hpp"
 #include "game/content/MenuWidgets.hpp"
 #include "game/content/MissionPanelsBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
@@ -136,6 +137,7 @@ void Build(int episodeId, const Level& level) {
     GameObject* hitEffect = BuildHitEffect(templates);
     const EnemyStyle style = Arenas::EnemyFor(episodeId, level.Id);
     GameObject* enemy = BuildEnemy(templates, style, hitEffect);
+    LevelHud::MarkEnemy(enemy);
     MakeWeaponEffects();
 
     // The kit's player hides the top bar when it starts.
@@ -144,6 +146,7 @@ void Build(int episodeId, const Level& level) {
     player.camera->GetComponent<Camera>()->backgroundColor = theme.sky;
     player.player->SetActive(false);
     MakeShooterHud(player);
+    LevelHud::Build(player);
 
     auto* spawning = GameObject::Create("EnemySpawnHandler")->AddComponent<EnemySpawnHandler>();
     spawning->NPCSpawners = BuildSpawners(layout.enemySpawns, enemy, theme);
