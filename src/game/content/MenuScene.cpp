@@ -6,6 +6,8 @@
 #include "game/content/MapScreenBuilder.hpp"
 #include "game/content/MenuWidgets.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
+#include "game/content/ShopScreen.hpp"
+#include "game/content/TalentsScreen.hpp"
 #include "game/menus/IntegrationDailyRewards.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/rewards/DailyRewards.hpp"
@@ -33,6 +35,9 @@ void Build() {
     HomeScreenBuilder::BuildHome(canvas->transform);
     HomeScreenBuilder::BuildDailyReward(canvas->transform);
     MapScreenBuilder::BuildMap(canvas->transform);
+    // Opened over the map when a level sends the player to the shop.
+    ShopScreen::Build(canvas->transform, background->gameObject);
+    TalentsScreen::Build(canvas->transform);
     SharedPanelsBuilder::BuildLoadingWidget(canvas->transform);
 }
 
