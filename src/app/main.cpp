@@ -1,6 +1,49 @@
-#include <cstdio>
+#include "app/AppOptions.hpp"
+#include "app/headless/HeadlessApp.hpp"
+#include "app/window/GameWindow.hpp"
+#include "engine/platform/Debug.hpp"
+#include "engine/platform/Settings.hpp"
 
-int main() {
-    std::printf("tarnvale %s\n", TARNVALE_VERSION);
-    return 0;
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    {
+        CapturingLogSink settingsProblems;
+        args = Settings::Current().ApplyCommandLine(args);
+        if (!settingsProblems.lines.empty()) {
+            for (const LogLine& line : settingsProblems.lines)
+                std::fprintf(stderr, "tarnvale: %s\n", line.text.c_str());
+            return 2;
+        }
+    }
+    ParsedOptions parsed = ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tarnvale: %s\n%s", parsed.error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    const AppOptions& options = parsed.options;
+    if (options.showHelp) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("tarnvale %s\n", TARNVALE_VERSION);
+        return 0;
+    }
+    if (options.autoplayMissions > 0) {
+        std::fprintf(stderr, "tarnvale: --autoplay needs the game's missions, which this build "
+                             "does not have yet\n");
+        return 2;
+    }
+    try {
+        if (options.headless) return RunHeadlessScript(options);
+        return RunGameWindow(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarnvale: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,11 +1,10 @@
 #pragma once
-// Preference keys the kit keeps for itself. They share the game's store, so the game
-// must not reuse them.
+// Preference keys the kit reads or keeps. "HealthKit" and the daily-reward keys are the
+// kit's own, so the game must not reuse them; the game's shop and settings write
+// "GameGunIndex" and "TargetAssit".
 namespace KitKeys {
 // Shooter.
-inline constexpr const char* GrenadesKit = "GrenadesKit";
 inline constexpr const char* HealthKit = "HealthKit";
-inline constexpr const char* GameType = "Game Type";
 inline constexpr const char* GameGunIndex = "GameGunIndex";
 inline constexpr const char* TargetAssit = "TargetAssit";
 // Daily reward.

@@ -8,7 +8,7 @@
 
 namespace {
 void NotifyObject(GameObject* go, Collider* other, bool enter) {
-    if (!go) return;
+    if (!go || !go->activeInHierarchy()) return;
     // A callback may add or remove components: walk a snapshot, skipping what died meanwhile.
     std::vector<Ref<Component>> targets;
     for (const auto& c : go->Components())
@@ -23,19 +23,24 @@ void NotifyObject(GameObject* go, Collider* other, bool enter) {
 }
 
 // Tells `self`'s object (and its body's object, when that is another one) about `other`.
-void Notify(Collider* self, Collider* other, bool enter) {
-    Ref<Collider> keepOther(other);
-    GameObject* own = self->gameObject;
+void Notify(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
+    if (!self || !other) return;
     Rigidbody* body = self->attachedRigidbody();
-    GameObject* bodyObject = body ? body->gameObject : nullptr;
-    Ref<GameObject> bodyRef(bodyObject);
-    NotifyObject(own, other, enter);
-    if (bodyRef && bodyRef.get() != own && keepOther) NotifyObject(bodyRef.get(), other, enter);
+    Ref<GameObject> bodyObject(body ? body->gameObject : nullptr);
+    NotifyObject(self->gameObject, other.get(), enter);
+    if (self && other && bodyObject && bodyObject.get() != self->gameObject)
+        NotifyObject(bodyObject.get(), other.get(), enter);
 }
 
 void NotifyBoth(const Ref<Collider>& a, const Ref<Collider>& b, bool enter) {
-    if (a && b) Notify(a.get(), b.get(), enter);
-    if (a && b) Notify(b.get(), a.get(), enter);
+    Notify(a, b, enter);
+    Notify(b, a, enter);
+}
+
+// Destruction marks a component before it is disabled; the engine then no longer lists it.
+bool BeingDestroyed(Collider* c) {
+    auto listed = c->gameObject->GetComponents<Collider>();
+    return std::find(listed.begin(), listed.end(), c) == listed.end();
 }
 } // namespace
 
@@ -108,8 +113,14 @@ void TriggerTracker::Step() {
         Pair* live = Find(p.low, p.high);
         if (!live || live->entered) continue;
         live->entered = true;
-        Ref<Collider> a = live->a, b = live->b;
-        NotifyBoth(a, b, true);
+        const Pair pair = *live;
+        entering = &pair;
+        NotifyBoth(pair.a, pair.b, true);
+        entering = nullptr;
+        std::vector<Exit> held = std::move(heldExits);
+        heldExits.clear();
+        for (const Exit& e : held)
+            Deliver(e);
     }
     for (const Pair& p : passes) {
         NotifyBoth(p.a, p.b, true);
@@ -126,9 +137,21 @@ void TriggerTracker::Forget(Collider* collider) {
         return true;
     });
     std::erase_if(crossed, [&](const Pair& p) { return p.low == id || p.high == id; });
-    // The leaving collider is no longer live, so its Ref still holds but it is not listed.
-    for (const Pair& p : leaving)
-        NotifyBoth(p.a, p.b, false);
+    // The leaving side hears of it only when its collider alone was switched off; an object
+    // on its way out (deactivated or destroyed) is told nothing.
+    const bool leaverHears = collider->gameObject->activeInHierarchy() && !BeingDestroyed(collider);
+    for (const Pair& p : leaving) {
+        Exit exit{Ref<Collider>(collider), p.a.get() == collider ? p.b : p.a, leaverHears};
+        if (entering && entering->low == p.low && entering->high == p.high)
+            heldExits.push_back(exit);
+        else
+            Deliver(exit);
+    }
+}
+
+void TriggerTracker::Deliver(const Exit& exit) {
+    Notify(exit.other, exit.leaver, false);
+    if (exit.leaverHears) Notify(exit.leaver, exit.other, false);
 }
 
 void TriggerTracker::NoteCrossed(Collider* mover, Collider* trigger) {

@@ -25,12 +25,20 @@ class TriggerTracker {
         Ref<Collider> a, b;
         bool entered = false;
     };
+    struct Exit {
+        Ref<Collider> leaver, other;
+        bool leaverHears;
+    };
     static Pair MakePair(Collider* a, Collider* b);
+    static void Deliver(const Exit& exit);
     Pair* Find(std::uint64_t low, std::uint64_t high);
     std::vector<Pair> Overlapping() const;
 
     std::vector<Pair> pairs;
     std::vector<Pair> crossed;
+    // While a pair's two entries go out, its exit waits: both sides hear of entry first.
+    const Pair* entering = nullptr;
+    std::vector<Exit> heldExits;
 };
 
 // Whether two colliders report to each other: one is a trigger, one moves with a body, and

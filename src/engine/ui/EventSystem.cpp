@@ -50,25 +50,53 @@ PointerEventData EventAt(Vector2 point) {
 GameObject* TopmostIn(const Canvas& canvas, Vector2 point) {
     GameObject* topmost = nullptr;
     WalkWidgetTree(RectTransform::On(canvas.gameObject), [&](const UINode& node) {
+        // Geometry first: most elements are not under the point, and their graphic then
+        // never needs to be read.
+        if (!node.frame.Covers(node.local, point)) return;
+        if (node.clip && !node.clip->Contains(point)) return;
         Graphic* g = node.rectTransform->graphic();
         if (!g || !g->raycastTarget) return;
-        if (node.clip && !node.clip->Contains(point)) return;
-        Vector2 local = node.frame.ToLocal(point);
-        if (!node.local.Contains(local) || !g->IsRaycastLocationValid(local, node.local)) return;
+        if (!g->IsRaycastLocationValid(node.frame.ToLocal(point), node.local)) return;
         topmost = node.gameObject; // later in drawing order means on top
     });
     return topmost;
 }
 
-// Runs the release half of a tap; returns the object whose click went through.
-GameObject* Release(Vector2 point) {
+struct Landing {
+    Ref<GameObject> element;
+    bool onSomething = false;
+};
+
+// The press half of a tap; returns the element it landed on.
+Landing Press(Vector2 point) {
+    PointerState& s = State();
+    EventSystem::EndDrag(point);
+    GameObject* hit = EventSystem::RaycastTopmost(point);
+    s.pressed = true;
+    s.eligibleForClick = true;
+    s.pressPosition = point;
+    Landing landing{Ref<GameObject>(hit), hit != nullptr};
+    auto [downObject, down] = FindHandler<IPointerDownHandler>(hit);
+    s.pressObject = downObject;
+    s.clickObject = FindHandler<IPointerClickHandler>(hit).first;
+    auto [selectedObject, selectable] = FindHandler<Selectable>(hit);
+    EventSystem::currentSelectedGameObject =
+        selectable && selectable->IsInteractable() ? selectedObject : nullptr;
+    PointerEventData data = EventAt(point);
+    if (down) down->OnPointerDown(data);
+    return landing;
+}
+
+// The release half; `known` is the element under the point when that is known already.
+// Returns the object whose click went through.
+GameObject* Release(Vector2 point, std::optional<GameObject*> known = std::nullopt) {
     PointerState& s = State();
     if (!s.pressed) {
         EventSystem::EndDrag(point);
         return nullptr;
     }
     PointerEventData data = EventAt(point);
-    GameObject* hit = EventSystem::RaycastTopmost(point);
+    GameObject* hit = known ? *known : EventSystem::RaycastTopmost(point);
     if (auto* up = HandlerOn<IPointerUpHandler>(s.pressObject.get())) up->OnPointerUp(data);
     GameObject* clicked = nullptr;
     if (s.dragObject) {
@@ -99,20 +127,7 @@ GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) {
 }
 
 void EventSystem::PointerDown(Vector2 screenPoint) {
-    PointerState& s = State();
-    EndDrag(screenPoint);
-    GameObject* hit = RaycastTopmost(screenPoint);
-    s.pressed = true;
-    s.eligibleForClick = true;
-    s.pressPosition = screenPoint;
-    auto [downObject, down] = FindHandler<IPointerDownHandler>(hit);
-    s.pressObject = downObject;
-    s.clickObject = FindHandler<IPointerClickHandler>(hit).first;
-    auto [selectedObject, selectable] = FindHandler<Selectable>(hit);
-    currentSelectedGameObject =
-        selectable && selectable->IsInteractable() ? selectedObject : nullptr;
-    PointerEventData data = EventAt(screenPoint);
-    if (down) down->OnPointerDown(data);
+    Press(screenPoint);
 }
 
 void EventSystem::PointerUp(Vector2 screenPoint) {
@@ -120,8 +135,12 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
 }
 
 GameObject* EventSystem::Click(Vector2 screenPoint) {
-    PointerDown(screenPoint);
-    return Release(screenPoint);
+    Landing landing = Press(screenPoint);
+    // A tap is one instant: the release lands where the press did, unless the press handler
+    // took that element away.
+    const Ref<GameObject>& under = landing.element;
+    bool taken = landing.onSomething && (!under || !under->activeInHierarchy());
+    return Release(screenPoint, taken ? std::nullopt : std::optional<GameObject*>(under.get()));
 }
 
 std::optional<Vector2> EventSystem::ScreenCenterOf(const GameObject* target) {

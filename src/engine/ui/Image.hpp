@@ -15,11 +15,13 @@ class Image : public Graphic {
     enum class OriginVertical { Bottom = 0, Top = 1 };
     enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
-    // Reads a sprite's alpha in [0, 1] at a uv point ((0, 0) bottom left); installed by the
-    // platform. Empty, or no answer for a sprite, counts as opaque.
+    // Reads a sprite's alpha in [0, 1] at a uv point ((0, 0) bottom left). No answer (no
+    // reader, or a sprite that cannot be loaded) counts as opaque.
     using AlphaReader =
         std::function<std::optional<float>(const std::string& spritePath, Vector2 uv)>;
-    static inline AlphaReader alphaReader;
+    // The picture's own pixels, through Resources.
+    static std::optional<float> SpriteAlpha(const std::string& spritePath, Vector2 uv);
+    static inline AlphaReader alphaReader = SpriteAlpha;
 
     std::string spritePath; // under assets/, without ".png"; empty draws a plain rectangle
     Type type = Type::Simple;

@@ -45,9 +45,12 @@ RectTransform::RectTransform(const RectTransform& other)
 
 RectTransform* RectTransform::On(const GameObject* go) {
     if (!go) return nullptr;
-    // An exact type test is far cheaper than a cast, and hit tests walk every element.
-    for (const auto& c : go->Components())
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    // Hit tests ask this of every element: an exact type test is far cheaper than a cast, and
+    // the first component is always the object's Transform.
+    const auto& components = go->Components();
+    for (std::size_t i = 1; i < components.size(); ++i)
+        if (typeid(*components[i]) == typeid(RectTransform))
+            return static_cast<RectTransform*>(components[i].get());
     return nullptr;
 }
 
@@ -152,5 +155,5 @@ bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     Rect local;
     UIFrame frame;
     Resolve(local, frame);
-    return local.Contains(frame.ToLocal(screen));
+    return frame.Covers(local, screen);
 }

@@ -15,6 +15,15 @@ struct UIFrame {
     Rect ToScreen(const Rect& local) const;
     // The inverse of ToScreen, undoing the element's own rotation as well.
     Vector2 ToLocal(Vector2 screen) const;
+    // Whether a screen point lies on a local rect, rotation honoured. Hit tests ask this of
+    // every element, so the common unturned case stays inline and free of divisions.
+    bool Covers(const Rect& local, Vector2 screen) const {
+        if (rotationDegrees != 0) return local.Contains(ToLocal(screen));
+        float x0 = origin.x + scale.x * local.x, x1 = x0 + scale.x * local.width;
+        float y0 = origin.y + scale.y * local.y, y1 = y0 + scale.y * local.height;
+        return screen.x >= std::min(x0, x1) && screen.x < std::max(x0, x1) &&
+               screen.y >= std::min(y0, y1) && screen.y < std::max(y0, y1);
+    }
 };
 
 // An element's rectangle, placed inside its parent's rectangle (or the canvas) by anchors.

@@ -1,8 +1,15 @@
 #include "engine/ui/Slider.hpp"
 
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <cmath>
+
+void Slider::Awake() {
+    if (!GetComponent<Graphic>()) gameObject->AddComponent<Image>()->color = Color::grey();
+    Selectable::Awake();
+}
 
 float Slider::Constrain(float v) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

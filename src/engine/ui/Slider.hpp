@@ -4,7 +4,9 @@
 #include "engine/ui/WidgetEvent.hpp"
 
 // A value in [minValue, maxValue] set by pressing or dragging along the slider's own rect.
-// The app draws the track, the fill and the handle from FillScreenRect / HandleScreenRect.
+// The object's image is the track (a slider without one gets a plain grey one, so that it
+// takes the pointer); the app draws the fill and the handle from FillScreenRect and
+// HandleScreenRect.
 class Slider : public Selectable, public IDragHandler {
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -19,6 +21,8 @@ class Slider : public Selectable, public IDragHandler {
     WidgetEvent<float> onValueChanged;
 
     // Always inside the current range (rounded with wholeNumbers).
+    void Awake() override;
+
     float value() const { return Constrain(value_); }
     void SetValue(float v);
     void SetValueWithoutNotify(float v);

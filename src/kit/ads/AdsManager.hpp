@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Event.hpp"
+#include "kit/ads/AdPlaceholderFrames.hpp"
 #include "kit/ads/AdRequest.hpp"
 
 #include <vector>
@@ -24,6 +25,9 @@ class AdsManager : public Behaviour {
     bool secondRewardedReady = true;
     // Real seconds a placeholder rewarded video "plays".
     float rewardedSeconds = 2.0f;
+    // Built when the manager wakes, unless a run without a screen turned them off.
+    static inline bool showPlaceholders = true;
+    Ref<AdPlaceholderFrames> frames;
 
     void ShowBanner();
     void HideBanner();
@@ -37,5 +41,5 @@ class AdsManager : public Behaviour {
     void Awake() override;
 
   private:
-    Routine PlayRewardedVideo();
+    Routine PlayRewardedVideo(AdNetwork network);
 };

@@ -12,4 +12,7 @@ struct EnemyDifficulty {
     float fireInterval = 1.4f; // seconds between shots, on average
     float hitChance = 0.3f;    // at point blank; halves at attack range
     float damage = 6.0f;
+
+    // A gentle climb from level 1 (forgiving) to about level 12, where it levels off.
+    static EnemyDifficulty ForLevel(int levelNumber);
 };

@@ -29,9 +29,8 @@ std::optional<RaycastHit> AssistTarget(Vector3 origin, Vector3 direction, float 
         const float angle = Vector3::Angle(direction, toBody);
         if (angle > bestAngle || toBody.magnitude() > range) continue;
         auto sight = Physics::Raycast(origin, toBody, range, filter);
-        if (!sight || LiveHitBox(*sight) == nullptr ||
-            LiveHitBox(*sight)->character != box->character)
-            continue;
+        HitBox* seen = sight ? LiveHitBox(*sight) : nullptr;
+        if (!seen || seen->character != box->character) continue;
         best = sight;
         bestAngle = angle;
     }

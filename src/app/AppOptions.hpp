@@ -1,0 +1,26 @@
+#pragma once
+// The command line of `tarnvale`.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    std::string scriptPath;
+    std::string dataDir; // empty: the default data folder
+    std::optional<std::uint32_t> seed;
+    int width = 1280;
+    int height = 720;
+    int autoplayMissions = 0;
+    bool showVersion = false;
+    bool showHelp = false;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error; // empty when the command line was usable
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();

@@ -1,0 +1,4 @@
+#pragma once
+// The player's music and sound settings, applied to Audio. Run every frame, so a toggle in
+// the settings screen or the pause popup is heard at once.
+void ApplySoundSettings();

@@ -1,0 +1,32 @@
+#pragma once
+// The runner's commands on the shooter kit and the outside services: kill, hurt, ads and
+// analytics. Each prints its answer and gives the failure, or empty.
+#include "app/headless/ScriptCommand.hpp"
+#include "engine/core/Object.hpp"
+#include "kit/ads/AdsManager.hpp"
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+
+class KitCommands {
+  public:
+    // The longest a kill waits, in game seconds, for an enemy to spawn.
+    static constexpr float SpawnWaitSeconds = 30.0f;
+
+    // `step` runs one frame.
+    KitCommands(std::ostream& out, std::function<void()> step) : out(out), step(std::move(step)) {}
+
+    std::string Kill(const ScriptCommand& c);
+    std::string Hurt(const ScriptCommand& c);
+    std::string Ads();
+    std::string Analytics();
+
+  private:
+    std::ostream& out;
+    std::function<void()> step;
+    Ref<AdsManager> adsSeen;
+    std::size_t adsPrinted = 0;
+    std::size_t eventsPrinted = 0;
+};

@@ -1,0 +1,27 @@
+#include "app/render/TextureCache.hpp"
+
+#include "engine/platform/Resources.hpp"
+
+#include <SDL.h>
+
+TextureCache::TextureCache(SDL_Renderer* renderer_) : renderer(renderer_) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [path, texture] : textures)
+        if (texture) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* TextureCache::Get(const std::string& path) {
+    if (auto it = textures.find(path); it != textures.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    if (auto sprite = Resources::Load<Sprite>(path)) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    sprite->width, sprite->height);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr, sprite->pixels.data(), sprite->width * 4);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    textures.emplace(path, texture);
+    return texture;
+}

@@ -1,0 +1,233 @@
+#include "app/window/GameWindow.hpp"
+
+#include "app/GameSession.hpp"
+#include "app/audio/AudioDevice.hpp"
+#include "app/input/KeyBindings.hpp"
+#include "app/input/PointerRouter.hpp"
+#include "app/input/ScreenPoints.hpp"
+#include "app/input/TouchControls.hpp"
+#include "app/render/FrameRenderer.hpp"
+#include "app/system/Process.hpp"
+#include "app/window/Screenshot.hpp"
+#include "app/window/TouchOverlay.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/platform/Application.hpp"
+#include "engine/platform/Debug.hpp"
+#include "engine/platform/Input.hpp"
+#include "engine/platform/Screen.hpp"
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+void OpenWithDesktop(const std::string& url) {
+    if (!StartProgram({"xdg-open", url})) Debug::LogError("Could not open " + url);
+}
+
+class GameWindow {
+  public:
+    explicit GameWindow(const AppOptions& options) : session(options) {
+        window = SDL_CreateWindow("Tarnvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+        frame = std::make_unique<FrameRenderer>(renderer);
+        audio = std::make_unique<AudioDevice>();
+        Application::urlOpener = OpenWithDesktop;
+    }
+
+    ~GameWindow() {
+        Application::urlOpener = nullptr;
+        audio.reset();
+        frame.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+
+    int Run() {
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (running) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event))
+                Handle(event);
+            if (!running) break;
+            FollowWindowSize();
+            FollowCursor();
+            Uint64 now = SDL_GetPerformanceCounter();
+            float delta =
+                static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            last = now;
+            Engine::Step(delta);
+            if (Application::quitRequested) break;
+            audio->Update();
+            Draw();
+        }
+        session.Quit();
+        return 0;
+    }
+
+  private:
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            running = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus();
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            Key(e.key);
+            break;
+        case SDL_MOUSEMOTION:
+            if (!Captured()) {
+                pointer.Move(UiPoint(e.motion.x, e.motion.y));
+            } else if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                // The kit turns pixels into degrees itself.
+                Input::AddAxisDelta("Mouse X", static_cast<float>(e.motion.xrel));
+                Input::AddAxisDelta("Mouse Y", static_cast<float>(-e.motion.yrel));
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            MouseButton(e.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (!Captured()) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                pointer.Wheel(UiPoint(x, y), {e.wheel.preciseX, e.wheel.preciseY});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (Captured()) Finger(e.tfinger);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void Key(const SDL_KeyboardEvent& key) {
+        bool down = key.type == SDL_KEYDOWN;
+        if (down && key.repeat) return;
+        if (down && key.keysym.sym == SDLK_F11) {
+            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            Screen::fullScreen = !full;
+        }
+        if (down && key.keysym.sym == SDLK_F12) screenshotWanted = true;
+        keys.SetKey(SDL_GetKeyName(key.keysym.sym), down);
+    }
+
+    void MouseButton(const SDL_MouseButtonEvent& button) {
+        bool down = button.type == SDL_MOUSEBUTTONDOWN;
+        if (!Captured()) {
+            if (button.button != SDL_BUTTON_LEFT) return;
+            Vector2 point = UiPoint(button.x, button.y);
+            if (down)
+                pointer.Down(point);
+            else
+                pointer.Up(point);
+            return;
+        }
+        // In play the fingers have their own controls; their imitation mouse would fire too.
+        if (button.which == SDL_TOUCH_MOUSEID) return;
+        if (button.button == SDL_BUTTON_LEFT) keys.SetKey("MouseLeft", down);
+        if (button.button == SDL_BUTTON_RIGHT) keys.SetKey("MouseRight", down);
+    }
+
+    Vector2 UiPoint(int x, int y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return UiPointFromWindow(
+            {static_cast<float>(x), static_cast<float>(y)},
+            {static_cast<float>(ww), static_cast<float>(wh)},
+            {static_cast<float>(Screen::width), static_cast<float>(Screen::height)});
+    }
+
+    void Finger(const SDL_TouchFingerEvent& f) {
+        Vector2 pixel{f.x * Screen::width, f.y * Screen::height};
+        if (f.type == SDL_FINGERDOWN) touch.FingerDown(f.fingerId, pixel);
+        if (f.type == SDL_FINGERMOTION) touch.FingerMove(f.fingerId, pixel);
+        if (f.type == SDL_FINGERUP) touch.FingerUp(f.fingerId);
+    }
+
+    void LoseFocus() {
+        keys.ReleaseAll();
+        touch.ReleaseAll();
+        pointer.Cancel();
+        // In play the player would come back to a running fight: pause it, as Escape would.
+        if (Captured()) {
+            Input::SetButton("Pause", true);
+            Input::SetButton("Pause", false);
+        }
+    }
+
+    static bool Captured() { return Cursor::lockState == CursorLockMode::Locked; }
+
+    void FollowWindowSize() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        Screen::width = w;
+        Screen::height = h;
+        touch.Layout(w, h);
+    }
+
+    void FollowCursor() {
+        bool captured = Captured();
+        if (captured != (SDL_GetRelativeMouseMode() == SDL_TRUE)) {
+            SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+            // A press that began on the menus ends with them; one that began in play, likewise.
+            if (captured) pointer.Cancel();
+            if (!captured) {
+                keys.SetKey("MouseLeft", false);
+                keys.SetKey("MouseRight", false);
+                touch.ReleaseAll();
+            }
+        }
+        SDL_ShowCursor(Cursor::visible && !captured ? SDL_ENABLE : SDL_DISABLE);
+    }
+
+    void Draw() {
+        frame->Draw(Screen::width, Screen::height);
+        if (touch.used() && Captured()) DrawTouchOverlay(renderer, touch);
+        if (screenshotWanted) {
+            screenshotWanted = false;
+            SaveScreenshot(renderer, session.dataFolder());
+        }
+        SDL_RenderPresent(renderer);
+    }
+
+    GameSession session;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<FrameRenderer> frame;
+    std::unique_ptr<AudioDevice> audio;
+    KeyBindings keys;
+    PointerRouter pointer;
+    TouchControls touch;
+    bool running = true;
+    bool screenshotWanted = false;
+};
+
+struct SdlLibrary {
+    SdlLibrary() {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    }
+    ~SdlLibrary() { SDL_Quit(); }
+};
+} // namespace
+
+int RunGameWindow(const AppOptions& options) {
+    SdlLibrary sdl;
+    return GameWindow(options).Run();
+}

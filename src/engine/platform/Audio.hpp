@@ -1,0 +1,22 @@
+#pragma once
+// Sound effects and music. The game asks for effects by name; the app's mixer plays them.
+// Without a mixer (tests, headless runs) requests go nowhere.
+#include <functional>
+#include <string>
+
+class Audio {
+  public:
+    // Read by the mixer every time it mixes, so switching one is heard at once. The app keeps
+    // them in step with the player's music and sound settings.
+    static inline bool musicEnabled = true;
+    static inline bool soundEnabled = true;
+
+    // Effect names the mixer knows: "ShotPistol", "ShotRifle", "ShotSubmachine", "ShotShotgun",
+    // "ShotSniper", "Reload", "Hit", "Headshot", "EnemyDeath", "PlayerHurt", "Click", "Reward".
+    // Nothing plays while sound is off.
+    static void PlaySound(const std::string& name);
+
+    // Driver side: who plays the effects (null to stop).
+    using Player = std::function<void(const std::string& name)>;
+    static void SetPlayer(Player player);
+};

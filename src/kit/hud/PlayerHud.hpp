@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Behaviour.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "kit/shooter/Ironsights.hpp"
+#include "kit/shooter/PlayerWeapons.hpp"
+
+// Crosshair, ammunition, health bar and health kits of the player.
+class PlayerHud : public Behaviour {
+  public:
+    Ref<FPSPlayer> player;
+    Ref<PlayerWeapons> weapons;
+    Ref<Ironsights> sights;
+    Ref<GameObject> crosshair;
+    Ref<Text> ammoText;
+    Ref<Text> weaponText;
+    Ref<Text> reloadText;
+    Ref<Image> healthFill;
+    Ref<Text> healthText;
+    Ref<Text> healthKitText;
+
+    void Update() override;
+};

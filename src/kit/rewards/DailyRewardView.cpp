@@ -1,0 +1,60 @@
+#include "kit/rewards/DailyRewardView.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "kit/rewards/DailyRewards.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+std::string Describe(const Reward& reward) {
+    return reward.reward == 1 ? reward.unit : std::to_string(reward.reward) + " " + reward.unit;
+}
+
+std::string Clock(std::int64_t seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
+}
+} // namespace
+
+void DailyRewardView::Refresh() {
+    DailyRewards* package = DailyRewards::Instance.get();
+    if (!package) return;
+    const DailyRewardStatus status = package->Status();
+    for (std::size_t i = 0; i < dayCells.size(); ++i) {
+        const int day = static_cast<int>(i) + 1;
+        Color color = Later;
+        if (day < status.nextDay)
+            color = Claimed;
+        else if (day == status.nextDay)
+            color = status.canClaim ? Claimable : Upcoming;
+        if (dayCells[i]) dayCells[i]->color = color;
+        if (i < dayTexts.size() && dayTexts[i])
+            dayTexts[i]->text =
+                "Day " + std::to_string(day) + "\n" + Describe(package->GetReward(day));
+    }
+    if (claimButton) claimButton->interactable = status.canClaim;
+    if (timerText)
+        timerText->text = status.canClaim ? "Your reward is ready!"
+                                          : "Next reward in " + Clock(status.secondsUntilNext);
+}
+
+void DailyRewardView::ClaimClicked() {
+    if (DailyRewards::Instance) DailyRewards::Instance->ClaimPrize();
+    Refresh();
+}
+
+void DailyRewardView::OnEnable() {
+    if (claimButton) claimButton->onClick.AddListener(this, &DailyRewardView::ClaimClicked);
+    Refresh();
+}
+
+void DailyRewardView::OnDisable() {
+    if (claimButton) claimButton->onClick.RemoveListener(this, &DailyRewardView::ClaimClicked);
+}
+
+void DailyRewardView::Update() {
+    Refresh();
+}

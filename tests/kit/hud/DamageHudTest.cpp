@@ -1,0 +1,82 @@
+#include "kit/hud/DamageHud.hpp"
+#include "engine/core/EngineCore.hpp"
+#include "kit/hud/HudPrefab.hpp"
+#include "kit/hud/PlayerHud.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct DamageHudTest : ::testing::Test {
+    PlayerParts player;
+    DamageHud* hud = nullptr;
+    void SetUp() override {
+        Engine::Reset();
+        player = MakePlayer();
+        hud = MakeShooterHud(player)->GetComponent<DamageHud>();
+    }
+    void TearDown() override { Engine::Reset(); }
+    static void StepSeconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i)
+            Engine::Step(1.0f / 60);
+    }
+};
+
+struct AngleCase {
+    const char* name;
+    float viewYaw;
+    Vector3 attacker;
+    float expected;
+};
+class MarkAngles : public DamageHudTest, public ::testing::WithParamInterface<AngleCase> {};
+} // namespace
+
+TEST_F(DamageHudTest, RedScreenFollowsRecentDamageAndFades) {
+    Engine::Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(hud->overlay->color.a, 0);
+    hud->OnDamage(10);
+    Engine::Step(1.0f / 60);
+    const float light = hud->overlay->color.a;
+    hud->OnDamage(20);
+    Engine::Step(1.0f / 60);
+    const float heavy = hud->overlay->color.a;
+    EXPECT_GT(light, 0);
+    EXPECT_GT(heavy, light);
+    EXPECT_LE(heavy, hud->maxAlpha);
+    Time::timeScale = 0; // fades on the pause screen too
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(hud->overlay->color.a, 0);
+}
+
+TEST_P(MarkAngles, MarkPointsTowardTheAttacker) {
+    player.view->transform->SetRotation(Quaternion::Euler(0, GetParam().viewYaw, 0));
+    hud->OnIndicator(GetParam().attacker, 2);
+    Engine::Step(1.0f / 60);
+    const float angle = hud->ScreenAngleTo(GetParam().attacker);
+    EXPECT_NEAR(std::fabs(Mathf::DeltaAngle(angle, GetParam().expected)), 0, 0.5f);
+    RectTransform* mark = hud->indicators[0]->rectTransform();
+    const float rad = GetParam().expected * Mathf::Deg2Rad;
+    EXPECT_NEAR(mark->anchoredPosition.x, std::sin(rad) * hud->indicatorRadius, 1.0f);
+    EXPECT_NEAR(mark->anchoredPosition.y, std::cos(rad) * hud->indicatorRadius, 1.0f);
+    EXPECT_GT(hud->indicators[0]->color.a, 0);
+    StepSeconds(2.5f);
+    EXPECT_FLOAT_EQ(hud->indicators[0]->color.a, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkAngles,
+                         ::testing::Values(AngleCase{"ahead", 0, {0, 1, 10}, 0},
+                                           AngleCase{"right", 0, {10, 1, 0}, 90},
+                                           AngleCase{"behind", 0, {0, 1, -10}, 180},
+                                           AngleCase{"left", 0, {-10, 1, 0}, -90},
+                                           AngleCase{"turnedRight", 90, {10, 1, 0}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DamageHudTest, PlayerHudShowsAmmoAndHealth) {
+    auto* playerHud = hud->gameObject->GetComponent<PlayerHud>();
+    Engine::Step(1.0f / 60);
+    player.fpsPlayer->ApplyDamage(40, {});
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(playerHud->healthText->text, "60");
+    EXPECT_FLOAT_EQ(playerHud->healthFill->fillAmount(), 0.6f);
+    EXPECT_EQ(playerHud->ammoText->text, "30 / 30");
+    EXPECT_EQ(playerHud->weaponText->text, "AK47");
+}

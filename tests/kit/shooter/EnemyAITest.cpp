@@ -1,0 +1,103 @@
+#include "ShooterFixture.hpp"
+
+namespace {
+struct EnemyAITest : ShooterFixture {
+    // A sure shot, so a test sees whether it fired at all.
+    static EnemyStyle Deadly() {
+        EnemyStyle style;
+        style.difficulty.hitChance = 1.0f;
+        style.difficulty.fireInterval = 0.5f;
+        style.difficulty.reactionTime = 0.2f;
+        return style;
+    }
+};
+} // namespace
+
+TEST_F(EnemyAITest, StandsStillWhileTimeScaleIsZero) {
+    MakeArena();
+    GameObject* npc = PlaceEnemy({0, 0, 20}, 180, Deadly());
+    Engine::Step(1.0f / 60);
+    const Vector3 start = npc->transform->position();
+    const Quaternion facing = npc->transform->rotation();
+    Time::timeScale = 0;
+    StepSeconds(10);
+    EXPECT_EQ(npc->transform->position(), start);
+    EXPECT_EQ(npc->transform->rotation(), facing);
+    EXPECT_FLOAT_EQ(parts.fpsPlayer->hitPoints, 100);
+
+    Time::timeScale = 1;
+    StepSeconds(5);
+    EXPECT_LT(Vector3::Distance(npc->transform->position(), Vector3::zero()), 19.0f) << "it chases";
+    EXPECT_LT(parts.fpsPlayer->hitPoints, 100) << "and shoots";
+}
+
+TEST_F(EnemyAITest, IdleUntilThePlayerIsInSight) {
+    MakeArena();
+    Wall("Cover", {0, 1.5f, 6}, {6, 3, 0.4f});
+    GameObject* npc = PlaceEnemy({0, 0, 12}, 180, Deadly());
+    StepSeconds(4);
+    EXPECT_EQ(npc->GetComponent<EnemyAI>()->CurrentState(), EnemyAI::State::Idle);
+    EXPECT_FLOAT_EQ(parts.fpsPlayer->hitPoints, 100);
+}
+
+TEST_F(EnemyAITest, TurnsToFaceThePlayerItChases) {
+    MakeArena();
+    // Standing sideways, but the player is within its view cone.
+    GameObject* npc = PlaceEnemy({10, 0, 10}, 180, Deadly());
+    StepSeconds(3);
+    const Vector3 toPlayer = (Vector3::zero() - npc->transform->position()).normalized();
+    EXPECT_LT(Vector3::Angle(npc->transform->forward(), toPlayer), 5.0f);
+}
+
+TEST_F(EnemyAITest, ShotFromBehindItTurnsToTheAttacker) {
+    MakeArena();
+    GameObject* npc = PlaceEnemy({0, 0, 10}, 0); // back to the player
+    StepSeconds(1);
+    EXPECT_EQ(npc->GetComponent<EnemyAI>()->CurrentState(), EnemyAI::State::Idle);
+    npc->GetComponent<CharacterDamage>()->ApplyDamage(10, false, {0, 1.6f, 0});
+    StepSeconds(2);
+    EXPECT_NE(npc->GetComponent<EnemyAI>()->CurrentState(), EnemyAI::State::Idle);
+    const Vector3 toPlayer = (Vector3::zero() - npc->transform->position()).normalized();
+    EXPECT_LT(Vector3::Angle(npc->transform->forward(), toPlayer), 20.0f);
+}
+
+TEST_F(EnemyAITest, FriendlyNpcNeverShoots) {
+    MakeArena();
+    EnemyStyle style = Deadly();
+    style.good = true;
+    PlaceEnemy({0, 0, 6}, 180, style);
+    StepSeconds(5);
+    EXPECT_FLOAT_EQ(parts.fpsPlayer->hitPoints, 100);
+}
+
+TEST_F(EnemyAITest, WallsStopItsWalk) {
+    MakeArena();
+    Wall("Wall", {0, 1.5f, 5}, {1.0f, 3, 0.4f}); // a pillar between them; it slides around or stops
+    GameObject* npc = PlaceEnemy({0, 0, 20}, 180, Deadly());
+    npc->GetComponent<CharacterDamage>()->ApplyDamage(1, false, {0, 1.6f, 0});
+    for (int i = 0; i < 600; ++i) {
+        Engine::Step(1.0f / 60);
+        const Vector3 p = npc->transform->position();
+        const bool insidePillar =
+            std::fabs(p.x) < 0.5f + 0.3f - 0.01f && std::fabs(p.z - 5) < 0.2f + 0.18f - 0.01f;
+        ASSERT_FALSE(insidePillar) << "frame " << i;
+    }
+}
+
+TEST(EnemyDifficulty, LaterLevelsAreNeverEasier) {
+    auto harder = [](const EnemyDifficulty& a, const EnemyDifficulty& b) {
+        return b.sightRange >= a.sightRange && b.moveSpeed >= a.moveSpeed &&
+               b.reactionTime <= a.reactionTime && b.fireInterval <= a.fireInterval &&
+               b.hitChance >= a.hitChance && b.damage >= a.damage;
+    };
+    for (int level = 1; level < 15; ++level)
+        EXPECT_TRUE(harder(EnemyDifficulty::ForLevel(level), EnemyDifficulty::ForLevel(level + 1)))
+            << level;
+    const EnemyDifficulty first = EnemyDifficulty::ForLevel(1),
+                          late = EnemyDifficulty::ForLevel(12);
+    EXPECT_LT(first.hitChance * first.damage / first.fireInterval,
+              0.25f * late.hitChance * late.damage / late.fireInterval)
+        << "late levels hurt at least four times as fast";
+    EXPECT_GT(late.reactionTime, 0.3f);
+    EXPECT_LT(late.hitChance, 0.7f);
+}
