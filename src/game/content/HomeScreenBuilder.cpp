@@ -3,6 +3,7 @@
 #include "engine/core/Transform.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/MenuWidgets.hpp"
+#include "kit/rewards/DailyRewardView.hpp"
 
 #include <string>
 
@@ -90,11 +91,9 @@ DailyRewardWidget* BuildDailyReward(Transform* canvas) {
     daily->backButton =
         TextButton("backButton", root->transform, Place::At({0, 1}, {40, -24}, {160, 56}), "Back",
                    S::Secondary, S::ButtonSize);
-    Label("DailyRewardTitle", root->transform, Place::TopBand(56, 24), "Daily Reward", S::TitleSize,
-          TextAnchor::MiddleCenter, S::TextLight)
-        ->fontStyle = FontStyle::Bold;
-    // The reward package's own view fills this area.
-    Element("DailyRewardView", root->transform, Place::Inset(40, 40, 110, 40));
+    // The reward package's own view, with its title, days and claim button.
+    GameObject* area = Element("DailyRewardArea", root->transform, Place::Inset(40, 40, 20, 30));
+    MakeDailyRewardView(area->transform);
     root->gameObject->SetActive(false);
     return daily;
 }

@@ -10,7 +10,7 @@
 #include "game/content/TalentsScreen.hpp"
 #include "game/menus/IntegrationDailyRewards.hpp"
 #include "game/state/GameManager.hpp"
-#include "kit/rewards/DailyRewards.hpp"
+#include "kit/rewards/DailyRewardView.hpp"
 
 namespace MenuScene {
 
@@ -24,7 +24,7 @@ void Build() {
     SharedPanelsBuilder::BuildHidLoading();
 
     // The reward package runs while its screen is closed, so the home dot can follow it.
-    GameObject::Create("DailyRewards")->AddComponent<DailyRewards>();
+    MakeDailyRewards();
     GameObject::Create("IntegrationDailyRewards")->AddComponent<IntegrationDailyRewards>();
 
     using namespace MenuWidgets;

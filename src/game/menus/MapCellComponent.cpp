@@ -77,7 +77,8 @@ void MapCellComponent::OnLevelClicked(int levelNo) {
 
 std::string MapCellComponent::ProgressText(float share) {
     char percent[32];
-    std::snprintf(percent, sizeof percent, "%.7g", static_cast<double>(share * 100.0f));
+    // The product is taken exactly, so one level of three reads 33.33333.
+    std::snprintf(percent, sizeof percent, "%.7g", static_cast<double>(share) * 100.0);
     return std::string("Completed\n") + percent + "%";
 }
 

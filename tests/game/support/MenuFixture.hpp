@@ -10,6 +10,7 @@
 #include "engine/core/EngineCore.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/Application.hpp"
+#include "engine/platform/Debug.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/Button.hpp"
@@ -34,12 +35,12 @@
 #include <vector>
 
 class MenuFixture : public ::testing::Test {
-public:
+  public:
     static constexpr int MenuIndex = 0;
     static constexpr int TestLevelIndex = 1;
     static constexpr float Frame = 1.0f / 60;
 
-protected:
+  protected:
     MemoryPreferenceStore* store = nullptr;
 
     void SetUp() override {
@@ -54,14 +55,14 @@ protected:
         Screen::height = 720;
         // A fixed wall clock keeps the daily reward's availability out of the tests' way.
         DailyRewardTiming::clock = [] { return std::int64_t{1'700'000'000}; };
-        SceneManager::SetBuildList({{MenuScene::Name, MenuScene::Build},
-                                    {"TestLevel", [] {
-                                         using namespace MenuWidgets;
-                                         Canvas* canvas = RootCanvas("LevelCanvas", 0);
-                                         SharedPanelsBuilder::BuildLoadingWidget(canvas->transform)
-                                             ->Hide();
-                                         SharedPanelsBuilder::BuildHidLoading();
-                                     }}});
+        SceneManager::SetBuildList(
+            {{MenuScene::Name, MenuScene::Build},
+             {"TestLevel", [] {
+                  using namespace MenuWidgets;
+                  Canvas* canvas = RootCanvas("LevelCanvas", 0);
+                  SharedPanelsBuilder::BuildLoadingWidget(canvas->transform)->Hide();
+                  SharedPanelsBuilder::BuildHidLoading();
+              }}});
     }
     void TearDown() override {
         Engine::Reset();
@@ -81,7 +82,8 @@ protected:
     }
 
     static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) Engine::Step(Frame);
+        for (int i = 0; i < frames; ++i)
+            Engine::Step(Frame);
     }
     // Real seconds in whole frames (the time scale decides how much game time passes).
     static void StepSeconds(float seconds) { Step(static_cast<int>(std::ceil(seconds / Frame))); }
@@ -117,11 +119,12 @@ protected:
     static bool Click(std::string_view name) { return Click(FindAny(name)); }
     static bool Click(const GameObject* target) { return target && EventSystem::ClickOn(target); }
 
-private:
+  private:
     static GameObject* FindBelow(GameObject* go, std::string_view name) {
         if (go->name == name) return go;
         for (int i = 0; i < go->transform->childCount(); ++i)
-            if (GameObject* hit = FindBelow(go->transform->GetChild(i)->gameObject, name)) return hit;
+            if (GameObject* hit = FindBelow(go->transform->GetChild(i)->gameObject, name))
+                return hit;
         return nullptr;
     }
     static void CollectBelow(GameObject* go, std::string_view name, std::vector<GameObject*>& out) {

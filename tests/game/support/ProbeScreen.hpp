@@ -8,7 +8,7 @@
 #include <string>
 
 class ProbeScreen : public ScreenWidget {
-public:
+  public:
     std::string listedAs;
     int shows = 0;
     int hides = 0;
@@ -25,6 +25,6 @@ public:
         return probe;
     }
 
-private:
+  private:
     Ref<ProbeScreen> self;
 };
