@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/World.hpp"
 #include "engine/platform/Debug.hpp"
 
 #include <algorithm>
@@ -42,22 +43,29 @@ std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
     return {};
 }
 
-Behaviour::~Behaviour() { StopAllCoroutines(); }
+Behaviour::~Behaviour() {
+    StopAllCoroutines();
+}
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     if (!gameObject || !gameObject->activeInHierarchy()) {
-        Debug::LogError("A routine cannot start on the inactive object '" + (gameObject ? gameObject->name : name) + "'");
+        Debug::LogError("A routine cannot start on the inactive object '" +
+                        (gameObject ? gameObject->name : name) + "'");
         h.destroy();
         return {};
     }
     return RoutineScheduler::Get().Start(this, h);
 }
 
-void Behaviour::StopCoroutine(Coroutine routine) { RoutineScheduler::Get().Stop(routine.id); }
+void Behaviour::StopCoroutine(Coroutine routine) {
+    RoutineScheduler::Get().Stop(routine.id);
+}
 
-void Behaviour::StopAllCoroutines() { RoutineScheduler::Get().StopAll(this); }
+void Behaviour::StopAllCoroutines() {
+    RoutineScheduler::Get().StopAll(this);
+}
 
 RoutineScheduler& RoutineScheduler::Get() {
     static RoutineScheduler* scheduler = new RoutineScheduler;
@@ -90,6 +98,8 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p) const {
 }
 
 void RoutineScheduler::Resume(std::size_t index) {
+    // A routine may destroy its own behaviour; it stays allocated until the routine suspends.
+    World::Hold hold;
     ++ticking;
     Routine::Handle h = running[index].handle;
     h.resume();
@@ -132,6 +142,7 @@ void RoutineScheduler::Compact() {
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& r : running) r.stopped = true;
+    for (auto& r : running)
+        r.stopped = true;
     Compact();
 }

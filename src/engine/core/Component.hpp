@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class GameObject;
@@ -13,7 +14,7 @@ class Collider;
 // Awake (once, when first active), OnEnable, Start (once, before its first Update),
 // Update / LateUpdate (every frame), OnDisable, OnDestroy.
 class Component : public Object {
-public:
+  public:
     GameObject* gameObject = nullptr; // the owner; set before Awake
     Transform* transform = nullptr;   // the owner's transform
 
@@ -24,8 +25,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { wantsUpdate = false; }
-    virtual void LateUpdate() { wantsLateUpdate = false; }
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -45,19 +46,28 @@ public:
     template <class T> T* GetComponentInParent() const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
-private:
+  private:
     friend class World;
     friend class GameObject;
-    friend class FrameRunner;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    // Only components that bring their own Update / LateUpdate are called each frame. An
+    // override that cannot be seen from here (a private one) counts as one.
+    template <class T> void LearnMoments() {
+        if constexpr (requires { &T::Update; })
+            runsUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        if constexpr (requires { &T::LateUpdate; })
+            runsLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    }
 
     bool enabled = true;
     bool awoken = false;
     bool started = false;
-    bool live = false; // in the engine's list of enabled components
-    bool wantsUpdate = true;
-    bool wantsLateUpdate = true;
+    bool live = false; // enabled on an active object: its moments are running
     bool destroying = false;
-    int listIndex = -1;
+    bool runsUpdate = true;
+    bool runsLateUpdate = true;
+    int updateIndex = -1; // place in the engine's update lists, -1 when not in them
+    int lateUpdateIndex = -1;
     Cloner cloner = nullptr;
 };

@@ -17,52 +17,23 @@ void AdvanceClocks(float realDelta) {
     Time::unscaledTime = static_cast<float>(Time::unscaledTimeAsDouble);
     Time::time = static_cast<float>(Time::timeAsDouble);
     Time::smoothDeltaTime =
-        Time::frameCount == 0 ? Time::deltaTime : Time::smoothDeltaTime + (Time::deltaTime - Time::smoothDeltaTime) * 0.2f;
+        Time::frameCount == 0
+            ? Time::deltaTime
+            : Time::smoothDeltaTime + (Time::deltaTime - Time::smoothDeltaTime) * 0.2f;
     ++Time::frameCount;
 }
 
 } // namespace
 
-// Friend access to the component's private moments bookkeeping.
-class FrameRunner {
-public:
-    static void UpdateAll(World& w) {
-        auto& list = w.liveComponents;
-        const std::size_t count = list.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = list[i];
-            if (c && c->started && c->wantsUpdate) c->Update();
-        }
-    }
-    static void LateUpdateAll(World& w) {
-        auto& list = w.liveComponents;
-        const std::size_t count = list.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = list[i];
-            if (c && c->started && c->wantsLateUpdate) c->LateUpdate();
-        }
-    }
-    static void CompactLiveList(World& w) {
-        auto& list = w.liveComponents;
-        std::size_t out = 0;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            if (!list[i]) continue;
-            list[out] = list[i];
-            list[out]->listIndex = static_cast<int>(out);
-            ++out;
-        }
-        list.resize(out);
-    }
-};
-
 void Engine::Step(float realDeltaSeconds) {
     World& w = World::Get();
+    World::Hold hold;
     AdvanceClocks(realDeltaSeconds);
     w.RunHooks(FramePhase::Begin);
     w.RunStarts();
-    FrameRunner::UpdateAll(w);
+    w.RunUpdates();
     RoutineScheduler::Get().Tick();
-    FrameRunner::LateUpdateAll(w);
+    w.RunLateUpdates();
     w.RunHooks(FramePhase::Physics);
     w.ProcessDestroyQueue();
     if (w.pendingLoad >= 0) {
@@ -74,7 +45,7 @@ void Engine::Step(float realDeltaSeconds) {
             w.LoadNow(index);
         }
     }
-    FrameRunner::CompactLiveList(w);
+    w.CloseUpdateLists();
     w.RunHooks(FramePhase::End);
 }
 
@@ -88,31 +59,32 @@ void Engine::RemoveFrameHook(std::uint64_t id) {
     std::erase_if(World::Get().hooks, [&](const World::Hook& h) { return h.id == id; });
 }
 
-namespace {
-void QuitTree(GameObject* go) {
-    for (std::size_t i = 0; i < go->Components().size(); ++i) {
-        Component* c = go->Components()[i].get();
-        if (c->isActiveAndEnabled()) c->OnApplicationQuit();
-    }
-    for (int i = 0; i < go->transform->childCount(); ++i) QuitTree(go->transform->GetChild(i)->gameObject);
-}
-} // namespace
-
 void Engine::Quit() {
     World& w = World::Get();
     if (w.quitting) return;
     w.quitting = true;
-    w.ForEachRoot([](GameObject* root) { QuitTree(root); });
+    World::Hold hold;
+    // Everyone who is running when the quit begins hears it, whatever the handlers change.
+    std::vector<Ref<Component>> running;
+    w.ForEachRoot([&](GameObject* root) {
+        for (Component* c : root->GetComponentsInChildren<Component>())
+            if (c->isActiveAndEnabled()) running.emplace_back(c);
+    });
+    for (auto& ref : running)
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) c->OnApplicationQuit();
     w.RunHooks(FramePhase::End);
 }
 
-bool Engine::IsQuitting() { return World::Get().quitting; }
+bool Engine::IsQuitting() {
+    return World::Get().quitting;
+}
 
 void Engine::Reset() {
     World& w = World::Get();
     w.Clear();
     RoutineScheduler::Get().Clear();
-    Time::time = Time::unscaledTime = Time::deltaTime = Time::unscaledDeltaTime = Time::smoothDeltaTime = 0;
+    Time::time = Time::unscaledTime = Time::deltaTime = Time::unscaledDeltaTime =
+        Time::smoothDeltaTime = 0;
     Time::timeAsDouble = Time::unscaledTimeAsDouble = 0;
     Time::timeScale = 1;
     Time::frameCount = 0;

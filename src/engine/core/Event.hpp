@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <typeindex>
 #include <vector>
 
@@ -16,7 +17,9 @@ std::uint64_t NextToken();
 } // namespace event_detail
 
 // Live subscriptions of every event, for soak checks.
-inline std::size_t LiveSubscriptionCount() { return event_detail::LiveSubscriptions(); }
+inline std::size_t LiveSubscriptionCount() {
+    return event_detail::LiveSubscriptions();
+}
 
 struct EventToken {
     std::uint64_t id = 0;
@@ -24,7 +27,7 @@ struct EventToken {
 };
 
 template <class... Args> class Event {
-public:
+  public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -42,8 +45,9 @@ public:
         Subscriber probe;
         probe.SetMethod(method);
         for (auto& s : subscribers) {
-            if (!s.removed && s.owner == owner && s.ownerType == typeid(T) && s.method == probe.method) {
-                MarkRemoved(s);
+            if (!s->removed && s->owner == owner && s->ownerType == typeid(T) &&
+                s->method == probe.method) {
+                MarkRemoved(*s);
                 break;
             }
         }
@@ -59,18 +63,18 @@ public:
     }
     void Remove(EventToken token) {
         for (auto& s : subscribers)
-            if (!s.removed && token.id != 0 && s.token == token.id) MarkRemoved(s);
+            if (!s->removed && token.id != 0 && s->token == token.id) MarkRemoved(*s);
         Compact();
     }
     // Every subscriber of one owner, whatever the method.
     void RemoveAll(const void* owner) {
         for (auto& s : subscribers)
-            if (!s.removed && s.owner == owner) MarkRemoved(s);
+            if (!s->removed && s->owner == owner) MarkRemoved(*s);
         Compact();
     }
     void Clear() {
         for (auto& s : subscribers)
-            if (!s.removed) MarkRemoved(s);
+            if (!s->removed) MarkRemoved(*s);
         Compact();
     }
 
@@ -79,9 +83,9 @@ public:
         // Subscribers added while raising wait for the next raise.
         const std::size_t count = subscribers.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (subscribers[i].removed) continue;
-            auto call = subscribers[i].call; // the vector may grow while it runs
-            call(args...);
+            // Subscribers are held by pointer: the vector may grow while one runs.
+            Subscriber& s = *subscribers[i];
+            if (!s.removed) s.call(args...);
         }
         --raising;
         Compact();
@@ -90,11 +94,12 @@ public:
 
     std::size_t Count() const {
         std::size_t n = 0;
-        for (auto& s : subscribers) n += s.removed ? 0 : 1;
+        for (auto& s : subscribers)
+            n += s->removed ? 0 : 1;
         return n;
     }
 
-private:
+  private:
     struct Subscriber {
         const void* owner = nullptr;
         std::type_index ownerType = typeid(void);
@@ -109,7 +114,7 @@ private:
         }
     };
     void Push(Subscriber s) {
-        subscribers.push_back(std::move(s));
+        subscribers.push_back(std::make_unique<Subscriber>(std::move(s)));
         ++event_detail::LiveSubscriptions();
     }
     void MarkRemoved(Subscriber& s) {
@@ -118,8 +123,8 @@ private:
     }
     void Compact() {
         if (raising > 0) return;
-        std::erase_if(subscribers, [](const Subscriber& s) { return s.removed; });
+        std::erase_if(subscribers, [](const auto& s) { return s->removed; });
     }
-    std::vector<Subscriber> subscribers;
+    std::vector<std::unique_ptr<Subscriber>> subscribers;
     int raising = 0;
 };

@@ -35,12 +35,17 @@ std::unique_ptr<GameObject> GameObject::MakeDetached(std::string name) {
     auto t = std::make_unique<Transform>();
     t->gameObject = go.get();
     t->transform = t.get();
+    // The built-in transform has no moments of its own: nothing to start or update.
+    t->started = true;
+    t->LearnMoments<Transform>();
     go->transform = t.get();
     go->components.push_back(std::move(t));
     return go;
 }
 
-bool GameObject::activeInHierarchy() const { return activeInHierarchy_; }
+bool GameObject::activeInHierarchy() const {
+    return activeInHierarchy_;
+}
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
@@ -50,7 +55,8 @@ void GameObject::SetActive(bool value) {
 
 Scene* GameObject::scene() const {
     const GameObject* g = this;
-    while (g->transform->parent()) g = g->transform->parent()->gameObject;
+    while (g->transform->parent())
+        g = g->transform->parent()->gameObject;
     return g->ownerScene;
 }
 
@@ -61,30 +67,62 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->transform = transform;
     components.push_back(std::move(component));
     World& w = World::Get();
-    if (w.deferDepth == 0 && activeInHierarchy_) w.Activate(c);
+    if (w.deferDepth > 0)
+        w.NoteDeferred(this);
+    else
+        w.Activate(c);
 }
 
 namespace {
-GameObject* FindIn(GameObject* go, std::string_view name, bool byTag) {
+GameObject* FindWithTagIn(GameObject* go, std::string_view tag) {
     if (!go->activeInHierarchy()) return nullptr;
-    if (byTag ? go->tag == name : go->name == name) return go;
+    if (go->tag == tag) return go;
     for (int i = 0; i < go->transform->childCount(); ++i)
-        if (GameObject* hit = FindIn(go->transform->GetChild(i)->gameObject, name, byTag)) return hit;
+        if (GameObject* hit = FindWithTagIn(go->transform->GetChild(i)->gameObject, tag))
+            return hit;
+    return nullptr;
+}
+
+// Below go, active children named by parts[next], parts[next + 1], ...
+GameObject* FollowPath(GameObject* go, const std::vector<std::string_view>& parts,
+                       std::size_t next) {
+    if (next == parts.size()) return go;
+    for (int i = 0; i < go->transform->childCount(); ++i) {
+        GameObject* child = go->transform->GetChild(i)->gameObject;
+        if (!child->activeInHierarchy() || child->name != parts[next]) continue;
+        if (GameObject* hit = FollowPath(child, parts, next + 1)) return hit;
+    }
+    return nullptr;
+}
+
+// The first active object, go or below it (or go only when anchored), where the path starts.
+GameObject* FindPath(GameObject* go, const std::vector<std::string_view>& parts, bool anchored) {
+    if (!go->activeInHierarchy()) return nullptr;
+    if (go->name == parts[0])
+        if (GameObject* hit = FollowPath(go, parts, 1)) return hit;
+    if (anchored) return nullptr;
+    for (int i = 0; i < go->transform->childCount(); ++i)
+        if (GameObject* hit = FindPath(go->transform->GetChild(i)->gameObject, parts, false))
+            return hit;
     return nullptr;
 }
 } // namespace
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
+    // "A/B" may start anywhere; "/A/B" starts at a root.
+    bool anchored = nameOrPath.starts_with('/');
+    if (anchored) nameOrPath.remove_prefix(1);
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        std::size_t slash = nameOrPath.find('/', start);
+        parts.push_back(nameOrPath.substr(start, slash - start));
+        if (parts.back().empty()) return nullptr;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
     GameObject* found = nullptr;
-    auto slash = nameOrPath.find('/');
     World::Get().ForEachRoot([&](GameObject* root) {
-        if (found || !root->activeInHierarchy()) return;
-        if (slash == std::string_view::npos) {
-            found = FindIn(root, nameOrPath, false);
-        } else if (root->name == nameOrPath.substr(0, slash)) {
-            Transform* t = root->transform->Find(nameOrPath.substr(slash + 1));
-            if (t && t->gameObject->activeInHierarchy()) found = t->gameObject;
-        }
+        if (!found) found = FindPath(root, parts, anchored);
     });
     return found;
 }
@@ -92,27 +130,47 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     World::Get().ForEachRoot([&](GameObject* root) {
-        if (!found) found = FindIn(root, tag, true);
+        if (!found) found = FindWithTagIn(root, tag);
     });
     return found;
 }
 
-void Destroy(Object* obj, float delaySeconds) {
-    if (!obj) return;
-    World::Get().destroyQueue.push_back({Ref<Object>(obj), Time::timeAsDouble + std::max(0.0f, delaySeconds)});
+namespace {
+bool VisitTree(const GameObject* go, bool includeInactive,
+               const std::function<bool(Component*)>& visit) {
+    if (!includeInactive && !go->activeInHierarchy()) return true;
+    for (Component* c : go->GetComponents<Component>())
+        if (!visit(c)) return false;
+    for (int i = 0; i < go->transform->childCount(); ++i)
+        if (!VisitTree(go->transform->GetChild(i)->gameObject, includeInactive, visit))
+            return false;
+    return true;
+}
+} // namespace
+
+void GameObject::VisitLoadedComponents(bool includeInactive,
+                                       const std::function<bool(Component*)>& visit) {
+    bool going = true;
+    World::Get().ForEachRoot([&](GameObject* root) {
+        if (going && !root->destroying) going = VisitTree(root, includeInactive, visit);
+    });
 }
 
-void DestroyImmediate(Object* obj) { World::Get().DestroyNow(obj); }
+void Destroy(Object* obj, float delaySeconds) {
+    if (!obj) return;
+    World::Get().destroyQueue.push_back(
+        {Ref<Object>(obj), Time::timeAsDouble + std::max(0.0f, delaySeconds)});
+}
+
+void DestroyImmediate(Object* obj) {
+    World::Get().DestroyNow(obj);
+}
 
 void DontDestroyOnLoad(Object* obj) {
     GameObject* go = dynamic_cast<GameObject*>(obj);
     if (!go)
         if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject;
-    if (!go) return;
-    while (go->transform->parent()) go = go->transform->parent()->gameObject;
-    World& w = World::Get();
-    if (go->scene() == w.persistent.get()) return;
-    if (auto owned = w.Detach(go)) w.AddRoot(std::move(owned), w.persistent.get());
+    if (go) World::Get().KeepAcrossLoads(go);
 }
 
 namespace {
@@ -139,7 +197,8 @@ std::unique_ptr<GameObject> CloneTree(const GameObject* original, CloneMap& map)
         copy->AttachDetached(std::move(cc));
     }
     for (int i = 0; i < original->transform->childCount(); ++i) {
-        std::unique_ptr<GameObject> child = CloneTree(original->transform->GetChild(i)->gameObject, map);
+        std::unique_ptr<GameObject> child =
+            CloneTree(original->transform->GetChild(i)->gameObject, map);
         child->transform->SetParentDetached(copy->transform, std::move(child));
     }
     return copy;
@@ -168,6 +227,8 @@ GameObject* InstantiateMapped(const GameObject* original, Transform* parent, Clo
 } // namespace
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    // The copy wakes where it is put.
+    DeferMoments placing;
     CloneMap map;
     GameObject* copy = InstantiateMapped(original, parent, map);
     if (copy && parent && worldPositionStays) {
@@ -177,7 +238,9 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     return copy;
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
+    DeferMoments placing;
     GameObject* copy = Instantiate(original, parent);
     if (copy) {
         copy->transform->SetPosition(position);

@@ -3,6 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Transform.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,12 +13,13 @@
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     std::string tag = "Untagged";
     int layer = 0;
     Transform* transform = nullptr;
 
-    // A new active object: a child of parent, or a root of the scene being built / the active scene.
+    // A new active object: a child of parent, or a root of the scene being built / the active
+    // scene.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     // An active object among every loaded scene, by name or by a path of names ("Canvas/Panel").
     static GameObject* Find(std::string_view nameOrPath);
@@ -35,8 +37,10 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->LearnMoments<T>();
         if constexpr (std::is_copy_constructible_v<T>) {
-            static_cast<Component*>(raw)->cloner = [](const Component& c) -> std::unique_ptr<Component> {
+            static_cast<Component*>(raw)->cloner =
+                [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
         }
@@ -73,30 +77,39 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+    // Every component of the loaded scenes, the kept one first, in tree order, until visit
+    // returns false. Objects on their way out are skipped; inactive ones unless asked for.
+    static void VisitLoadedComponents(bool includeInactive,
+                                      const std::function<bool(Component*)>& visit);
+
     // Engine plumbing for building copies outside any scene.
     static std::unique_ptr<GameObject> MakeDetached(std::string name);
     void AttachDetached(std::unique_ptr<Component> component);
     void SetActiveSelfDetached(bool value) { activeSelf_ = value; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     explicit GameObject(std::string name_);
     void Attach(std::unique_ptr<Component> component);
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (auto& child : transform->children) child->CollectInChildren<T>(out, includeInactive);
+        for (T* t : GetComponents<T>())
+            out.push_back(t);
+        for (auto& child : transform->children)
+            child->CollectInChildren<T>(out, includeInactive);
     }
 
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false; // kept in step by the engine
     bool destroying = false;
-    Scene* ownerScene = nullptr;     // set on roots only
+    Scene* ownerScene = nullptr; // set on roots only
     std::vector<std::unique_ptr<Component>> components;
 };
 
-template <class T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return gameObject->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject->GetComponentInChildren<T>(includeInactive);
 }
@@ -105,6 +118,24 @@ template <class T> T* Component::GetComponentInParent() const {
 }
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+
+// The first component of type T on an active object of the loaded scenes, in tree order.
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    GameObject::VisitLoadedComponents(includeInactive, [&](Component* c) {
+        found = dynamic_cast<T*>(c);
+        return found == nullptr;
+    });
+    return found;
+}
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    GameObject::VisitLoadedComponents(includeInactive, [&](Component* c) {
+        if (T* t = dynamic_cast<T*>(c)) found.push_back(t);
+        return true;
+    });
+    return found;
 }
 
 // Destruction takes effect at the end of the frame (or after delaySeconds of scaled time).

@@ -107,7 +107,8 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.normalized();
     if (f.sqrMagnitude() < Mathf::Epsilon) return identity();
     Vector3 r = Vector3::Cross(up, f).normalized();
-    if (r.sqrMagnitude() < Mathf::Epsilon) r = Vector3::Cross(Vector3::forward(), f).normalized();
+    // Along the up vector: the pitch that gets there, not a roll.
+    if (r.sqrMagnitude() < Mathf::Epsilon) return FromToRotation(Vector3::forward(), f);
     Vector3 u = Vector3::Cross(f, r);
     // Columns r, u, f form the rotation matrix.
     float m00 = r.x, m01 = u.x, m02 = f.x;
@@ -146,30 +147,27 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
 
 Vector3 Quaternion::eulerAngles() const {
     Quaternion q = normalized();
-    // Rotation matrix entries needed for the z-x-y decomposition.
-    float m02 = 2 * (q.x * q.z + q.w * q.y);
-    float m12 = 2 * (q.y * q.z - q.w * q.x);
-    float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
-    float m10 = 2 * (q.x * q.y + q.w * q.z);
-    float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
-    float m00 = 1 - 2 * (q.y * q.y + q.z * q.z);
-    float m20 = 2 * (q.x * q.z - q.w * q.y);
-    float ex, ey, ez;
-    float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-    if (std::fabs(sx) > 0.99999f) {
-        ex = sx > 0 ? 90.0f : -90.0f;
-        ey = std::atan2(-m20, m00) * Mathf::Rad2Deg;
-        ez = 0;
-    } else {
-        ex = std::asin(sx) * Mathf::Rad2Deg;
-        ey = std::atan2(m02, m22) * Mathf::Rad2Deg;
-        ez = std::atan2(m10, m11) * Mathf::Rad2Deg;
-    }
-    auto wrap = [](float a) {
-        float r = Mathf::Repeat(a, 360.0f);
+    // With a, b, c half of x, y, z (applied z, x, y):
+    //   w + x = (cos a + sin a) cos(b - c)    y - z = (cos a + sin a) sin(b - c)
+    //   w - x = (cos a - sin a) cos(b + c)    y + z = (cos a - sin a) sin(b + c)
+    // Every angle comes from a well-conditioned pair, so pitches near +-90 keep their
+    // precision; taking both factors as positive keeps x within [-90, 90].
+    float plus = std::hypot(q.w + q.x, q.y - q.z);
+    float minus = std::hypot(q.w - q.x, q.y + q.z);
+    float halfX = std::atan2(plus - minus, plus + minus);
+    float halfDiff = std::atan2(q.y - q.z, q.w + q.x);
+    float halfSum = std::atan2(q.y + q.z, q.w - q.x);
+    // Straight down or up only y - z or y + z is defined: the roll is taken as 0.
+    constexpr float gimbal = 1e-6f;
+    if (minus < gimbal)
+        halfSum = halfDiff;
+    else if (plus < gimbal)
+        halfDiff = halfSum;
+    auto wrap = [](float radians) {
+        float r = Mathf::Repeat(radians * Mathf::Rad2Deg, 360.0f);
         return r >= 360.0f ? 0.0f : r;
     };
-    return {wrap(ex), wrap(ey), wrap(ez)};
+    return {wrap(2 * halfX), wrap(halfSum + halfDiff), wrap(halfSum - halfDiff)};
 }
 
 std::string ToString(Vector3 v) {

@@ -10,7 +10,9 @@ Transform::Transform(const Transform& other)
     : Component(other), localPosition(other.localPosition), localRotation(other.localRotation),
       localScale(other.localScale) {}
 
-Transform::~Transform() { children.clear(); }
+Transform::~Transform() {
+    children.clear();
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 inParent = localPosition + localRotation * Vector3::Scale(localScale, local);
@@ -24,7 +26,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {div(v.x, localScale.x), div(v.y, localScale.y), div(v.z, localScale.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -70,7 +74,8 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -121,6 +126,8 @@ bool Transform::IsChildOf(const Transform* other) const {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) return; // would make a cycle
+    // Nothing leaves a tree that is being destroyed.
+    if (gameObject->destroying || (newParent && newParent->gameObject->destroying)) return;
     World& w = World::Get();
     Vector3 pos = position();
     Quaternion rot = rotation();

@@ -12,7 +12,7 @@
 #include <vector>
 
 class World {
-public:
+  public:
     static World& Get();
 
     // Scenes: the active one and the one holding objects kept across loads.
@@ -25,7 +25,11 @@ public:
     int deferDepth = 0;
     bool quitting = false;
 
-    std::vector<Component*> liveComponents;
+    // Started, enabled components with an Update / LateUpdate of their own, in the order they
+    // joined. A leaver's slot goes null and the lists close up at the end of the frame, so a
+    // moment may enable, disable or destroy anything while the lists are walked.
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Ref<Component>> pendingStart;
     struct DelayedDestroy {
         Ref<Object> target;
@@ -41,15 +45,38 @@ public:
     std::vector<Hook> hooks;
     std::uint64_t nextHookId = 1;
 
-    // Brings the moments of a subtree in line with its activity.
+    // Objects destroyed while engine code up the stack may still point at them are freed
+    // once the outermost Hold ends; until then they are dead (every Ref reads false).
+    class Hold {
+      public:
+        Hold() : world(World::Get()) { ++world.holdDepth; }
+        ~Hold() {
+            if (--world.holdDepth == 0) world.FreeTheDead();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+      private:
+        World& world;
+    };
+
+    // Brings the moments of a subtree in line with its activity (later, inside DeferMoments).
     void Sync(GameObject* go);
+    // Awake once on an active object, then OnEnable if enabled.
     void Activate(Component* c);
     void Deactivate(Component* c);
     void Unlist(Component* c);
+    // Remembers an object whose moments a DeferMoments scope holds back.
+    void NoteDeferred(GameObject* go);
+
     void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void CloseUpdateLists();
+
     void DestroyNow(Object* obj);
-    void DestroyTree(GameObject* go, bool runMoments);
     void ProcessDestroyQueue();
+    void KeepAcrossLoads(GameObject* go);
     void LoadNow(int buildIndex);
     void RunHooks(FramePhase phase);
     void Clear();
@@ -61,14 +88,36 @@ public:
 
     template <class F> void ForEachRoot(F&& f) {
         for (Scene* s : {persistent.get(), active.get()})
-            for (std::size_t i = 0; i < s->roots.size(); ++i) f(s->roots[i].get());
+            for (std::size_t i = 0; i < s->roots.size(); ++i)
+                f(s->roots[i].get());
     }
+
+  private:
+    friend class DeferMoments;
+
+    void PropagateActivity(GameObject* go);
+    void SyncMoments(GameObject* go);
+    void SyncComponent(Component* c);
+    void ListForUpdates(Component* c);
+    void FlushDeferred();
+    void DestroyTree(GameObject* go);
+    void MarkDestroying(GameObject* go);
+    void DisableTree(GameObject* go);
+    void RunOnDestroy(GameObject* go);
+    void MarkDeadTree(GameObject* go);
+    bool DestroyRoots(Scene& scene);
+    void FreeTheDead();
+
+    std::vector<Ref<GameObject>> deferred;
+    std::vector<std::unique_ptr<Object>> graveyard;
+    int holdDepth = 0;
+    std::size_t vacated = 0; // null slots in the update lists
 };
 
 // Defers Awake/OnEnable while a tree is being laid out; the moments run when the
 // outermost scope ends, once every field is set.
 class DeferMoments {
-public:
+  public:
     DeferMoments() { ++World::Get().deferDepth; }
     ~DeferMoments();
     DeferMoments(const DeferMoments&) = delete;

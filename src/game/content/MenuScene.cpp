@@ -1,0 +1,39 @@
+#include "game/content/MenuScene.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "game/content/Campaign.hpp"
+#include "game/content/HomeScreenBuilder.hpp"
+#include "game/content/MapScreenBuilder.hpp"
+#include "game/content/MenuWidgets.hpp"
+#include "game/content/SharedPanelsBuilder.hpp"
+#include "game/menus/IntegrationDailyRewards.hpp"
+#include "game/state/GameManager.hpp"
+#include "kit/rewards/DailyRewardView.hpp"
+
+namespace MenuScene {
+
+void Build() {
+    auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->episodes = ConfiguredCampaign();
+
+    SharedPanelsBuilder::BuildTopBar();
+    SharedPanelsBuilder::BuildInfoPanel();
+    SharedPanelsBuilder::BuildLoadingCanvas();
+    SharedPanelsBuilder::BuildHidLoading();
+
+    // The reward package runs while its screen is closed, so the home dot can follow it.
+    MakeDailyRewards();
+    GameObject::Create("IntegrationDailyRewards")->AddComponent<IntegrationDailyRewards>();
+
+    using namespace MenuWidgets;
+    Canvas* canvas = RootCanvas("MenuCanvas", 0);
+    Image* background = Panel("MenuBackground", canvas->transform, Place::Fill(), Color::white());
+    background->spritePath = "Menu/Background";
+    background->raycastTarget = false;
+    HomeScreenBuilder::BuildHome(canvas->transform);
+    HomeScreenBuilder::BuildDailyReward(canvas->transform);
+    MapScreenBuilder::BuildMap(canvas->transform);
+    SharedPanelsBuilder::BuildLoadingWidget(canvas->transform);
+}
+
+} // namespace MenuScene

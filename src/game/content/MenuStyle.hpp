@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Math.hpp"
+
+// The look shared by every menu panel: dark translucent panels, one accent, big type.
+namespace MenuStyle {
+inline constexpr Color Backdrop = Color::Hex(0x0b1016, 0.92f);    // full-screen dim behind popups
+inline constexpr Color Panel = Color::Hex(0x141c26, 0.88f);       // screens and cards
+inline constexpr Color PanelRaised = Color::Hex(0x1f2a38, 0.95f); // cards on a panel
+inline constexpr Color Bar = Color::Hex(0x0e141c, 0.94f);         // the top bar
+inline constexpr Color Accent = Color::Hex(0xe8a33d);             // primary buttons, gauges
+inline constexpr Color AccentDark = Color::Hex(0x8a5a17);
+inline constexpr Color Secondary = Color::Hex(0x2f6f8f); // other buttons
+inline constexpr Color Danger = Color::Hex(0xb8413a);    // exit, quit
+inline constexpr Color Positive = Color::Hex(0x3f9b5a);
+inline constexpr Color Muted = Color::Hex(0x3a4452); // locked things, gauge track
+inline constexpr Color TextLight = Color::Hex(0xf2f4f7);
+inline constexpr Color TextDim = Color::Hex(0xa9b4c2);
+inline constexpr Color TextDark = Color::Hex(0x10151b);
+
+inline constexpr int TitleSize = 44;
+inline constexpr int HeadingSize = 30;
+inline constexpr int ButtonSize = 26;
+inline constexpr int BodySize = 22;
+inline constexpr int SmallSize = 18;
+
+inline constexpr float Gap = 20;          // between elements
+inline constexpr float TopBarHeight = 84; // the persistent bar across the top
+} // namespace MenuStyle

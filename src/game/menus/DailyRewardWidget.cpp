@@ -1,0 +1,28 @@
+#include "game/menus/DailyRewardWidget.hpp"
+
+#include "game/menus/HomeWidget.hpp"
+#include "game/menus/TopBarWidget.hpp"
+
+void DailyRewardWidget::Awake() {
+    RegisterFirst(Instance, this, "DailyRewardWidget");
+}
+
+void DailyRewardWidget::OnEnable() {
+    if (!backButton) return;
+    backButton->onClick.RemoveAllListeners();
+    backButton->onClick.AddListener(this, &DailyRewardWidget::BackButtonClicked);
+}
+
+void DailyRewardWidget::Show() {
+    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    if (DailyRewardWidgetRoot) DailyRewardWidgetRoot->SetActive(true);
+}
+
+void DailyRewardWidget::Hide() {
+    if (HomeWidget::Instance) HomeWidget::Instance->Show();
+    if (DailyRewardWidgetRoot) DailyRewardWidgetRoot->SetActive(false);
+}
+
+void DailyRewardWidget::BackButtonClicked() {
+    Hide();
+}

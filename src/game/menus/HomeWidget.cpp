@@ -1,0 +1,125 @@
+#include "game/menus/HomeWidget.hpp"
+
+#include "engine/platform/Screen.hpp"
+#include "game/menus/DailyRewardWidget.hpp"
+#include "game/menus/LoadingWidget.hpp"
+#include "game/menus/MyLoading.hpp"
+#include "game/menus/TopBarWidget.hpp"
+#include "game/state/GameManager.hpp"
+#include "kit/rewards/DailyRewards.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace {
+// Touches count only where the button picture is at least this opaque.
+constexpr float ButtonHitAlpha = 0.5f;
+
+void Wire(Button* button, HomeWidget* home, void (HomeWidget::*handler)()) {
+    if (button) button->onClick.AddListener(home, handler);
+}
+void Clear(Button* button) {
+    if (button) button->onClick.RemoveAllListeners();
+}
+void SetHitAlpha(Button* button) {
+    if (!button) return;
+    if (auto* image = button->GetComponent<Image>())
+        image->alphaHitTestMinimumThreshold = ButtonHitAlpha;
+}
+} // namespace
+
+void HomeWidget::Awake() {
+    RegisterFirst(Instance, this, "HomeWidget");
+    SetHitAlpha(CompaignButton);
+    SetHitAlpha(DailyBonusButton);
+    SetHitAlpha(ShopButton);
+}
+
+void HomeWidget::OnEnable() {
+    Wire(CompaignButton, this, &HomeWidget::CompaignButtonClicked);
+    Wire(ShopButton, this, &HomeWidget::ShopButtonClicked);
+    Wire(DailyBonusButton, this, &HomeWidget::DailyBonusButtonClicked);
+    Wire(TallentsButton, this, &HomeWidget::TallentsButtonClicked);
+    Wire(RankingButton, this, &HomeWidget::RankingButtonClicked);
+    DailyRewards::OnRewardAvailable.Add(this, &HomeWidget::OnRewardAvailable);
+    DailyRewards::OnRewardClaimed.Add(this, &HomeWidget::OnRewardClaimed);
+    Refresh();
+}
+
+void HomeWidget::OnDisable() {
+    for (Button* button : {CompaignButton.get(), ShopButton.get(), DailyBonusButton.get(),
+                           TallentsButton.get(), RankingButton.get()})
+        Clear(button);
+    DailyRewards::OnRewardAvailable.Remove(this, &HomeWidget::OnRewardAvailable);
+    DailyRewards::OnRewardClaimed.Remove(this, &HomeWidget::OnRewardClaimed);
+}
+
+void HomeWidget::Start() {
+    const std::string type = GameManager::Instance ? GameManager::Instance->type : std::string();
+    if (type.empty() || type == ShopStartType) {
+        if (LoadingWidget::Instance) LoadingWidget::Instance->Hide();
+        Show();
+    }
+    Cursor::lockState = CursorLockMode::None;
+}
+
+void HomeWidget::Show() {
+    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    if (HomeScreenWidgetRoot) HomeScreenWidgetRoot->SetActive(true);
+    Refresh();
+}
+
+void HomeWidget::Hide() {
+    if (HomeScreenWidgetRoot) HomeScreenWidgetRoot->SetActive(false);
+}
+
+void HomeWidget::Refresh() {
+    const float progress = GameManager::Instance ? GameManager::Instance->GameProgress() : 0.0f;
+    // nearbyint rounds a half to the even neighbour: 12.5 shows 12, 37.5 shows 38.
+    const auto percent = static_cast<long>(std::nearbyint(progress * 100.0f));
+    if (percentageText) percentageText->text = std::to_string(percent) + "%";
+    if (progressImage) progressImage->SetFillAmount(progress);
+}
+
+void HomeWidget::OpenBehindOverlay(const std::string& screenName) {
+    if (!Find(screenName)) return;
+    if (MyLoading::Instance) MyLoading::Instance->ShowLoading("", false, false);
+    Hide();
+    ShowScreen(screenName);
+}
+
+void HomeWidget::OpenOver(const std::string& screenName) {
+    if (!Find(screenName)) return;
+    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    ShowScreen(screenName);
+}
+
+void HomeWidget::CompaignButtonClicked() {
+    OpenBehindOverlay("MapWidget");
+}
+
+void HomeWidget::ShopButtonClicked() {
+    OpenBehindOverlay("ShopWidget");
+}
+
+void HomeWidget::DailyBonusButtonClicked() {
+    if (!DailyRewardWidget::Instance) return;
+    DailyRewardWidget::Instance->Show();
+    Hide();
+}
+
+void HomeWidget::TallentsButtonClicked() {
+    OpenOver("TalentsWidget");
+}
+
+void HomeWidget::RankingButtonClicked() {
+    OpenOver("RankingWidget");
+}
+
+void HomeWidget::OnRewardAvailable() {
+    if (rewardAvailableNotification) rewardAvailableNotification->SetActive(true);
+}
+
+void HomeWidget::OnRewardClaimed() {
+    if (rewardAvailableNotification) rewardAvailableNotification->SetActive(false);
+}

@@ -1,0 +1,49 @@
+#include "game/menus/InfoPanelWidget.hpp"
+
+#include "game/state/SharedPanels.hpp"
+
+namespace {
+void SetUpButton(Button* button, Text* label, const std::string& name,
+                 InfoPanelWidget::Action action) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    if (!action) {
+        button->gameObject->SetActive(false);
+        return;
+    }
+    button->onClick.AddListener(std::move(action));
+    if (label) label->text = name;
+    button->gameObject->SetActive(true);
+}
+} // namespace
+
+void InfoPanelWidget::Awake() {
+    if (Instance && Instance.get() != this) {
+        // A reloaded menu scene's copy: out of sight at once, gone at the end of the frame.
+        gameObject->SetActive(false);
+        Destroy(gameObject);
+        return;
+    }
+    Instance = this;
+    DontDestroyOnLoad(gameObject);
+    SharedPanels::showMessage = [](const std::string& title, const std::string& yesText,
+                                   Action yesAction, const std::string& noText, Action noAction) {
+        if (Instance)
+            Instance->Show(title, yesText, std::move(yesAction), noText, std::move(noAction));
+    };
+    SharedPanels::hideMessage = [] {
+        if (Instance) Instance->Hide();
+    };
+}
+
+void InfoPanelWidget::Show(const std::string& Title, const std::string& yesButtonName,
+                           Action success, const std::string& noButtonName, Action failure) {
+    if (titleText) titleText->text = Title;
+    SetUpButton(YesButton, YesButtonText, yesButtonName, std::move(success));
+    SetUpButton(NoButton, NoButtonText, noButtonName, std::move(failure));
+    if (InfoPanelWidgetRoot) InfoPanelWidgetRoot->SetActive(true);
+}
+
+void InfoPanelWidget::Hide() {
+    if (InfoPanelWidgetRoot) InfoPanelWidgetRoot->SetActive(false);
+}

@@ -1,0 +1,20 @@
+#include "game/menus/LoadingWidget.hpp"
+
+#include "game/state/SharedPanels.hpp"
+
+void LoadingWidget::Awake() {
+    if (Instance) return;
+    Instance = this;
+    // The game manager shows whichever scene's panel is live when a level starts.
+    SharedPanels::showLoading = [] {
+        if (Instance) Instance->Show();
+    };
+}
+
+void LoadingWidget::Show() {
+    if (LoadingWidgetRoot) LoadingWidgetRoot->SetActive(true);
+}
+
+void LoadingWidget::Hide() {
+    if (LoadingWidgetRoot) LoadingWidgetRoot->SetActive(false);
+}

@@ -1,0 +1,63 @@
+#include "game/menus/MyLoading.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/platform/Application.hpp"
+#include "engine/platform/Debug.hpp"
+#include "kit/ads/AdsManager.hpp"
+
+void MyLoading::Awake() {
+    if (Instance && Instance.get() != this) {
+        // A reloaded scene's copy: out of sight (and out of GameObject::Find) at once.
+        gameObject->SetActive(false);
+        Destroy(gameObject);
+        return;
+    }
+    Instance = this;
+    DontDestroyOnLoad(gameObject);
+}
+
+void MyLoading::Start() {
+    FindPanel();
+}
+
+bool MyLoading::FindPanel() {
+    if (loadingPanel) return true;
+    if (transform->childCount() == 0) {
+        Debug::LogError("MyLoading '" + gameObject->name +
+                        "' has no overlay panel as its first child");
+        return false;
+    }
+    loadingPanel = transform->GetChild(0)->gameObject;
+    loadingPanelImg = loadingPanel->GetComponent<Image>();
+    return true;
+}
+
+void MyLoading::ShowLoading(const std::string& sceneName, bool shouldHandleBanner,
+                            bool shouldHandleLoadingPanel) {
+    if (!FindPanel()) return;
+    if (shouldHandleBanner && AdsManager::Instance) AdsManager::Instance->ShowBanner();
+    loadingPanel->SetActive(true);
+    // Without pictures the overlay is a plain panel.
+    if (!loadingSprites.empty()) {
+        ++loadingPanelSpriteCounter;
+        if (loadingPanelSpriteCounter >= static_cast<int>(loadingSprites.size()))
+            loadingPanelSpriteCounter = 0;
+        if (loadingPanelImg)
+            loadingPanelImg->spritePath =
+                loadingSprites[static_cast<std::size_t>(loadingPanelSpriteCounter)];
+    }
+    if (!shouldHandleLoadingPanel) ++selfClosingSequences;
+    StartCoroutine(HideLoading(sceneName, shouldHandleBanner, shouldHandleLoadingPanel));
+}
+
+Routine MyLoading::HideLoading(std::string sceneName, bool shouldHandleBanner,
+                               bool shouldHandleLoadingPanel) {
+    co_await WaitForSecondsRealtime{0.2f};
+    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
+    co_await WaitForSecondsRealtime{Application::isEditor ? 1.0f : 3.0f};
+    if (shouldHandleBanner && AdsManager::Instance) AdsManager::Instance->HideBanner();
+    if (!shouldHandleLoadingPanel) --selfClosingSequences;
+    if (loadingPanel) loadingPanel->SetActive(shouldHandleLoadingPanel);
+    if (!sceneName.empty()) SceneManager::LoadSceneAsync(sceneName);
+}

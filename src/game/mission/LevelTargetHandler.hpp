@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+
+// The level's briefing panel. Play only closes it: the countdown is already running.
+class LevelTargetHandler : public Behaviour {
+  public:
+    Ref<GameObject> PlayerTargetWidgit;
+    Ref<Button> playButton;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void PlayButtonClicked();
+};

@@ -1,0 +1,88 @@
+#include "game/services/AdsCall.hpp"
+
+#include "engine/platform/Application.hpp"
+#include "engine/platform/Settings.hpp"
+#include "game/menus/StoreLinks.hpp"
+#include "kit/ads/AdsManager.hpp"
+#include "kit/analytics/AnalyticsService.hpp"
+
+namespace {
+// The ads manager's selected level before any level scene set it.
+constexpr int SelectedLevelAtStart = 1;
+} // namespace
+
+void AdsCall::Awake() {
+    Instance = this;
+}
+
+void AdsCall::HandleBanner(bool isShow) {
+    if (!AdsManager::Instance) return;
+    if (isShow)
+        AdsManager::Instance->ShowBanner();
+    else
+        AdsManager::Instance->HideBanner();
+}
+
+void AdsCall::HandleRect(bool isShow) {
+    if (!AdsManager::Instance) return;
+    if (isShow)
+        AdsManager::Instance->ShowRectBanner();
+    else
+        AdsManager::Instance->HideRectBanner();
+}
+
+void AdsCall::ShowPrimaryInterstitial() {
+    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
+}
+
+void AdsCall::ShowSecondaryInterstitial() {
+    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::Second);
+}
+
+void AdsCall::HandleRewarded() {
+    AdsManager* ads = AdsManager::Instance.get();
+    if (!ads) return;
+    if (ads->IsRewardedVideoReady(AdNetwork::First) && ads->HasNetworkConnection())
+        ads->ShowRewardedVideo(AdNetwork::First);
+    else if (ads->IsRewardedVideoReady(AdNetwork::Second))
+        ads->ShowRewardedVideo(AdNetwork::Second);
+}
+
+void AdsCall::CustomEvent(const std::string& eventName) {
+    AnalyticsService::NewDesignEvent(eventName);
+}
+
+void AdsCall::StartEvent() {
+    SendProgression(ProgressionStatus::Start);
+}
+
+void AdsCall::CompleteEvent() {
+    SendProgression(ProgressionStatus::Complete);
+}
+
+void AdsCall::FailEvent() {
+    SendProgression(ProgressionStatus::Fail);
+}
+
+std::string AdsCall::ProgressionName() {
+    const int selected =
+        AdsManager::Instance ? AdsManager::Instance->selectedLevel : SelectedLevelAtStart;
+    return "Level" + std::to_string(selected + 1);
+}
+
+void AdsCall::SendProgression(ProgressionStatus status) {
+    AnalyticsService::NewProgressionEvent(status, ProgressionName());
+}
+
+void AdsCall::MoreGames() {
+    // No other games are configured: the empty address opens nothing.
+    Application::OpenURL("");
+}
+
+void AdsCall::RateUs() {
+    Application::OpenURL(StoreLinks::AppDetails());
+}
+
+void AdsCall::PrivacyPolicy() {
+    Application::OpenURL(Settings::Current().privacyPolicyUrl);
+}

@@ -1,0 +1,159 @@
+#include "game/menus/DailyRewardWidget.hpp"
+#include "game/menus/HomeWidget.hpp"
+#include "game/menus/LoadingWidget.hpp"
+#include "game/menus/MapWidget.hpp"
+#include "game/menus/MyLoading.hpp"
+#include "game/menus/TopBarWidget.hpp"
+#include "kit/ads/AdsManager.hpp"
+
+#include "game/support/MenuFixture.hpp"
+#include "game/support/ProbeScreen.hpp"
+
+namespace {
+
+struct StartCase {
+    std::string type;
+    bool home, map, loadingPanel;
+};
+
+class StartScreen : public MenuFixture, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartScreen, OpensTheScreensTheTypeAsksFor) {
+    const StartCase& c = GetParam();
+    Cursor::lockState = CursorLockMode::Locked;
+    LoadMenu(c.type);
+    EXPECT_EQ(IsShown("HomeScreenWidgetRoot"), c.home);
+    EXPECT_EQ(IsShown("MapWidgetRoot"), c.map);
+    EXPECT_EQ(IsShown("LoadingWidgetRoot"), c.loadingPanel);
+    EXPECT_FALSE(IsShown("DailyRewardWidgetRoot"));
+    EXPECT_TRUE(IsShown("topBarWidget"));
+    EXPECT_EQ(Cursor::lockState, CursorLockMode::None) << "the pointer is freed in every case";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, StartScreen,
+                         ::testing::Values(StartCase{"", true, false, false},
+                                           StartCase{"ShopWidget", true, true, false},
+                                           StartCase{"Arena", false, false, true},
+                                           StartCase{"shopwidget", false, false, true}));
+
+// What a control leads to, seen from the home screen.
+struct FlowCase {
+    const char* control;
+    bool home, map, daily;
+    bool overlay; // the loading overlay went up
+};
+
+class HomeButtons : public MenuFixture, public ::testing::WithParamInterface<FlowCase> {};
+
+TEST_P(HomeButtons, LeadWhereTheyShould) {
+    const FlowCase& c = GetParam();
+    LoadMenu();
+    ASSERT_TRUE(Click(c.control)) << c.control << " did not take the tap";
+    Step();
+    EXPECT_EQ(IsShown("HomeScreenWidgetRoot"), c.home);
+    EXPECT_EQ(IsShown("MapWidgetRoot"), c.map);
+    EXPECT_EQ(IsShown("DailyRewardWidgetRoot"), c.daily);
+    EXPECT_EQ(IsShown("loadingPanel"), c.overlay);
+    EXPECT_TRUE(IsShown("topBarWidget"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, HomeButtons,
+    ::testing::Values(FlowCase{"CompaignButton", false, true, false, true},
+                      FlowCase{"DailyBonusButton", false, false, true, false},
+                      // Their screens are not in this scene: the buttons do nothing.
+                      FlowCase{"ShopButton", true, false, false, false},
+                      FlowCase{"TallentsButton", true, false, false, false},
+                      FlowCase{"RankingButton", true, false, false, false}));
+
+TEST_F(MenuFixture, CampaignOverlayComesDownAfterItsSequenceWithAnInterstitial) {
+    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    LoadMenu();
+    ASSERT_TRUE(Click("CompaignButton"));
+    StepSeconds(3.1f);
+    EXPECT_TRUE(IsShown("loadingPanel"));
+    EXPECT_FALSE(Click("backButton")) << "the overlay covers the map while it is up";
+    StepSeconds(0.2f);
+    EXPECT_FALSE(IsShown("loadingPanel"));
+    EXPECT_TRUE(IsShown("MapWidgetRoot"));
+    EXPECT_EQ(AdsManager::Instance->requests,
+              std::vector<AdRequest>{AdRequest::ShowInterstitialFirst});
+}
+
+TEST_F(MenuFixture, BackButtonsReturnHome) {
+    LoadMenu();
+    ASSERT_TRUE(Click("DailyBonusButton"));
+    ASSERT_TRUE(Click(FindAny("DailyRewardWidgetRoot")->transform->Find("backButton")->gameObject));
+    EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
+    EXPECT_FALSE(IsShown("DailyRewardWidgetRoot"));
+
+    ProbeScreen* shop = ProbeScreen::Add("ShopWidget");
+    ASSERT_TRUE(Click("CompaignButton"));
+    StepSeconds(3.3f);
+    ASSERT_TRUE(Click(FindAny("MapWidgetRoot")->transform->Find("backButton")->gameObject));
+    EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
+    EXPECT_FALSE(IsShown("MapWidgetRoot"));
+    EXPECT_EQ(shop->hides, 1) << "leaving the map closes the shop too";
+}
+
+struct SlotCase {
+    const char* control;
+    const char* screen;
+    bool homeStays;
+    bool overlay;
+};
+
+class ScreenSlots : public MenuFixture, public ::testing::WithParamInterface<SlotCase> {};
+
+TEST_P(ScreenSlots, OpenTheirScreenOnceItExists) {
+    const SlotCase& c = GetParam();
+    LoadMenu();
+    ProbeScreen* screen = ProbeScreen::Add(c.screen);
+    TopBarWidget::Instance->Hide();
+    TopBarWidget::Instance->Show();
+    ASSERT_TRUE(Click(c.control));
+    Step();
+    EXPECT_EQ(screen->shows, 1);
+    EXPECT_EQ(IsShown("HomeScreenWidgetRoot"), c.homeStays);
+    EXPECT_EQ(IsShown("loadingPanel"), c.overlay);
+    EXPECT_TRUE(IsShown("topBarWidget"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenSlots,
+    ::testing::Values(SlotCase{"ShopButton", "ShopWidget", false, true},
+                      SlotCase{"TallentsButton", "TalentsWidget", true, false},
+                      SlotCase{"RankingButton", "RankingWidget", true, false},
+                      SlotCase{"SettingsButton", "SettingsWidget", true, false},
+                      SlotCase{"PlayerProfileButton", "PlayerProfileWidget", true, false},
+                      SlotCase{"rankingButton", "RankingWidget", true, false}));
+
+TEST_F(MenuFixture, TopBarButtonsWithoutTheirScreenDoNothing) {
+    LoadMenu();
+    for (const char* control : {"SettingsButton", "PlayerProfileButton", "rankingButton"}) {
+        ASSERT_TRUE(Click(control)) << control;
+        EXPECT_TRUE(IsShown("HomeScreenWidgetRoot")) << control;
+        EXPECT_TRUE(IsShown("topBarWidget")) << control;
+    }
+}
+
+TEST_F(MenuFixture, HomeButtonsRunOnceAfterTheScreenIsDisabledAndEnabledAgain) {
+    LoadMenu();
+    HomeWidget::Instance->SetEnabled(false);
+    HomeWidget::Instance->SetEnabled(true);
+    for (const char* name :
+         {"CompaignButton", "ShopButton", "DailyBonusButton", "TallentsButton", "RankingButton"})
+        EXPECT_EQ(Get<Button>(name)->onClick.GetListenerCount(), 1u) << name;
+    ASSERT_TRUE(Click("CompaignButton"));
+    EXPECT_EQ(MyLoading::Instance->loadingPanelSpriteCounter, 1)
+        << "the campaign button showed the overlay more than once";
+}
+
+TEST_F(MenuFixture, DisabledHomeLeavesItsButtonsInert) {
+    LoadMenu();
+    HomeWidget::Instance->SetEnabled(false);
+    ASSERT_FALSE(Click("DailyBonusButton") && IsShown("DailyRewardWidgetRoot"));
+    EXPECT_FALSE(IsShown("DailyRewardWidgetRoot"));
+}
+
+} // namespace
