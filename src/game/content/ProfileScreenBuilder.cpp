@@ -30,7 +30,7 @@ Text* StatCard(const std::string& statName, const std::string& caption, Transfor
 
 void BuildWeaponIcon(Transform* grid, const Weapon& weapon) {
     Image* cell = Panel("ProfileWeapon" + weapon.Id, grid,
-                        Place::At({0, 1}, {0, 0}, WeaponCellSize), S::PanelRaised);
+                        Place::At({0, 1}, {0, 0}, WeaponCellSize), S::Panel.WithAlpha(1));
     cell->raycastTarget = false;
     auto* icon = cell->gameObject->AddComponent<ProfileWeaponComponent>();
     icon->weapon = weapon;
@@ -48,7 +48,7 @@ void BuildWeaponIcon(Transform* grid, const Weapon& weapon) {
 }
 
 void BuildWeapons(Transform* root, const std::vector<Weapon>& weapons) {
-    Image* panel = Panel("ProfileWeapons", root, Place::Inset(480, 40, 100, 40), S::Panel);
+    Image* panel = Panel("ProfileWeapons", root, Place::Inset(480, 40, 110, 146), S::PanelRaised);
     Label("ProfileWeaponsTitle", panel->transform, Place::TopBand(40, 16), "Weapons",
           S::HeadingSize - 4, TextAnchor::MiddleCenter, S::TextLight);
     GameObject* grid = Element("ProfileWeaponGrid", panel->transform, Place::Inset(20, 20, 70, 20));
@@ -68,8 +68,9 @@ namespace ProfileScreenBuilder {
 PlayerProfileWidget* BuildProfile(Transform* canvas, const std::vector<Weapon>& weapons) {
     GameObject* holder = Element("PlayerProfileWidget", canvas, Place::Fill());
     auto* profile = holder->AddComponent<PlayerProfileWidget>();
+    // Opaque: it opens over whichever screen is showing.
     Image* root = Panel("playerProfileWidget", holder->transform,
-                        Place::Inset(0, 0, S::TopBarHeight, 0), S::Panel);
+                        Place::Inset(0, 0, S::TopBarHeight, 0), S::Panel.WithAlpha(1));
     profile->playerProfileWidget = root->gameObject;
     Transform* t = root->transform;
     profile->BackButton = TextButton("BackButton", t, Place::At({0, 1}, {40, -24}, {160, 56}),

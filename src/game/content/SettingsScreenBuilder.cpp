@@ -24,10 +24,10 @@ Button* Toggle(const std::string& name, Transform* dialog, float x) {
 }
 
 void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
-    Label("SensitivityTitle", dialog, Place::Centered({-300, SliderRowY}, {200, 48}),
+    Label("SensitivityTitle", dialog, Place::Centered({-292, SliderRowY}, {200, 48}),
           "Look sensitivity", S::BodySize, TextAnchor::MiddleLeft, S::TextDim);
     GameObject* track =
-        Element("SensitivitySlider", dialog, Place::Centered({40, SliderRowY}, {440, 28}));
+        Element("SensitivitySlider", dialog, Place::Centered({44, SliderRowY}, {420, 28}));
     track->AddComponent<Image>()->color = S::Muted;
     auto* slider = track->AddComponent<Slider>();
     slider->minValue = SettingsScreenBuilder::SensitivityMin;
@@ -84,7 +84,8 @@ SettingsWidget* BuildSettings() {
     settings->ReportButton = Action("ReportButton", dialog, -ToggleStep, "Report issue", S::Accent);
     CaptionOf(settings->ReportButton)->color = S::TextDark;
     settings->PrivacyButton = Action("PrivacyButton", dialog, 0, "Privacy", S::Muted);
-    settings->LanguageButton = Action("LanguageButton", dialog, ToggleStep, "English", S::Muted);
+    settings->LanguageButton =
+        Action("LanguageButton", dialog, ToggleStep, "Language: English", S::Muted);
     settings->SettingsScreenWidgetRoot->SetActive(false);
     return settings;
 }
