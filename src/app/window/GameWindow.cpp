@@ -3,11 +3,15 @@
 #include "app/GameSession.hpp"
 #include "app/audio/AudioDevice.hpp"
 #include "app/input/KeyBindings.hpp"
+#include "app/input/PointerRouter.hpp"
+#include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
 #include "app/render/FrameRenderer.hpp"
+#include "app/system/Process.hpp"
 #include "app/window/Screenshot.hpp"
 #include "app/window/TouchOverlay.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/platform/Application.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/Screen.hpp"
@@ -18,8 +22,9 @@
 #include <stdexcept>
 
 namespace {
-// "Mouse X" / "Mouse Y" per pixel of mouse movement while the pointer is captured.
-constexpr float MouseLookPerPixel = 0.1f;
+void OpenWithDesktop(const std::string& url) {
+    if (!StartProgram({"xdg-open", url})) Debug::LogError("Could not open " + url);
+}
 
 class GameWindow {
   public:
@@ -34,9 +39,11 @@ class GameWindow {
         if (!renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
         frame = std::make_unique<FrameRenderer>(renderer);
         audio = std::make_unique<AudioDevice>();
+        Application::urlOpener = OpenWithDesktop;
     }
 
     ~GameWindow() {
+        Application::urlOpener = nullptr;
         audio.reset();
         frame.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -57,6 +64,7 @@ class GameWindow {
                 static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
             Engine::Step(delta);
+            if (Application::quitRequested) break;
             audio->Update();
             Draw();
         }
@@ -78,14 +86,24 @@ class GameWindow {
             Key(e.key);
             break;
         case SDL_MOUSEMOTION:
-            if (Captured() && e.motion.which != SDL_TOUCH_MOUSEID) {
-                Input::AddAxisDelta("Mouse X", e.motion.xrel * MouseLookPerPixel);
-                Input::AddAxisDelta("Mouse Y", -e.motion.yrel * MouseLookPerPixel);
+            if (!Captured()) {
+                pointer.Move(UiPoint(e.motion.x, e.motion.y));
+            } else if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                // The kit turns pixels into degrees itself.
+                Input::AddAxisDelta("Mouse X", static_cast<float>(e.motion.xrel));
+                Input::AddAxisDelta("Mouse Y", static_cast<float>(-e.motion.yrel));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (Captured() && e.button.which != SDL_TOUCH_MOUSEID) MouseButton(e.button);
+            MouseButton(e.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (!Captured()) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                pointer.Wheel(UiPoint(x, y), {e.wheel.preciseX, e.wheel.preciseY});
+            }
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -111,8 +129,28 @@ class GameWindow {
 
     void MouseButton(const SDL_MouseButtonEvent& button) {
         bool down = button.type == SDL_MOUSEBUTTONDOWN;
+        if (!Captured()) {
+            if (button.button != SDL_BUTTON_LEFT) return;
+            Vector2 point = UiPoint(button.x, button.y);
+            if (down)
+                pointer.Down(point);
+            else
+                pointer.Up(point);
+            return;
+        }
+        // In play the fingers have their own controls; their imitation mouse would fire too.
+        if (button.which == SDL_TOUCH_MOUSEID) return;
         if (button.button == SDL_BUTTON_LEFT) keys.SetKey("MouseLeft", down);
         if (button.button == SDL_BUTTON_RIGHT) keys.SetKey("MouseRight", down);
+    }
+
+    Vector2 UiPoint(int x, int y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        return UiPointFromWindow(
+            {static_cast<float>(x), static_cast<float>(y)},
+            {static_cast<float>(ww), static_cast<float>(wh)},
+            {static_cast<float>(Screen::width), static_cast<float>(Screen::height)});
     }
 
     void Finger(const SDL_TouchFingerEvent& f) {
@@ -125,6 +163,7 @@ class GameWindow {
     void LoseFocus() {
         keys.ReleaseAll();
         touch.ReleaseAll();
+        pointer.Cancel();
         // In play the player would come back to a running fight: pause it, as Escape would.
         if (Captured()) {
             Input::SetButton("Pause", true);
@@ -144,8 +183,16 @@ class GameWindow {
 
     void FollowCursor() {
         bool captured = Captured();
-        if (captured != (SDL_GetRelativeMouseMode() == SDL_TRUE))
+        if (captured != (SDL_GetRelativeMouseMode() == SDL_TRUE)) {
             SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+            // A press that began on the menus ends with them; one that began in play, likewise.
+            if (captured) pointer.Cancel();
+            if (!captured) {
+                keys.SetKey("MouseLeft", false);
+                keys.SetKey("MouseRight", false);
+                touch.ReleaseAll();
+            }
+        }
         SDL_ShowCursor(Cursor::visible && !captured ? SDL_ENABLE : SDL_DISABLE);
     }
 
@@ -165,6 +212,7 @@ class GameWindow {
     std::unique_ptr<FrameRenderer> frame;
     std::unique_ptr<AudioDevice> audio;
     KeyBindings keys;
+    PointerRouter pointer;
     TouchControls touch;
     bool running = true;
     bool screenshotWanted = false;

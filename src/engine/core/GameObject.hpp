@@ -37,6 +37,7 @@ class GameObject final : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->LearnMoments<T>();
         if constexpr (std::is_copy_constructible_v<T>) {
             static_cast<Component*>(raw)->cloner =
                 [](const Component& c) -> std::unique_ptr<Component> {

@@ -95,8 +95,11 @@ template <class T> class Ref final : public RefBase {
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     operator T*() const { return get(); }
+    // One exact overload per kind of operand, so `ref == rawPointer` is never ambiguous.
     bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(T* o) const { return get() == o; }
     bool operator==(const T* o) const { return get() == o; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
     Object* TargetObject() const override { return get(); }
     void Retarget(Object* target) override { Set(dynamic_cast<T*>(target)); }

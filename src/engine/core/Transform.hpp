@@ -10,7 +10,7 @@ enum class Space { Self, World };
 
 // Position, rotation and scale relative to the parent. A transform owns its child objects.
 class Transform : public Component {
-  public:
+public:
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::one();
@@ -62,7 +62,7 @@ class Transform : public Component {
     // Engine plumbing: adopts a detached child.
     void SetParentDetached(Transform* newParent, std::unique_ptr<GameObject> self);
 
-  private:
+private:
     friend class World;
     friend class GameObject;
     Transform* parent_ = nullptr;

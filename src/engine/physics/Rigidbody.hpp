@@ -1,10 +1,9 @@
 #pragma once
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/physics/Physics.hpp"
 
 #include <vector>
-
-struct MoveResult;
 
 // Makes its object's colliders a moving body. A body that is not kinematic falls under
 // Physics::gravity and moves by its velocity each frame, sliding along solid boxes; a

@@ -1,14 +1,22 @@
 #include "engine/physics/TriggerTracker.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
 #include <algorithm>
 
 namespace {
+// A scene on its way out tells its objects nothing: they are all going together.
+bool InLoadedScene(const GameObject* go) {
+    const Scene* scene = go->scene();
+    World& world = World::Get();
+    return scene && (scene == world.active.get() || scene == world.persistent.get());
+}
+
 void NotifyObject(GameObject* go, Collider* other, bool enter) {
-    if (!go || !go->activeInHierarchy()) return;
+    if (!go || !go->activeInHierarchy() || !InLoadedScene(go)) return;
     // A callback may add or remove components: walk a snapshot, skipping what died meanwhile.
     std::vector<Ref<Component>> targets;
     for (const auto& c : go->Components())
@@ -44,12 +52,16 @@ bool BeingDestroyed(Collider* c) {
 }
 } // namespace
 
-bool ReportsTriggers(const Collider* a, const Collider* b) {
+namespace {
+bool Reports(const Collider* a, const Rigidbody* ra, const Collider* b, const Rigidbody* rb) {
     if (a == b || a->gameObject == b->gameObject) return false;
     if (!a->isTrigger && !b->isTrigger) return false;
-    Rigidbody* ra = a->attachedRigidbody();
-    Rigidbody* rb = b->attachedRigidbody();
     return (ra || rb) && ra != rb;
+}
+} // namespace
+
+bool ReportsTriggers(const Collider* a, const Collider* b) {
+    return Reports(a, a->attachedRigidbody(), b, b->attachedRigidbody());
 }
 
 TriggerTracker& TriggerTracker::Get() {
@@ -69,20 +81,27 @@ TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t low, std::uint64_t high
 }
 
 std::vector<TriggerTracker::Pair> TriggerTracker::Overlapping() const {
+    struct Entry {
+        Collider* collider;
+        Rigidbody* body;
+        OrientedBox box;
+        Bounds bounds;
+    };
+    std::vector<Entry> entries;
+    for (Collider* c : Collider::All()) {
+        OrientedBox box = c->WorldBox();
+        entries.push_back({c, c->attachedRigidbody(), box, box.bounds()});
+    }
     std::vector<Pair> out;
-    const std::vector<Collider*>& all = Collider::All();
-    for (Collider* mover : all) {
-        if (!mover->attachedRigidbody()) continue;
-        OrientedBox box = mover->WorldBox();
-        Bounds bounds = box.bounds();
-        for (Collider* other : all) {
+    for (const Entry& mover : entries) {
+        if (!mover.body) continue;
+        for (const Entry& other : entries) {
             // A pair of two bodies is found from the one with the lower id only.
-            if (other->attachedRigidbody() && other->GetInstanceID() < mover->GetInstanceID())
+            if (other.body && other.collider->GetInstanceID() < mover.collider->GetInstanceID())
                 continue;
-            if (!ReportsTriggers(mover, other)) continue;
-            OrientedBox otherBox = other->WorldBox();
-            if (bounds.Intersects(otherBox.bounds()) && box.Overlaps(otherBox))
-                out.push_back(MakePair(mover, other));
+            if (!Reports(mover.collider, mover.body, other.collider, other.body)) continue;
+            if (mover.bounds.Intersects(other.bounds) && mover.box.Overlaps(other.box))
+                out.push_back(MakePair(mover.collider, other.collider));
         }
     }
     return out;

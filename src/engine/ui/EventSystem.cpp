@@ -96,13 +96,14 @@ GameObject* Release(Vector2 point, std::optional<GameObject*> known = std::nullo
         return nullptr;
     }
     PointerEventData data = EventAt(point);
-    GameObject* hit = known ? *known : EventSystem::RaycastTopmost(point);
+    // Held by Ref: the pointer-up handler may destroy what lies under the pointer.
+    Ref<GameObject> hit(known ? *known : EventSystem::RaycastTopmost(point));
     if (auto* up = HandlerOn<IPointerUpHandler>(s.pressObject.get())) up->OnPointerUp(data);
     GameObject* clicked = nullptr;
     if (s.dragObject) {
         EventSystem::EndDrag(point);
     } else if (s.eligibleForClick) {
-        auto [go, handler] = FindHandler<IPointerClickHandler>(hit);
+        auto [go, handler] = FindHandler<IPointerClickHandler>(hit.get());
         auto* selectable = dynamic_cast<Selectable*>(handler);
         bool reacts = handler && (!selectable || selectable->IsInteractable());
         if (go && go == s.clickObject.get() && reacts) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "game/content/Campaign.hpp"
+#include "game/content/LevelScene.hpp"
 #include "game/content/MenuScene.hpp"
 #include "game/content/StartupScenes.hpp"
 
@@ -13,6 +14,7 @@ void InstallGameScenes() {
     scenes[BuildIndex::Splash] = {StartupScenes::SplashName, StartupScenes::BuildSplash};
     scenes[BuildIndex::AdsManager] = {StartupScenes::AdsManagerName,
                                       StartupScenes::BuildAdsManager};
+    LevelScene::AddTo(scenes, ConfiguredCampaign());
     SceneManager::SetBuildList(std::move(scenes));
 }
 

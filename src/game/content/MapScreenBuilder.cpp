@@ -45,9 +45,9 @@ MapLevelComponent* BuildLevelTemplate(Transform* templates) {
 void BuildCellProgress(MapCellComponent* cell, Transform* root) {
     GameObject* progress = Element("MapProgressObject", root, Place::Fill());
     cell->MapProgressObject = progress;
-    Label("LevelsHint", progress->transform,
-          Place::At({1, 1}, {-16, -PictureHeight + 30}, {160, 36}), "Tap for levels", S::SmallSize,
-          TextAnchor::MiddleRight, S::TextDim);
+    // In the level list's place while the list is closed; the open list covers it.
+    Label("LevelsHint", progress->transform, Place::Inset(20, 20, PictureHeight + 90, 30),
+          "Tap the picture\nto choose a level", S::BodySize, TextAnchor::MiddleCenter, S::TextDim);
     cell->progressFillImage = Gauge("ProgressTrack", "progressFillImage", progress->transform,
                                     Place::At({0, 1}, {20, -200}, {170, 22}), S::Accent);
     cell->ProgressValueText =

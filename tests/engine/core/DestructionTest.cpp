@@ -169,6 +169,13 @@ TEST_F(Destruction, RefsReadFalseOnlyOnceTheirTargetIsGone) {
     EXPECT_EQ(copy.get(), go);
     EXPECT_EQ(asBase.get(), r);
     EXPECT_TRUE(a == copy);
+    EXPECT_TRUE(a == go);
+    EXPECT_TRUE(go == a);
+    EXPECT_TRUE(a == static_cast<const GameObject*>(go));
+    EXPECT_FALSE(a != go);
+    EXPECT_TRUE(asBase == r);
+    EXPECT_FALSE(a == nullptr);
+    EXPECT_TRUE(empty == nullptr);
     copy = nullptr;
     EXPECT_FALSE(copy);
     EXPECT_TRUE(a);
@@ -176,6 +183,7 @@ TEST_F(Destruction, RefsReadFalseOnlyOnceTheirTargetIsGone) {
     EXPECT_FALSE(a);
     EXPECT_FALSE(asBase);
     EXPECT_EQ(a.get(), nullptr);
+    EXPECT_TRUE(a == nullptr);
 }
 
 struct Listener : Behaviour {

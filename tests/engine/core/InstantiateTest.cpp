@@ -208,6 +208,24 @@ TEST_F(Instantiating, ACopyMadeInsideABuilderWakesWithTheScene) {
                                       "Barrel:OnEnable"}));
 }
 
+// Sets its Ref in its own copy constructor, through a temporary and a raw pointer.
+class Rewired : public Behaviour {
+  public:
+    Ref<GameObject> target;
+    Rewired() = default;
+    Rewired(const Rewired& other) : Behaviour(other) {
+        Ref<GameObject> temporary = other.target;
+        target = temporary.get();
+    }
+};
+
+TEST_F(Instantiating, RefsSetByACopyConstructorAreRemappedToo) {
+    root->AddComponent<Rewired>()->target = barrel;
+    GameObject* copy = Instantiate(root);
+    EXPECT_EQ(copy->GetComponent<Rewired>()->target.get(),
+              copy->transform->Find("Barrel")->gameObject);
+}
+
 TEST_F(Instantiating, AnUncopyableComponentIsLeftOutWithAnError) {
     struct Unique : Behaviour {
         Unique() = default;

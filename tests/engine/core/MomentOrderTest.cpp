@@ -292,6 +292,58 @@ TEST_F(MomentOrder, AnUpdateThatCallsItsBaseKeepsRunning) {
     EXPECT_EQ(c->updates, 3);
 }
 
+// However a component brings its Update and LateUpdate, they are called every frame.
+struct Ticks : Behaviour {
+    int updates = 0;
+    int lateUpdates = 0;
+};
+struct PublicUpdate : Ticks {
+    void Update() override { ++updates; }
+};
+class PrivateUpdate : public Ticks {
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+struct InheritedUpdate : PublicUpdate {};
+struct LateOnly : Ticks {
+    void LateUpdate() override { ++lateUpdates; }
+};
+struct Silent : Ticks {};
+
+struct TickCase {
+    const char* name;
+    Ticks* (*add)(GameObject*);
+    int updates;
+    int lateUpdates;
+};
+
+template <class T> Ticks* AddTicks(GameObject* go) {
+    return go->AddComponent<T>();
+}
+
+class EveryFrame : public EngineTest, public ::testing::WithParamInterface<TickCase> {};
+
+TEST_P(EveryFrame, OwnUpdatesAreCalledHoweverDeclared) {
+    const TickCase& c = GetParam();
+    Ticks* t = c.add(GameObject::Create("A"));
+    Frames(3);
+    EXPECT_EQ(t->updates, c.updates);
+    EXPECT_EQ(t->lateUpdates, c.lateUpdates);
+    // A copy keeps being called too.
+    Ticks* copy = Instantiate(t);
+    Frames(2);
+    EXPECT_EQ(copy->updates, c.updates ? c.updates + 2 : 0);
+    EXPECT_EQ(copy->lateUpdates, c.lateUpdates ? c.lateUpdates + 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Core, EveryFrame,
+                         ::testing::Values(TickCase{"Public", AddTicks<PublicUpdate>, 3, 0},
+                                           TickCase{"Private", AddTicks<PrivateUpdate>, 3, 3},
+                                           TickCase{"Inherited", AddTicks<InheritedUpdate>, 3, 0},
+                                           TickCase{"LateOnly", AddTicks<LateOnly>, 0, 3},
+                                           TickCase{"Silent", AddTicks<Silent>, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MomentOrder, StartRunsOnceEvenWhenReenabledBeforeIt) {
     Recorder* r = GameObject::Create("A")->AddComponent<Recorder>();
     r->SetEnabled(false);

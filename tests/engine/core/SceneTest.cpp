@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -106,6 +107,35 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{"LoadThenAsync", {{false, 1}, {true, 2}}, 2, "Docks"},
                       RequestCase{"SameTwice", {{false, 1}, {false, 1}}, 1, "Arena"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Scenes, LoadingAtOnceFromAnUpdateFinishesTheFrameSafely) {
+    struct Loader : Recorder {
+        bool done = false;
+        void Update() override {
+            Note("Update");
+            if (!std::exchange(done, true)) SceneManager::LoadSceneNow(1);
+        }
+    };
+    // Kept and made first, so it updates before the menu's objects.
+    GameObject* loader = GameObject::Create("Loader");
+    loader->AddComponent<Loader>();
+    DontDestroyOnLoad(loader);
+    SceneManager::LoadSceneNow(0);
+    Ref<GameObject> menuChild = GameObject::Find("MenuChild");
+    TakeJournal();
+    Frame();
+    Journal j = TakeJournal();
+    EXPECT_FALSE(menuChild);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Arena");
+    // The old scene's remaining updates are skipped; the new one's wait for the next frame.
+    EXPECT_EQ(std::count(j.begin(), j.end(), "MenuChild:Update"), 0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "MenuChild:OnDestroy"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "ArenaRoot:OnEnable"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "ArenaRoot:Update"), 0);
+    Frame();
+    j = TakeJournal();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "ArenaRoot:Update"), 1);
+}
 
 TEST_F(Scenes, UnknownScenesAreRefusedWithAnError) {
     CapturingLogSink log;
@@ -267,7 +297,7 @@ TEST_F(Finding, FindWithTagSeesActiveObjectsOnly) {
 struct Marker : Behaviour {
     int id = 0;
 };
-struct SpecialMarker : Marker {};
+struct DerivedMarker : Marker {};
 
 class FindingComponents : public Scenes {};
 
@@ -284,7 +314,7 @@ TEST_F(FindingComponents, InTreeOrderOverTheKeptAndTheActiveScene) {
     make("OffChild", 4, off->transform);
     off->SetActive(false);
     GameObject* b = make("B", 5);
-    b->AddComponent<SpecialMarker>()->id = 6;
+    b->AddComponent<DerivedMarker>()->id = 6;
     GameObject* kept = make("Kept", 7);
     DontDestroyOnLoad(kept);
     Marker* disabled = make("Disabled", 8)->GetComponent<Marker>();
@@ -299,7 +329,7 @@ TEST_F(FindingComponents, InTreeOrderOverTheKeptAndTheActiveScene) {
     EXPECT_EQ(ids(FindObjectsOfType<Marker>()), (std::vector<int>{7, 1, 2, 5, 6, 8}));
     EXPECT_EQ(ids(FindObjectsOfType<Marker>(true)), (std::vector<int>{7, 1, 2, 3, 4, 5, 6, 8}));
     EXPECT_EQ(FindObjectOfType<Marker>()->id, 7);
-    EXPECT_EQ(FindObjectOfType<SpecialMarker>()->id, 6);
+    EXPECT_EQ(FindObjectOfType<DerivedMarker>()->id, 6);
     EXPECT_EQ(FindObjectOfType<Configured>()->gameObject->name, "MenuRoot");
     DestroyImmediate(kept);
     EXPECT_EQ(FindObjectOfType<Marker>()->id, 1);
@@ -307,8 +337,8 @@ TEST_F(FindingComponents, InTreeOrderOverTheKeptAndTheActiveScene) {
     EXPECT_EQ(FindObjectOfType<Marker>()->id, 5);
     EXPECT_EQ(FindObjectOfType<Marker>(true)->id, 1);
     DestroyImmediate(b);
-    EXPECT_EQ(FindObjectOfType<SpecialMarker>(), nullptr);
-    EXPECT_EQ(FindObjectOfType<SpecialMarker>(true), nullptr);
+    EXPECT_EQ(FindObjectOfType<DerivedMarker>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<DerivedMarker>(true), nullptr);
 }
 
 TEST_F(FindingComponents, AComponentDestroyedThisFrameIsNotFound) {

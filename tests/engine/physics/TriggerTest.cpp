@@ -144,3 +144,32 @@ TEST_F(TriggerScene, AHandlerThatSwitchesOffTheZoneOnEntryGetsNoSecondEntry) {
     EXPECT_EQ(pickup->taken, 1);
     EXPECT_EQ(playerLog->events, (Events{"enter Zone", "exit Zone"}));
 }
+
+TEST_F(TriggerScene, LoadingASceneTellsOnlyThoseWhoStay) {
+    static Events heardInLevel;
+    heardInLevel.clear();
+    struct LevelZoneLog : Behaviour {
+        void OnTriggerExit(Collider* other) override {
+            heardInLevel.push_back("exit " + other->gameObject->name);
+        }
+    };
+    SceneManager::SetBuildList(
+        {{"Level",
+          [] {
+              BoxCollider* levelZone = MakeBox("LevelZone", {5, 0, 0}, {2, 2, 2}, 0, true);
+              levelZone->gameObject->AddComponent<LevelZoneLog>();
+          }},
+         {"Menu", [] {}}});
+    SceneManager::LoadSceneNow(0); // the fixture's own objects go with the old scene
+    BoxCollider* traveller = MakeBody("Traveller", {5, 0, 0}, {1, 1, 1});
+    auto* travellerLog = traveller->gameObject->AddComponent<TriggerLog>();
+    DontDestroyOnLoad(traveller->gameObject);
+    Frames(1);
+    EXPECT_EQ(travellerLog->events, Events{"enter LevelZone"});
+    travellerLog->events.clear();
+
+    SceneManager::LoadScene("Menu");
+    Frames(2);
+    EXPECT_EQ(travellerLog->events, Events{"exit LevelZone"});
+    EXPECT_TRUE(heardInLevel.empty());
+}

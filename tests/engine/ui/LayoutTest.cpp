@@ -153,6 +153,15 @@ TEST_F(ScrollList, WheelAndDragMoveTheContentWithinItsEdges) {
     EXPECT_FLOAT_EQ(ItemTop(0), 485);
 }
 
+TEST_F(ScrollList, NormalizedPositionRunsFromTopToBottom) {
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    scroll->SetVerticalNormalizedPosition(0.5f); // 160 of room: halfway is 80 down the list
+    EXPECT_FLOAT_EQ(ItemTop(0), 535);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(content->GetScreenRect().y, 260);
+}
+
 TEST_F(ScrollList, DraggingTheListIsNotATapOnAnItem) {
     EventSystem::PointerDown({640, 430});
     EventSystem::Drag({640, 450}, {0, 20});

@@ -2,6 +2,8 @@
 #include "game/content/Campaign.hpp"
 #include "game/content/GameScenes.hpp"
 #include "game/menus/HomeWidget.hpp"
+#include "game/menus/MyLoading.hpp"
+#include "game/menus/TopBarWidget.hpp"
 #include "kit/ads/AdsManager.hpp"
 
 #include "game/support/MenuFixture.hpp"
@@ -30,6 +32,31 @@ TEST_F(StartUp, SplashWaitsOnRealTimeThenTheAdsSceneHandsOverToTheMenu) {
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, BuildIndex::Menu);
     ASSERT_TRUE(AdsManager::Instance) << "the ads manager lives on into the menus";
     Step();
+    EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartUp, ARealLevelStartsFromTheMapAndItsExitButtonReturnsToTheMenu) {
+    InstallGameScenes();
+    LoadMenu();
+    const Level first = GameManager::Instance->episodes.front().levels.front();
+    ASSERT_TRUE(Click("CompaignButton"));
+    StepSeconds(3.3f);
+    ASSERT_TRUE(Click("MapCell"));
+    Step();
+    ASSERT_TRUE(Click("mapLevelButton")) << "the first level button of the first episode";
+    StepSeconds(2.1f);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, first.levelSceneIndex);
+    StepSeconds(3);
+    EXPECT_FALSE(MyLoading::Instance->loadingPanel->activeSelf());
+    TopBarWidget::Instance->Show();
+    ASSERT_TRUE(Click("ExitButton"));
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, BuildIndex::Menu);
+    EXPECT_FALSE(IsShown("ExitPopup"));
     EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
 }
 

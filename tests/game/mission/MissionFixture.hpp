@@ -51,6 +51,7 @@ class MissionTest : public ::testing::Test {
     };
 
     // A game manager whose only episode holds these levels, playing the one at levelIndex.
+    // Made outside any scene builder: there its waking would reset the current level.
     // Level scenes sit at build indices 3, 4, ...
     static GameManager* PlayLevel(const std::vector<LevelSpec>& levels, int levelIndex = 0) {
         GameManager* manager = nullptr;

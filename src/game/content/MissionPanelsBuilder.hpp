@@ -1,0 +1,25 @@
+#pragma once
+#include "game/mission/LevelTargetHandler.hpp"
+#include "game/mission/PlayerWonHandler.hpp"
+#include "game/mission/TargetHandler.hpp"
+
+#include <string>
+
+class Transform;
+
+// The widgets of a level scene's mission: the kill and time figures, the briefing and the
+// result screen, in the menus' look.
+namespace MissionPanelsBuilder {
+struct Briefing {
+    std::string title; // "MISSION 1-3"
+    std::string place;
+    int target = 0;
+    float seconds = 0;
+};
+
+// The figures at the top of the screen, wired to the target handler.
+void BuildHud(Transform* canvas, TargetHandler* mission);
+LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing);
+// Leaves the top band free for the top bar, which shows the new balance over the result.
+PlayerWonHandler* BuildResult(Transform* canvas);
+} // namespace MissionPanelsBuilder

@@ -1,0 +1,139 @@
+#include "app/render/OffscreenFrame.hpp"
+
+#include "app/AppFixture.hpp"
+#include "engine/platform/Resources.hpp"
+#include "engine/ui/RectMask2D.hpp"
+#include "engine/ui/Text.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+struct Pixel {
+    int r, g, b;
+};
+
+// Draws through the same code as the window, then reads pixels back from the PNG it wrote.
+struct OffscreenFrameTest : AppFixture {
+    static constexpr int W = 320, H = 180;
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tarnvale-shot-" + std::to_string(::getpid()));
+    std::shared_ptr<const Sprite> shot;
+    std::filesystem::path assets = Resources::Root();
+
+    void SetUp() override {
+        AppFixture::SetUp();
+        Screen::width = W;
+        Screen::height = H;
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        Resources::SetRoot(assets);
+        std::filesystem::remove_all(folder);
+        AppFixture::TearDown();
+    }
+    void Shoot() {
+        OffscreenFrame frame(W, H);
+        ASSERT_EQ(frame.Save((folder / "shot.png").string()), "");
+        Resources::SetRoot(folder);
+        shot = Resources::Load<Sprite>("shot");
+        ASSERT_TRUE(shot);
+        ASSERT_EQ(shot->width, W);
+        ASSERT_EQ(shot->height, H);
+    }
+    // x from the left, y from the top.
+    Pixel At(int x, int y) const {
+        const std::uint8_t* p = &shot->pixels[(static_cast<std::size_t>(y) * W + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+TEST_F(OffscreenFrameTest, WithoutACameraTheFrameIsBlack) {
+    Shoot();
+    Pixel p = At(W / 2, H / 2);
+    EXPECT_EQ(p.r + p.g + p.b, 0);
+}
+
+TEST_F(OffscreenFrameTest, TheSkyIsTheCamerasBackgroundAndTheNearBoxHidesTheFarOne) {
+    Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+    camera->backgroundColor = Color::Hex(0x204060);
+    MakeBox("Near", {0, 0, 3}, {1, 1, 1}, Color::red());
+    MakeBox("Far", {0, 0, 8}, {4, 4, 1}, Color::blue());
+    Shoot();
+    Pixel sky = At(2, 2);
+    EXPECT_EQ(sky.r, 0x20);
+    EXPECT_EQ(sky.g, 0x40);
+    EXPECT_EQ(sky.b, 0x60);
+    Pixel middle = At(W / 2, H / 2);
+    EXPECT_GT(middle.r, 100);
+    EXPECT_EQ(middle.b, 0);
+    Pixel beside = At(W / 2 + 40, H / 2); // outside the near box, inside the far one
+    EXPECT_GT(beside.b, 100);
+    EXPECT_LT(beside.r, 20); // a touch of the sky's fog, no red
+}
+
+TEST_F(OffscreenFrameTest, TheCanvasIsDrawnOverTheWorldWithFillsAndLabels) {
+    Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+    camera->backgroundColor = Color::black();
+    MakeBox("Wall", {0, 0, 3}, {20, 20, 1}, Color::red());
+    Canvas* canvas = MakeCanvas("Canvas");
+    // At 320 x 180 the 1280 x 720 canvas is drawn at a quarter of its size.
+    Image* bar = MakeImage("Bar", canvas->transform, {640, 600}, {1280, 100});
+    bar->color = Color::green();
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->SetFillAmount(0.5f);
+    RectTransform* labelRect = MakeRect("Label", canvas->transform, {640, 200}, {1000, 200});
+    auto* label = labelRect->gameObject->AddComponent<Text>();
+    label->text = "MMMMMMMM";
+    label->fontSize = 120;
+    label->color = Color::white();
+    label->alignment = TextAnchor::MiddleCenter;
+    Shoot();
+    Pixel filled = At(W / 4, 30), unfilled = At(3 * W / 4, 30); // the bar's middle row
+    EXPECT_GT(filled.g, 200);
+    EXPECT_EQ(filled.r, 0);
+    EXPECT_GT(unfilled.r, 100); // the wall shows where the bar is not filled
+    int white = 0;
+    for (int y = H - 75; y < H - 25; ++y)
+        for (int x = 40; x < W - 40; ++x) {
+            Pixel p = At(x, y);
+            white += p.r > 200 && p.g > 200 && p.b > 200;
+        }
+    EXPECT_GT(white, 300); // the label's letters
+}
+
+TEST_F(OffscreenFrameTest, AScrolledAwayItemIsClippedToItsViewport) {
+    MakeCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = Color::black();
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* viewport = MakeRect("Viewport", canvas->transform, {320, 360}, {400, 400});
+    viewport->gameObject->AddComponent<RectMask2D>();
+    // Half inside the viewport, half outside it.
+    Image* item = MakeImage("Item", viewport->transform, {400, 200}, {400, 200});
+    item->color = Color::white();
+    Shoot();
+    // Viewport spans canvas x 120..520 (screen 30..130); the item 200..600 (screen 50..150).
+    Pixel inside = At(100, H / 2), outside = At(140, H / 2);
+    EXPECT_GT(inside.r, 200);
+    EXPECT_EQ(outside.r, 0);
+}
+
+TEST_F(OffscreenFrameTest, APressedButtonIsDrawnDarker) {
+    MakeCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = Color::black();
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton("Button", canvas->transform, {640, 360}, {400, 200}, clicks);
+    Shoot();
+    int normal = At(W / 2, H / 2).r;
+    EventSystem::PointerDown({W / 2.0f, H / 2.0f});
+    Shoot();
+    int pressed = At(W / 2, H / 2).r;
+    EventSystem::PointerUp({W / 2.0f, H / 2.0f});
+    EXPECT_EQ(normal, 255);
+    EXPECT_LT(pressed, 220);
+    EXPECT_EQ(clicks, 1);
+}
+} // namespace
