@@ -1,5 +1,5 @@
 #include "game/menus/PlayerProfileWidget.hpp"
-#include "game/content/ProfileScreenBuilder.hpp"
+#include "game/content/ShopWeapons.hpp"
 #include "game/menus/ProfileWeaponComponent.hpp"
 #include "game/state/Prefs.hpp"
 
@@ -55,29 +55,21 @@ TEST_F(Profile, ReadsTheTotalsEachTimeItOpensAndNotWhileOpen) {
     EXPECT_EQ(TextOf("killsStats"), "60");
 }
 
-TEST_F(Profile, WeaponIconsAreLockedUntilTheWeaponIsOwned) {
-    std::vector<Weapon> weapons(3);
-    weapons[0].Id = "AK47";
-    weapons[1].Id = "Deagle";
-    weapons[2].Id = "Sniper";
-    Prefs::IsLocked.Set("AK47", Prefs::Owned);
-    Prefs::IsLocked.Set("Sniper", Prefs::NotOwned);
-    SceneManager::SetBuildList({{"ProfileOnly", [&] {
-                                     Canvas* canvas = MenuWidgets::RootCanvas("Canvas", 0);
-                                     ProfileScreenBuilder::BuildProfile(canvas->transform, weapons);
-                                 }}});
-    SceneManager::LoadSceneNow(0);
-    ASSERT_TRUE(PlayerProfileWidget::Instance);
-    PlayerProfileWidget::Instance->Show();
+TEST_F(Profile, ShowsEveryWeaponOnSaleLockedUntilOwned) {
+    const std::vector<Weapon> weapons = ShopWeapons();
+    ASSERT_GE(weapons.size(), 2u);
+    Prefs::IsLocked.Set(weapons[0].Id, Prefs::Owned);
+    Prefs::IsLocked.Set(weapons[1].Id, Prefs::NotOwned);
+    LoadMenu();
+    ASSERT_TRUE(Click("PlayerProfileButton"));
     Step();
-    for (const auto& [id, locked] : std::vector<std::pair<std::string, bool>>{
-             {"AK47", false}, {"Deagle", true}, {"Sniper", true}}) {
-        GameObject* cell = FindAny("ProfileWeapon" + id);
-        ASSERT_TRUE(cell) << id;
-        auto* icon = cell->GetComponent<ProfileWeaponComponent>();
-        ASSERT_TRUE(icon);
-        EXPECT_EQ(icon->weapon.Id, id);
-        EXPECT_EQ(icon->LockedGo->activeSelf(), locked) << id;
+    for (std::size_t i = 0; i < weapons.size(); ++i) {
+        SCOPED_TRACE(weapons[i].Id);
+        GameObject* tile = FindUnder::Under("playerProfileWidget", "ProfileWeapon" + weapons[i].Id);
+        ASSERT_TRUE(tile && tile->activeInHierarchy());
+        auto* icon = tile->GetComponent<ProfileWeaponComponent>();
+        ASSERT_TRUE(icon && icon->LockedGo);
+        EXPECT_EQ(icon->LockedGo->activeSelf(), i != 0);
     }
 }
 
