@@ -73,7 +73,7 @@ Button* Action(const std::string& name, Transform* dialog, float x, const std::s
 namespace SettingsScreenBuilder {
 
 SettingsWidget* BuildSettings() {
-    Canvas* canvas = RootCanvas("SettingsCanvas", CanvasOrder);
+    Canvas* canvas = RootCanvas("SettingsCanvas", SettingsOrder);
     auto* settings = canvas->gameObject->AddComponent<SettingsWidget>();
     Transform* dialog =
         BuildControls(settings, canvas->transform, "SettingsScreenWidgetRoot", "SETTINGS");
@@ -91,7 +91,7 @@ SettingsWidget* BuildSettings() {
 }
 
 PausePopupWidget* BuildPausePopup() {
-    Canvas* canvas = RootCanvas("PausePopupCanvas", CanvasOrder);
+    Canvas* canvas = RootCanvas("PausePopupCanvas", PausePopupOrder);
     auto* popup = canvas->gameObject->AddComponent<PausePopupWidget>();
     Transform* dialog = BuildControls(popup, canvas->transform, "PausePopupWidgetRoot", "PAUSED");
     popup->PausePopupWidgetRoot = dialog->parent()->gameObject;

@@ -82,6 +82,30 @@ TEST_P(PausePopup, ItsTogglesAndSliderWorkWhilePaused) {
     EXPECT_EQ(Time::timeScale, 0.0f) << "changing settings does not resume";
 }
 
+TEST_P(PausePopup, LeavingTheLevelByTheTopBarTakesThePauseAlong) {
+    PauseInALevel();
+    ASSERT_TRUE(Click("ExitButton"));
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, MenuScene::Name);
+    EXPECT_FALSE(IsShown(Popup));
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
+    EXPECT_TRUE(IsShown("topBarWidget"));
+}
+
+TEST_P(PausePopup, TheTopBarsSettingsOpenOverIt) {
+    PauseInALevel();
+    ASSERT_TRUE(Click("SettingsButton"));
+    EXPECT_TRUE(IsShown("SettingsScreenWidgetRoot"));
+    ASSERT_TRUE(ClickUnder("SettingsScreenWidgetRoot", "MusicButton"))
+        << "the settings screen is on top of the popup";
+    ASSERT_TRUE(ClickUnder("SettingsScreenWidgetRoot", "BackButton"));
+    EXPECT_TRUE(IsShown(Popup));
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    PausePopupWidget::Instance->Show();
+    EXPECT_EQ(TextUnder(Popup, "MusicButtonText"), "MUSIC: Off");
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAds, PausePopup, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Ads" : "NoAds"; });
 
