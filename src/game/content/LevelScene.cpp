@@ -138,6 +138,8 @@ void Build(int episodeId, const Level& level) {
     GameObject* enemy = BuildEnemy(templates, style, hitEffect);
     MakeWeaponEffects();
 
+    // The kit's player hides the top bar when it starts.
+    ShooterHooks::hideTopBar = SharedPanels::HideTopBar;
     PlayerParts player = MakePlayer();
     player.camera->GetComponent<Camera>()->backgroundColor = theme.sky;
     player.player->SetActive(false);
@@ -164,8 +166,6 @@ void Build(int episodeId, const Level& level) {
 }
 
 void AddTo(std::vector<SceneEntry>& buildList, const std::vector<Episode>& campaign) {
-    // The kit's player hides the top bar when it starts in a level.
-    ShooterHooks::hideTopBar = SharedPanels::HideTopBar;
     for (const Episode& episode : campaign) {
         for (const Level& level : episode.levels) {
             const int index = level.levelSceneIndex;
