@@ -143,7 +143,7 @@ void BuildInfo(ShopWidget* shop, Transform* root) {
     shop->BuyButton =
         PlainButton("BuyButton", t, Place::At({0.5f, 0}, {0, 24}, {270, 84}), S::Accent);
     shop->BuyButtonText =
-        Label("BuyButtonText", shop->BuyButton->transform, Place::Inset(56, 16, 0, 0), "",
+        Label("BuyButtonText", shop->BuyButton->transform, Place::Inset(56, 56, 0, 0), "",
               S::HeadingSize, TextAnchor::MiddleCenter, S::TextDark);
     shop->BuyButtonText->fontStyle = FontStyle::Bold;
     Image* coin = Panel("BuyButtonCurrencyIcon", shop->BuyButton->transform,
@@ -183,9 +183,9 @@ void BuildPreview(ShopWidget* shop, Transform* root, const std::vector<WeaponDat
     GameObject* stage = GameObject::Create("GunPreviewStage", root);
     stage->transform->SetPosition(cameraObject->transform->TransformPoint(PreviewSpot(*camera)));
     GameObject* plinth = GameObject::Create("PreviewPlinth", stage->transform);
-    plinth->transform->localPosition = {0, -0.2f, 0};
+    plinth->transform->localPosition = {0, -0.22f, 0};
     auto* plinthBox = plinth->AddComponent<BoxRenderer>();
-    plinthBox->size = {0.9f, 0.04f, 0.6f};
+    plinthBox->size = {0.56f, 0.03f, 0.3f};
     plinthBox->color = Color::Hex(0x2b3846);
 
     for (const Weapon& weapon : shop->weapons) {

@@ -104,7 +104,7 @@ void BuildUpgradePanel(TalentsWidget* talents, Transform* root) {
 Image* PopupBox(const std::string& name, Transform* parent, Vector2 size) {
     Place place = Place::Centered({0, 0}, size);
     place.pivot = {-PopupGapFromCellCentre / size.x, 0.5f};
-    Image* box = Panel(name, parent, place, S::PanelRaised.WithAlpha(0.98f));
+    Image* box = Panel(name, parent, place, S::PanelRaised.WithAlpha(1));
     auto* closer = box->gameObject->AddComponent<ClosePopupButton>();
     closer->button = TextButton("Close" + name, box->transform,
                                 Place::At({1, 1}, {-8, -8}, {40, 40}), "X", S::Muted, S::BodySize);

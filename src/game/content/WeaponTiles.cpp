@@ -4,6 +4,8 @@
 #include "game/content/MenuStyle.hpp"
 #include "game/content/MenuWidgets.hpp"
 
+#include <algorithm>
+
 namespace S = MenuStyle;
 using namespace MenuWidgets;
 
@@ -22,7 +24,8 @@ WeaponTileFace BuildWeaponTileFace(Transform* tile, const std::string& iconName,
 
     Image* lock = Panel(lockName, tile, Place::Fill(), Color::black().WithAlpha(0.62f));
     lock->raycastTarget = false;
-    Image* badge = Panel("LockBadge", lock->transform, Place::Centered({0, 6}, {110, 30}),
+    const float badgeWidth = std::min(110.0f, RectOf(tile->gameObject)->sizeDelta.x - 12);
+    Image* badge = Panel("LockBadge", lock->transform, Place::Centered({0, 6}, {badgeWidth, 28}),
                          S::Muted.WithAlpha(0.95f));
     badge->raycastTarget = false;
     Label("LockText", badge->transform, Place::Fill(), "LOCKED", S::SmallSize - 2,
