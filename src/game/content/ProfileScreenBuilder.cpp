@@ -28,8 +28,7 @@ Text* StatCard(const std::string& statName, const std::string& caption, Transfor
 }
 
 void BuildWeapons(Transform* root) {
-    Image* panel =
-        Panel("ProfileWeaponsPanel", root, Place::Inset(40, 40, 310, 40), S::Bar);
+    Image* panel = Panel("ProfileWeaponsPanel", root, Place::Inset(40, 40, 310, 40), S::Bar);
     Label("ProfileWeaponsTitle", panel->transform, Place::TopBand(40, 16), "Weapons",
           S::HeadingSize - 4, TextAnchor::MiddleCenter, S::TextLight);
     ProfileWeaponIcons::Build(panel->transform, Place::Inset(20, 20, 70, 20));
