@@ -5,7 +5,7 @@
 #include <string>
 
 namespace Artwork {
-// An episode's card on the campaign map: its own landscape and its number.
+// An episode's card on the campaign map: a landscape of its own (the map writes the title).
 void Episode(PictureCanvas& c, int episode);
 
 // A side view of a gun on a clear background.
@@ -23,6 +23,7 @@ struct Gun {
 void WeaponIcon(PictureCanvas& c, const Gun& gun, const std::string& name);
 
 void Loading(PictureCanvas& c, int variant);
+void MenuBackground(PictureCanvas& c);
 void RankingRow(PictureCanvas& c, unsigned light, unsigned dark, float alpha);
 void MinimapPlayer(PictureCanvas& c);
 void MinimapEnemy(PictureCanvas& c);

@@ -5,7 +5,8 @@
 std::vector<PictureSpec> AllPictures() {
     using namespace Artwork;
     std::vector<PictureSpec> pictures;
-    for (int e = 1; e <= 6; ++e)
+    // Episode ids count from 0 in the campaign; a few spare ones let it grow.
+    for (int e = 0; e <= 6; ++e)
         pictures.push_back(
             {"Episodes/" + std::to_string(e), 320, 200, [e](PictureCanvas& c) { Episode(c, e); }});
 
@@ -22,12 +23,15 @@ std::vector<PictureSpec> AllPictures() {
         {"Pistol", {0.18f, 0.30f, 0.30f, 0, 3, false, false, 0x44474d, 0x2a2b2f}},
         {"Uzi", {0.10f, 0.34f, 0.34f, 0, 3, false, false, 0x3d4046, 0x3d4046}},
         {"Deagle", {0.22f, 0.34f, 0.32f, 0, 3, false, false, 0xb8bcc2, 0x2a2b2f}},
+        // The shop's Ids are the kit's slot names.
+        {"M4A1", {0.28f, 0.32f, 0.26f, 2, 1, false, false, 0x3c4148, 0x3c4148}},
+        {"UZI", {0.10f, 0.34f, 0.34f, 0, 3, false, false, 0x3d4046, 0x3d4046}},
     };
     for (const WeaponRow& w : weapons)
         pictures.push_back({std::string("WeaponIcons/") + w.id, 256, 128,
                             [w](PictureCanvas& c) { WeaponIcon(c, w.gun, w.id); }});
 
-    for (int v = 1; v <= 3; ++v)
+    for (int v = 0; v <= 3; ++v)
         pictures.push_back(
             {"Loading/" + std::to_string(v), 640, 360, [v](PictureCanvas& c) { Loading(c, v); }});
 
@@ -44,6 +48,9 @@ std::vector<PictureSpec> AllPictures() {
     pictures.push_back({"Minimap/Enemy", 24, 24, MinimapEnemy});
     pictures.push_back({"Minimap/Pickup", 24, 24, MinimapPickup});
 
+    pictures.push_back({"Menu/Background", 640, 360, MenuBackground});
+    pictures.push_back({"Menu/Coin", 64, 64, Coin});
+    pictures.push_back({"Menu/Dot", 16, 16, Dot});
     pictures.push_back({"UI/Panel", 128, 128, Panel});
     pictures.push_back({"UI/Button", 256, 80, Button});
     pictures.push_back({"UI/Coin", 64, 64, Coin});

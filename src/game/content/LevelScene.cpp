@@ -9,6 +9,7 @@
 #include "game/content/MenuWidgets.hpp"
 #include "game/content/MissionPanelsBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
+#include "game/content/WeaponBar.hpp"
 #include "game/mission/DeadEnemy.hpp"
 #include "game/mission/EnemyManager.hpp"
 #include "game/mission/EnemySpawnHandler.hpp"
@@ -159,6 +160,7 @@ void Build(int episodeId, const Level& level) {
 
     Canvas* canvas = MenuWidgets::RootCanvas("MissionCanvas", 0);
     MissionPanelsBuilder::BuildHud(canvas->transform, mission);
+    WeaponBar::Build(canvas->transform, player.weapons);
     MissionPanelsBuilder::BuildBriefing(
         canvas->transform,
         {"MISSION " + std::to_string(episodeId + 1) + "-" + std::to_string(level.Id + 1),

@@ -9,6 +9,8 @@
 #include "game/content/RankingScreenBuilder.hpp"
 #include "game/content/SettingsScreenBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
+#include "game/content/ShopScreen.hpp"
+#include "game/content/TalentsScreen.hpp"
 #include "game/menus/IntegrationDailyRewards.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/rewards/DailyRewardView.hpp"
@@ -38,8 +40,11 @@ void Build() {
     HomeScreenBuilder::BuildHome(canvas->transform);
     HomeScreenBuilder::BuildDailyReward(canvas->transform);
     MapScreenBuilder::BuildMap(canvas->transform);
+    // Opened over the map when a level sends the player to the shop.
+    ShopScreen::Build(canvas->transform, background->gameObject);
+    TalentsScreen::Build(canvas->transform);
     RankingScreenBuilder::BuildRanking(canvas->transform);
-    ProfileScreenBuilder::BuildProfile(canvas->transform, {});
+    ProfileScreenBuilder::BuildProfile(canvas->transform);
     SharedPanelsBuilder::BuildLoadingWidget(canvas->transform);
 }
 

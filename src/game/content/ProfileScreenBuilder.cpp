@@ -1,10 +1,9 @@
 #include "game/content/ProfileScreenBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
-#include "engine/ui/GridLayoutGroup.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/MenuWidgets.hpp"
-#include "game/menus/ProfileWeaponComponent.hpp"
+#include "game/content/ProfileWeaponIcons.hpp"
 
 #include <string>
 
@@ -12,64 +11,38 @@ namespace {
 using namespace MenuWidgets;
 namespace S = MenuStyle;
 
-constexpr Vector2 StatCardSize{400, 180};
-constexpr Vector2 WeaponCellSize{160, 120};
+constexpr Vector2 StatCardSize{420, 170};
+constexpr float StatCardsTop = -110;
 
 // A card with a caption over a big number; gives the number's label.
 Text* StatCard(const std::string& statName, const std::string& caption, Transform* parent,
-               float y) {
-    Image* card =
-        Panel(statName + "Card", parent, Place::At({0, 1}, {40, y}, StatCardSize), S::PanelRaised);
-    Label(statName + "Caption", card->transform, Place::TopBand(40, 20), caption, S::BodySize,
+               float x) {
+    Image* card = Panel(statName + "Card", parent,
+                        Place::At({0.5f, 1}, {x, StatCardsTop}, StatCardSize), S::PanelRaised);
+    Label(statName + "Caption", card->transform, Place::TopBand(40, 18), caption, S::BodySize,
           TextAnchor::MiddleCenter, S::TextDim);
-    Text* number = Label(statName, card->transform, Place::Inset(20, 20, 64, 20), "0",
+    Text* number = Label(statName, card->transform, Place::Inset(20, 20, 60, 16), "0",
                          S::TitleSize + 16, TextAnchor::MiddleCenter, S::Accent);
     number->fontStyle = FontStyle::Bold;
     return number;
 }
 
-void BuildWeaponIcon(Transform* grid, const Weapon& weapon) {
-    Image* cell = Panel("ProfileWeapon" + weapon.Id, grid,
-                        Place::At({0, 1}, {0, 0}, WeaponCellSize), S::PanelRaised);
-    cell->raycastTarget = false;
-    auto* icon = cell->gameObject->AddComponent<ProfileWeaponComponent>();
-    icon->weapon = weapon;
-    icon->weaponIcon =
-        Panel("weaponIcon", cell->transform, Place::Inset(12, 12, 10, 34), Color::white());
-    icon->weaponIcon->preserveAspect = true;
-    icon->weaponIcon->raycastTarget = false;
-    Label("WeaponName", cell->transform, Place::BottomBand(30, 4), weapon.Name, S::SmallSize,
-          TextAnchor::MiddleCenter, S::TextLight);
-    Image* lock = Panel("LockedGo", cell->transform, Place::Fill(), S::Backdrop.WithAlpha(0.7f));
-    lock->raycastTarget = false;
-    Label("LockedText", lock->transform, Place::Fill(), "Locked", S::BodySize,
-          TextAnchor::MiddleCenter, S::TextDim);
-    icon->LockedGo = lock->gameObject;
-}
-
-void BuildWeapons(Transform* root, const std::vector<Weapon>& weapons) {
-    Image* panel = Panel("ProfileWeapons", root, Place::Inset(480, 40, 100, 40), S::Panel);
+void BuildWeapons(Transform* root) {
+    Image* panel = Panel("ProfileWeaponsPanel", root, Place::Inset(40, 40, 310, 40), S::Bar);
     Label("ProfileWeaponsTitle", panel->transform, Place::TopBand(40, 16), "Weapons",
           S::HeadingSize - 4, TextAnchor::MiddleCenter, S::TextLight);
-    GameObject* grid = Element("ProfileWeaponGrid", panel->transform, Place::Inset(20, 20, 70, 20));
-    auto* layout = grid->AddComponent<GridLayoutGroup>();
-    layout->cellSize = WeaponCellSize;
-    layout->spacing = {16, 16};
-    layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = 4;
-    layout->childAlignment = TextAnchor::UpperCenter;
-    for (const Weapon& weapon : weapons)
-        BuildWeaponIcon(grid->transform, weapon);
+    ProfileWeaponIcons::Build(panel->transform, Place::Inset(20, 20, 70, 20));
 }
 } // namespace
 
 namespace ProfileScreenBuilder {
 
-PlayerProfileWidget* BuildProfile(Transform* canvas, const std::vector<Weapon>& weapons) {
+PlayerProfileWidget* BuildProfile(Transform* canvas) {
     GameObject* holder = Element("PlayerProfileWidget", canvas, Place::Fill());
     auto* profile = holder->AddComponent<PlayerProfileWidget>();
+    // Opaque: it opens over whichever screen is showing.
     Image* root = Panel("playerProfileWidget", holder->transform,
-                        Place::Inset(0, 0, S::TopBarHeight, 0), S::Panel);
+                        Place::Inset(0, 0, S::TopBarHeight, 0), S::Panel.WithAlpha(1));
     profile->playerProfileWidget = root->gameObject;
     Transform* t = root->transform;
     profile->BackButton = TextButton("BackButton", t, Place::At({0, 1}, {40, -24}, {160, 56}),
@@ -78,9 +51,10 @@ PlayerProfileWidget* BuildProfile(Transform* canvas, const std::vector<Weapon>& 
           TextAnchor::MiddleCenter, S::TextLight)
         ->fontStyle = FontStyle::Bold;
 
-    profile->killsStats = StatCard("killsStats", "Lifetime kills", t, -110);
-    profile->headshotsStats = StatCard("headshotsStats", "Headshot kills", t, -310);
-    BuildWeapons(t, weapons);
+    const float half = StatCardSize.x / 2 + S::Gap;
+    profile->killsStats = StatCard("killsStats", "Lifetime kills", t, -half);
+    profile->headshotsStats = StatCard("headshotsStats", "Headshot kills", t, half);
+    BuildWeapons(t);
     root->gameObject->SetActive(false);
     return profile;
 }

@@ -90,8 +90,9 @@ RankingWidget* BuildRanking(Transform* canvas) {
                                    "Rankings/RankBronze", "Rankings/RankPlain"};
     ranking->RpwBGSprites = {"Rankings/Row0", "Rankings/Row1", "Rankings/Row2", "Rankings/Row3"};
 
-    Image* root =
-        Panel("rankingWidget", holder->transform, Place::Inset(0, 0, S::TopBarHeight, 0), S::Panel);
+    // Opaque: it opens over whichever screen is showing.
+    Image* root = Panel("rankingWidget", holder->transform, Place::Inset(0, 0, S::TopBarHeight, 0),
+                        S::Panel.WithAlpha(1));
     ranking->rankingWidget = root->gameObject;
     Transform* t = root->transform;
     ranking->BackButton = TextButton("BackButton", t, Place::At({0, 1}, {40, -24}, {160, 56}),

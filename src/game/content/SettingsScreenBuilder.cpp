@@ -24,10 +24,10 @@ Button* Toggle(const std::string& name, Transform* dialog, float x) {
 }
 
 void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
-    Label("SensitivityTitle", dialog, Place::Centered({-300, SliderRowY}, {200, 48}),
+    Label("SensitivityTitle", dialog, Place::Centered({-292, SliderRowY}, {200, 48}),
           "Look sensitivity", S::BodySize, TextAnchor::MiddleLeft, S::TextDim);
     GameObject* track =
-        Element("SensitivitySlider", dialog, Place::Centered({40, SliderRowY}, {440, 28}));
+        Element("SensitivitySlider", dialog, Place::Centered({44, SliderRowY}, {420, 28}));
     track->AddComponent<Image>()->color = S::Muted;
     auto* slider = track->AddComponent<Slider>();
     slider->minValue = SettingsScreenBuilder::SensitivityMin;
@@ -73,7 +73,7 @@ Button* Action(const std::string& name, Transform* dialog, float x, const std::s
 namespace SettingsScreenBuilder {
 
 SettingsWidget* BuildSettings() {
-    Canvas* canvas = RootCanvas("SettingsCanvas", CanvasOrder);
+    Canvas* canvas = RootCanvas("SettingsCanvas", SettingsOrder);
     auto* settings = canvas->gameObject->AddComponent<SettingsWidget>();
     Transform* dialog =
         BuildControls(settings, canvas->transform, "SettingsScreenWidgetRoot", "SETTINGS");
@@ -84,13 +84,14 @@ SettingsWidget* BuildSettings() {
     settings->ReportButton = Action("ReportButton", dialog, -ToggleStep, "Report issue", S::Accent);
     CaptionOf(settings->ReportButton)->color = S::TextDark;
     settings->PrivacyButton = Action("PrivacyButton", dialog, 0, "Privacy", S::Muted);
-    settings->LanguageButton = Action("LanguageButton", dialog, ToggleStep, "English", S::Muted);
+    settings->LanguageButton =
+        Action("LanguageButton", dialog, ToggleStep, "Language: English", S::Muted);
     settings->SettingsScreenWidgetRoot->SetActive(false);
     return settings;
 }
 
 PausePopupWidget* BuildPausePopup() {
-    Canvas* canvas = RootCanvas("PausePopupCanvas", CanvasOrder);
+    Canvas* canvas = RootCanvas("PausePopupCanvas", PausePopupOrder);
     auto* popup = canvas->gameObject->AddComponent<PausePopupWidget>();
     Transform* dialog = BuildControls(popup, canvas->transform, "PausePopupWidgetRoot", "PAUSED");
     popup->PausePopupWidgetRoot = dialog->parent()->gameObject;

@@ -27,9 +27,24 @@ void PausePopupWidget::Awake() {
     ShooterHooks::resumeNotification = &OnResumeButtonClicked;
 }
 
+void PausePopupWidget::OnEnable() {
+    if (IsInstance()) SceneManager::sceneLoaded.Add(this, &PausePopupWidget::OnSceneLoaded);
+    PlayerSettingsPanel::OnEnable();
+}
+
 void PausePopupWidget::OnDisable() {
-    if (IsInstance() && AdsManager::Instance) AdsManager::Instance->HideRectBanner();
+    if (IsInstance()) {
+        SceneManager::sceneLoaded.Remove(this, &PausePopupWidget::OnSceneLoaded);
+        if (AdsManager::Instance) AdsManager::Instance->HideRectBanner();
+    }
     PlayerSettingsPanel::OnDisable();
+}
+
+void PausePopupWidget::OnSceneLoaded(SceneInfo) {
+    if (!PausePopupWidgetRoot || !PausePopupWidgetRoot->activeSelf()) return;
+    // The new scene shows its own top bar and banners; only the pause itself is undone here.
+    PausePopupWidgetRoot->SetActive(false);
+    Time::timeScale = 1.0f;
 }
 
 void PausePopupWidget::Show() {

@@ -2,6 +2,7 @@
 #include "game/menus/PlayerSettingsPanel.hpp"
 
 #include "engine/core/Event.hpp"
+#include "engine/core/Scene.hpp"
 
 // The pause popup of a level, opened by the player's pause input. It carries the shared
 // settings; its report button resumes the level and its privacy button returns to the menu
@@ -18,6 +19,7 @@ class PausePopupWidget : public PlayerSettingsPanel {
     Ref<GameObject> PausePopupWidgetRoot;
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     void Show() override;
@@ -31,4 +33,8 @@ class PausePopupWidget : public PlayerSettingsPanel {
   protected:
     bool IsInstance() const override { return Instance.get() == this; }
     void RaiseSensitivityChanged() override { OnSensitivityChanged.Invoke(); }
+
+  private:
+    // A pause belongs to its level: whatever way the level was left, the popup goes with it.
+    void OnSceneLoaded(SceneInfo scene);
 };

@@ -48,11 +48,13 @@ void ShopWidget::Show() {
     // Ownership may have changed while the shop was closed (a daily reward, a level's pick).
     if (!shopWidget->activeSelf()) InitializeWeapons(0);
     shopWidget->SetActive(true);
+    if (menuBackground) menuBackground->SetActive(false);
 }
 
 void ShopWidget::Hide() {
     if (HomeWidget::Instance) HomeWidget::Instance->Show();
     if (shopWidget) shopWidget->SetActive(false);
+    if (menuBackground) menuBackground->SetActive(true);
 }
 
 void ShopWidget::SeedOwnershipOnce() const {

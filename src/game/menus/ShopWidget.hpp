@@ -38,6 +38,9 @@ class ShopWidget : public ScreenWidget {
     Ref<RotateGunComponent> rotateGunComponent;
     std::string currentWeaponId;
     Weapon weapon; // the one on display
+    // The menu scene's backdrop picture, put away while the shop is open: the preview is
+    // drawn in the 3D view beneath every screen.
+    Ref<GameObject> menuBackground;
 
     static constexpr const char* EquippedCaption = "Equiped";
     static constexpr const char* EquipCaption = "Equip";

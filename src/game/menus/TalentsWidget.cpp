@@ -51,10 +51,9 @@ void TalentsWidget::Refresh() {
         numTimeUpgradedText->text = "Upgraded " + std::to_string(upgrades) + " times";
     if (combatLevelText)
         combatLevelText->text = "COMBAT LEVEL\n" + std::to_string(Prefs::CombatLevel.Get());
-    // A used-up price list leaves the last price on show.
-    if (upgradeCostText && upgrades >= 0 &&
-        static_cast<std::size_t>(upgrades) < UpgradeCosts.size())
-        upgradeCostText->text = std::to_string(UpgradeCosts[static_cast<std::size_t>(upgrades)]);
+    // What a tap will take; a used-up price list keeps its last price on show.
+    if (upgradeCostText && !UpgradeCosts.empty())
+        upgradeCostText->text = std::to_string(UpgradeCost());
 }
 
 std::int32_t TalentsWidget::UpgradeCost() const {

@@ -15,5 +15,8 @@ bool Weapon::IsEquipped() const {
 void ShowWeaponIcon(Image* image, const Weapon& weapon) {
     if (!image) return;
     const std::string path = weapon.IconPath();
-    image->spritePath = Resources::Load<Sprite>(path) ? path : std::string();
+    const bool found = Resources::Load<Sprite>(path) != nullptr;
+    image->spritePath = found ? path : std::string();
+    // Without a picture the image would be a blank plate: what lies beneath shows instead.
+    image->SetEnabled(found);
 }

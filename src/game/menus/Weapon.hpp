@@ -30,5 +30,6 @@ struct Weapon {
     std::string IconPath() const { return "WeaponIcons/" + Id; }
 };
 
-// Puts the weapon's icon on an image; a missing picture leaves the image without a sprite.
+// Puts the weapon's icon on an image. A missing picture leaves the image without a sprite,
+// and switched off.
 void ShowWeaponIcon(Image* image, const Weapon& weapon);

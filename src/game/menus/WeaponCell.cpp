@@ -4,6 +4,8 @@
 
 void WeaponCell::Init(const Weapon& shown) {
     weapon = shown;
+    // Copies of one template: the weapon's name tells them apart for scripts and tests.
+    gameObject->name = "WeaponCell" + weapon.Id;
     ShowWeaponIcon(gunIcon, weapon);
     if (gunNameText) gunNameText->text = weapon.name;
     if (selectedMask) selectedMask->SetActive(weapon.IsEquipped());

@@ -9,6 +9,7 @@
 #include "kit/ads/AdsManager.hpp"
 #include "kit/shooter/Prefabs.hpp"
 
+#include "game/menus/FindUnder.hpp"
 #include "game/support/MenuFixture.hpp"
 
 #include <algorithm>
@@ -49,10 +50,10 @@ class SettingsFixture : public MenuFixture {
         MenuFixture::TearDown();
     }
 
-    // The menu scene with a recording ads manager beside it; the notices of the first build
-    // are not counted.
-    void LoadMenuWithAds() {
-        {
+    // The menu scene, with a recording ads manager beside it when asked; the notices of the
+    // first build are not counted.
+    void LoadMenuWithAds(bool withAds = true) {
+        if (withAds) {
             DeferMoments scope;
             GameObject::Create("AdsManager")->AddComponent<AdsManager>();
         }
@@ -73,21 +74,6 @@ class SettingsFixture : public MenuFixture {
         Step();
     }
 
-    // The object named name inside the object named root: the settings screen and the pause
-    // popup use the same names for their controls.
-    static GameObject* Under(std::string_view root, std::string_view name) {
-        GameObject* top = FindAny(root);
-        return top ? FindBelowRoot(top, name) : nullptr;
-    }
-    static std::string TextUnder(std::string_view root, std::string_view name) {
-        GameObject* go = Under(root, name);
-        Text* text = go ? go->GetComponent<Text>() : nullptr;
-        return text ? text->text : "<no text " + std::string(name) + ">";
-    }
-    static bool ClickUnder(std::string_view root, std::string_view name) {
-        return Click(Under(root, name));
-    }
-
     static std::vector<AdRequest> AdRequests() {
         return AdsManager::Instance ? AdsManager::Instance->requests : std::vector<AdRequest>{};
     }
@@ -98,12 +84,4 @@ class SettingsFixture : public MenuFixture {
 
   private:
     EventToken settingsToken, pauseToken;
-
-    static GameObject* FindBelowRoot(GameObject* go, std::string_view name) {
-        if (go->name == name) return go;
-        for (int i = 0; i < go->transform->childCount(); ++i)
-            if (GameObject* hit = FindBelowRoot(go->transform->GetChild(i)->gameObject, name))
-                return hit;
-        return nullptr;
-    }
 };

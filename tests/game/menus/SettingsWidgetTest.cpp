@@ -8,6 +8,7 @@
 #include <limits>
 
 namespace {
+using namespace FindUnder;
 
 constexpr const char* SettingsRoot = "SettingsScreenWidgetRoot";
 constexpr const char* PauseRoot = "PausePopupWidgetRoot";
