@@ -47,6 +47,9 @@ void SmoothMouseLook::OnEnable() {
 void SmoothMouseLook::OnDisable() {
     SettingsWidget::OnSensitivityChanged.Remove(this, &SmoothMouseLook::UpdateSensitivity);
     PausePopupWidget::OnSensitivityChanged.Remove(this, &SmoothMouseLook::UpdateSensitivity);
+    // The menus after a level need the pointer back.
+    Cursor::lockState = CursorLockMode::None;
+    Cursor::visible = true;
 }
 
 void SmoothMouseLook::Start() {

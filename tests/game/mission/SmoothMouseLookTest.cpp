@@ -170,6 +170,16 @@ TEST_F(LookTest, StartHidesTheCursorAndResumingLocksItAgain) {
     EXPECT_EQ(Cursor::lockState, CursorLockMode::Locked);
 }
 
+TEST_F(LookTest, TheCursorComesBackWhenTheLookGoesAway) {
+    BuildRig();
+    Frame(1);
+    ASSERT_EQ(Cursor::lockState, CursorLockMode::Locked);
+    Destroy(view);
+    Engine::Step(FrameSeconds);
+    EXPECT_EQ(Cursor::lockState, CursorLockMode::None);
+    EXPECT_TRUE(Cursor::visible);
+}
+
 TEST_F(LookTest, EasingFollowsRealTimeInSlowMotion) {
     BuildRig();
     Frame(0);
