@@ -26,7 +26,7 @@ std::string Pick(const std::vector<T*>& matches, const ScriptCommand& c, const c
                  std::function<const GameObject&(T*)> objectOf, T*& picked) {
     if (c.matchIndex >= 0) {
         if (c.matchIndex >= static_cast<int>(matches.size()))
-            return "#" + std::to_string(c.matchIndex) + " asked for, but only " +
+            return std::string("#").append(std::to_string(c.matchIndex)) + " asked for, but only " +
                    std::to_string(matches.size()) + " " + what + " " + Describe(c);
         picked = matches[c.matchIndex];
         return "";
@@ -63,10 +63,12 @@ std::string UiCommands::Click(const ScriptCommand& c) {
         !failure.empty())
         return failure;
     std::string path = UiQuery::PathOf(*button->gameObject);
-    if (!EventSystem::ClickOn(button->gameObject)) {
-        auto centre = EventSystem::ScreenCenterOf(button->gameObject);
-        GameObject* top = centre ? EventSystem::RaycastTopmost(*centre) : nullptr;
-        if (top && top != button->gameObject)
+    auto centre = EventSystem::ScreenCenterOf(button->gameObject);
+    if (!centre) return path + " has no place on screen";
+    // What lies on top is looked up first: the tap may change it (a tapped ad closes).
+    GameObject* top = EventSystem::RaycastTopmost(*centre);
+    if (EventSystem::Click(*centre) != button->gameObject) {
+        if (top && !top->transform->IsChildOf(button->transform))
             return path + " is covered by " + UiQuery::PathOf(*top);
         return path + " does not take a tap at its centre";
     }

@@ -48,9 +48,12 @@ void BuildHud(Transform* canvas, TargetHandler* mission) {
                   Place::At({0.5f, 1}, {-130, -16}, {240, 104}), "TARGET KILLS");
     mission->TimmerText = FigureBox("TimerBox", "TimmerText", hud->transform,
                                     Place::At({0.5f, 1}, {130, -16}, {240, 104}), "TIME LEFT");
+    Image* strip =
+        Panel("EnemyKillsBox", hud->transform, Place::At({0.5f, 1}, {0, -128}, {500, 34}), HudBox);
+    strip->raycastTarget = false;
     mission->EnemyKillsText =
-        Label("EnemyKillsText", hud->transform, Place::At({0.5f, 1}, {0, -126}, {500, 30}),
-              "Enemy Kills: 0", S::SmallSize + 2, TextAnchor::MiddleCenter, S::TextDim);
+        Label("EnemyKillsText", strip->transform, Place::Fill(), "Enemy Kills: 0", S::SmallSize + 2,
+              TextAnchor::MiddleCenter, S::TextLight);
 }
 
 LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing) {
@@ -88,8 +91,9 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
     Image* panel = Panel("PlayerWonWidgit", holder->transform,
                          Place::Inset(0, 0, S::TopBarHeight, 0), S::Backdrop.WithAlpha(0.8f));
     screen->PlayerWonWidgit = panel->gameObject;
-    Image* card =
-        Panel("ResultCard", panel->transform, Place::Centered({0, 0}, {860, 590}), S::PanelRaised);
+    // Beside the rectangle banner, which the ads manager puts on the left.
+    Image* card = Panel("ResultCard", panel->transform, Place::Centered({190, 0}, {840, 590}),
+                        S::PanelRaised);
     Transform* t = card->transform;
     screen->PopupTitle = Label("PopupTitle", t, Place::TopBand(70, 22), "", S::TitleSize + 6,
                                TextAnchor::MiddleCenter, S::TextLight);

@@ -1,0 +1,48 @@
+#include "app/AppOptions.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(AppOptions, ReadsEveryOption) {
+    ParsedOptions p = ParseOptions({"--headless", "--script", "s.txt", "--data-dir", "/tmp/d",
+                                    "--seed", "42", "--size", "640x360"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.scriptPath, "s.txt");
+    EXPECT_EQ(p.options.dataDir, "/tmp/d");
+    EXPECT_EQ(p.options.seed, 42u);
+    EXPECT_EQ(p.options.width, 640);
+    EXPECT_EQ(p.options.height, 360);
+    ParsedOptions plain = ParseOptions({});
+    EXPECT_EQ(plain.error, "");
+    EXPECT_FALSE(plain.options.headless);
+    EXPECT_EQ(plain.options.width, 1280);
+    EXPECT_EQ(plain.options.height, 720);
+    EXPECT_FALSE(plain.options.seed);
+    EXPECT_EQ(ParseOptions({"--autoplay", "3"}).options.autoplayMissions, 3);
+    EXPECT_TRUE(ParseOptions({"--version"}).options.showVersion);
+    EXPECT_TRUE(ParseOptions({"--help"}).options.showHelp);
+}
+
+TEST(AppOptions, RefusesWhatItCannotUse) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "unknown option --fly"},
+        {{"--script"}, "--script needs a file"},
+        {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--seed", "x"}, "--seed needs a whole number"},
+        {{"--size", "640"}, "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels"},
+        {{"--size", "0x100"}, "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels"},
+        {{"--size", "99999x100"}, "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels"},
+        {{"--autoplay", "0"}, "--autoplay needs a number of missions"},
+        {{"--headless"}, "--headless needs --script FILE or --autoplay N"},
+        {{"--script", "a", "--autoplay", "2"}, "--script and --autoplay cannot be used together"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];
+}
+} // namespace
