@@ -44,7 +44,7 @@ struct EpisodeLook {
     bool city;
 };
 
-const EpisodeLook Looks[7] = {
+const EpisodeLook Looks[] = {
     {0xf7b267, 0xf4845f, 0xfff1c1, 0xc9844a, 0x8f4f25, false}, // desert
     {0x6fc3ee, 0xd6f0ff, 0xfff6b0, 0x4f8a3c, 0x2b5a27, false}, // forest
     {0x9fb3cf, 0xf2f5f9, 0xffffff, 0xc9d3df, 0x7d8ba0, false}, // snow
@@ -57,7 +57,7 @@ const EpisodeLook Looks[7] = {
 
 namespace Artwork {
 void Episode(PictureCanvas& c, int episode) {
-    const EpisodeLook& look = Looks[episode % 7];
+    const EpisodeLook& look = Looks[episode % (sizeof Looks / sizeof Looks[0])];
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     c.VerticalGradient(Rgba::Hex(look.skyTop), Rgba::Hex(look.skyBottom));
     c.Circle(w * 0.75f, h * 0.3f, h * 0.12f, Rgba::Hex(look.sun));

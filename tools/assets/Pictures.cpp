@@ -5,8 +5,8 @@
 std::vector<PictureSpec> AllPictures() {
     using namespace Artwork;
     std::vector<PictureSpec> pictures;
-    // Episode ids count from 0 in the campaign; a few spare ones let it grow.
-    for (int e = 0; e <= 6; ++e)
+    // One per episode of the configured campaign, whose ids count from 0.
+    for (int e = 0; e <= 3; ++e)
         pictures.push_back(
             {"Episodes/" + std::to_string(e), 320, 200, [e](PictureCanvas& c) { Episode(c, e); }});
 
@@ -47,11 +47,11 @@ std::vector<PictureSpec> AllPictures() {
 
     pictures.push_back({"Menu/Background", 640, 360, MenuBackground});
     pictures.push_back({"Menu/Coin", 64, 64, Coin});
-    pictures.push_back({"Menu/Dot", 16, 16, Dot});
+    pictures.push_back({"Menu/Dot", 64, 64, Dot});
     pictures.push_back({"UI/Panel", 128, 128, Panel});
     pictures.push_back({"UI/Button", 256, 80, Button});
     pictures.push_back({"UI/Coin", 64, 64, Coin});
-    pictures.push_back({"UI/Dot", 16, 16, Dot});
+    pictures.push_back({"UI/Dot", 64, 64, Dot});
     pictures.push_back({"UI/Lock", 64, 64, Lock});
     pictures.push_back({"UI/Star", 64, 64, Star});
     return pictures;

@@ -20,6 +20,8 @@ SDL_Texture* TextureCache::Get(const std::string& path) {
         if (texture) {
             SDL_UpdateTexture(texture, nullptr, sprite->pixels.data(), sprite->width * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            // Pictures are drawn at many sizes; smooth them where the renderer can.
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         }
     }
     textures.emplace(path, texture);
