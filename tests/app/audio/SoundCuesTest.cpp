@@ -77,6 +77,7 @@ TEST_F(SoundCuesTest, CoinsComingInSoundButSpendingDoesNot) {
     Frame(cues);
     EXPECT_EQ(played, std::vector<std::string>{"Reward"});
 }
+
 TEST_F(SoundCuesTest, EachNewFleshImpactIsAHit) {
     MakeWeaponEffects();
     SoundCues cues;
