@@ -23,6 +23,9 @@ std::vector<PictureSpec> AllPictures() {
         {"Pistol", {0.18f, 0.30f, 0.30f, 0, 3, false, false, 0x44474d, 0x2a2b2f}},
         {"Uzi", {0.10f, 0.34f, 0.34f, 0, 3, false, false, 0x3d4046, 0x3d4046}},
         {"Deagle", {0.22f, 0.34f, 0.32f, 0, 3, false, false, 0xb8bcc2, 0x2a2b2f}},
+        // The shop's Ids are the kit's slot names.
+        {"M4A1", {0.28f, 0.32f, 0.26f, 2, 1, false, false, 0x3c4148, 0x3c4148}},
+        {"UZI", {0.10f, 0.34f, 0.34f, 0, 3, false, false, 0x3d4046, 0x3d4046}},
     };
     for (const WeaponRow& w : weapons)
         pictures.push_back({std::string("WeaponIcons/") + w.id, 256, 128,
