@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -60,6 +61,11 @@ std::vector<std::string> DamagedCopies(const fs::path& folder) {
     return names;
 }
 
+// The clock the stamp is taken from; std::time may read a coarser one that lags it by a tick.
+std::time_t Now() {
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+}
+
 std::time_t ParseUtcStamp(const std::string& stamp) {
     std::tm utc{};
     std::istringstream in(stamp);
@@ -111,9 +117,9 @@ TEST_F(PreferenceFileTest, ADamagedFileIsMovedAsideAndPlayGoesOnWithAFreshOne) {
         const std::string damagedBytes = ReadAll(file);
         log.lines.clear();
 
-        const std::time_t before = std::time(nullptr);
+        const std::time_t before = Now();
         PlayerPrefs::UseDataFolder(caseFolder.path);
-        const std::time_t after = std::time(nullptr);
+        const std::time_t after = Now();
 
         // The copy, then its journal files where there were any.
         const auto copies = DamagedCopies(caseFolder.path);
