@@ -1,4 +1,4 @@
-# Shared by ./play, ./test and ./bench: the Debian packages Tarnvale needs, installed when missing.
+# Shared by ./play, ./test, ./benchmark and tools/sanitize.sh: the Debian packages Tarnvale needs, installed when missing.
 # This is the one list; add new packages here.
 TARNVALE_PACKAGES=(
     cmake g++ make pkg-config
