@@ -1,20 +1,13 @@
 // Stored values no screen would write, and pictures missing from the assets, met by the whole
 // game from its start: the look camera never gets a number the sensitivity slider cannot
 // show, and every screen still opens and takes taps.
-#include "engine/platform/Input.hpp"
+#include "LaunchedGame.hpp"
 #include "engine/platform/Resources.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/GameScenes.hpp"
 #include "game/content/SettingsScreenBuilder.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/menus/PausePopupWidget.hpp"
 #include "game/menus/ShopWidget.hpp"
-#include "game/mission/SmoothMouseLook.hpp"
-#include "game/mission/TargetHandler.hpp"
 #include "game/state/Prefs.hpp"
-#include "game/support/MenuFixture.hpp"
-#include "kit/shooter/CharacterDamage.hpp"
-#include "kit/shooter/FPSPlayer.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -30,70 +23,6 @@ constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Lo = SettingsScreenBuilder::SensitivityMin;
 constexpr float Hi = SettingsScreenBuilder::SensitivityMax;
 constexpr float LookFactor = 4.0f; // the look turns four times the slider's value
-
-class LaunchedGame : public MenuFixture {
-  protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        InstallGameScenes();
-    }
-    void TearDown() override {
-        Input::ResetAll();
-        MenuFixture::TearDown();
-    }
-
-    // Starts the game as the app does and waits for the home screen.
-    static void Launch() {
-        SceneManager::LoadSceneNow(FirstSceneIndex());
-        for (int i = 0; i < 600 && SceneManager::GetActiveScene().buildIndex != BuildIndex::Menu;
-             ++i)
-            Step();
-        Step();
-    }
-    // Taps the first shown object of the name and gives overlays and loading their time.
-    static bool TapShown(std::string_view name, float seconds = 3.5f) {
-        for (GameObject* go : FindAll(name))
-            if (go->activeInHierarchy()) {
-                const bool reached = Click(go);
-                StepSeconds(seconds);
-                return reached;
-            }
-        return false;
-    }
-    // From the home screen into level 1-1, past its briefing.
-    static ::testing::AssertionResult EnterFirstLevel() {
-        for (const char* tap : {"CompaignButton", "MapCell", "mapLevelButton"})
-            if (!TapShown(tap)) return ::testing::AssertionFailure() << tap << " took no tap";
-        if (SceneManager::GetActiveScene().name != "Level 1-1")
-            return ::testing::AssertionFailure() << "in " << SceneManager::GetActiveScene().name;
-        if (!TapShown("playButton", 0.1f))
-            return ::testing::AssertionFailure() << "the briefing did not close";
-        return ::testing::AssertionSuccess();
-    }
-    static bool WinTheMission() {
-        FPSPlayer::Instance->hitPoints = 1e6f;
-        for (int second = 0; second < 90; ++second) {
-            if (TargetHandler::Instance->targetAchived >= TargetHandler::Instance->target) {
-                StepSeconds(2.5f);
-                return IsShown("PlayerWonWidgit");
-            }
-            StepSeconds(1);
-            World::Get().ForEachRoot([](GameObject* root) {
-                auto* npc = root->GetComponent<CharacterDamage>();
-                if (npc && root->activeSelf() && !npc->IsDead())
-                    npc->ApplyDamage(1000, false, FPSPlayer::Instance->transform->position());
-            });
-        }
-        return false;
-    }
-    static SmoothMouseLook* Look() {
-        SmoothMouseLook* found = nullptr;
-        World::Get().ForEachRoot([&](GameObject* root) {
-            if (!found) found = root->GetComponentInChildren<SmoothMouseLook>();
-        });
-        return found;
-    }
-};
 
 struct SensitivityCase {
     const char* name;
@@ -204,7 +133,6 @@ TEST_F(LaunchedGame, WithoutAnyPictureEveryScreenOpensAndAMissionIsWon) {
     }
     EXPECT_TRUE(EnterFirstLevel());
     EXPECT_TRUE(WinTheMission());
-    StepSeconds(2.5f); // the interstitial closes by itself
     EXPECT_TRUE(TapShown("NextButton"));
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Level 1-2");
 
