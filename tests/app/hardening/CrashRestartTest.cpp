@@ -37,7 +37,7 @@ constexpr int kKills = 50;
 constexpr int kMostRuns = 120; // kills plus the runs that ended before their moment came
 constexpr std::uint32_t kSeed = 1109;
 
-const fs::path kScript = fs::path(__FILE__).parent_path() / "../../e2e/mission-won.script";
+const fs::path kScript = fs::path(__FILE__).parent_path() / "replayable-mission.script";
 
 // What a run leaves in the data folder.
 struct Progress {
