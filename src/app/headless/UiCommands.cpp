@@ -26,7 +26,7 @@ std::string Pick(const std::vector<T*>& matches, const ScriptCommand& c, const c
                  std::function<const GameObject&(T*)> objectOf, T*& picked) {
     if (c.matchIndex >= 0) {
         if (c.matchIndex >= static_cast<int>(matches.size()))
-            return "#" + std::to_string(c.matchIndex) + " asked for, but only " +
+            return std::string("#").append(std::to_string(c.matchIndex)) + " asked for, but only " +
                    std::to_string(matches.size()) + " " + what + " " + Describe(c);
         picked = matches[c.matchIndex];
         return "";

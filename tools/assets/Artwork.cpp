@@ -1,0 +1,226 @@
+#include "assets/Artwork.hpp"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr float Pi = 3.14159265f;
+using Points = std::vector<std::pair<float, float>>;
+
+PictureCanvas::Paint Vertical(Rgba top, Rgba bottom, float y0, float y1) {
+    return [=](float, float y) {
+        return top.Mixed(bottom, std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f));
+    };
+}
+
+// A ridge of hills across the picture: a baseline with peaks from a few sine waves.
+void Ridge(PictureCanvas& c, float base, float height, float seed, Rgba colour) {
+    Points points{{0.0f, static_cast<float>(c.height())}};
+    for (int x = 0; x <= c.width(); x += 4) {
+        float t = static_cast<float>(x) / c.width();
+        float y = base - height * (0.55f + 0.3f * std::sin(t * 7.0f + seed) +
+                                   0.15f * std::sin(t * 19.0f + seed * 2.3f));
+        points.push_back({static_cast<float>(x), y});
+    }
+    points.push_back({static_cast<float>(c.width()), static_cast<float>(c.height())});
+    c.Polygon(points, colour);
+}
+
+void Skyline(PictureCanvas& c, float base, Rgba wall, Rgba window) {
+    float x = 0;
+    for (int i = 0; x < c.width(); ++i) {
+        float w = 22.0f + static_cast<float>((i * 37) % 5) * 6;
+        float h = 40.0f + static_cast<float>((i * 53) % 7) * 14;
+        c.Rect(x, base - h, w - 3, h, wall);
+        for (float wy = base - h + 6; wy < base - 8; wy += 10)
+            for (float wx = x + 4; wx < x + w - 8; wx += 7)
+                if ((static_cast<int>(wx * 3 + wy) / 7) % 3 != 0) c.Rect(wx, wy, 3, 4, window);
+        x += w;
+    }
+}
+
+struct EpisodeLook {
+    unsigned skyTop, skyBottom, sun, far, near;
+    bool city;
+};
+
+const EpisodeLook Looks[6] = {
+    {0xf7b267, 0xf4845f, 0xfff1c1, 0xc9844a, 0x8f4f25, false}, // desert
+    {0x6fc3ee, 0xd6f0ff, 0xfff6b0, 0x4f8a3c, 0x2b5a27, false}, // forest
+    {0x9fb3cf, 0xf2f5f9, 0xffffff, 0xc9d3df, 0x7d8ba0, false}, // snow
+    {0x0b1026, 0x2b3a67, 0xe8ecf5, 0x1a1f33, 0x10131f, true},  // city at night
+    {0x3b0d0d, 0xb2431c, 0xffb347, 0x3a1f1a, 0x1f1210, false}, // volcano
+    {0x2f4f4f, 0x88ab88, 0xd9f2c4, 0x3c5a3c, 0x22361f, false}, // swamp
+};
+} // namespace
+
+namespace Artwork {
+void Episode(PictureCanvas& c, int episode) {
+    const EpisodeLook& look = Looks[(episode - 1) % 6];
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.VerticalGradient(Rgba::Hex(look.skyTop), Rgba::Hex(look.skyBottom));
+    c.Circle(w * 0.75f, h * 0.3f, h * 0.12f, Rgba::Hex(look.sun));
+    if (look.city) {
+        Skyline(c, h * 0.82f, Rgba::Hex(look.far), Rgba::Hex(0xffd36b, 0.8f));
+    } else {
+        Ridge(c, h * 0.7f, h * 0.35f, static_cast<float>(episode), Rgba::Hex(look.far));
+        Ridge(c, h * 0.85f, h * 0.25f, static_cast<float>(episode) * 1.7f + 1,
+              Rgba::Hex(look.near));
+    }
+    c.Rect(0, h - 44, w, 44, Rgba{0, 0, 0, 0.45f});
+    c.CentredText("EPISODE " + std::to_string(episode), w / 2, h - 22, 4, Rgba::Hex(0xffffff));
+}
+
+void WeaponIcon(PictureCanvas& c, const Gun& gun, const std::string& name) {
+    float W = static_cast<float>(c.width()), H = static_cast<float>(c.height());
+    float stockLength = gun.stock ? 0.2f : 0.0f;
+    float total = (stockLength + gun.body + gun.barrel) * W;
+    float x = (W - total) / 2, mid = H * 0.38f;
+    float bodyH = gun.height * H;
+    Rgba metal = Rgba::Hex(gun.metal), wood = Rgba::Hex(gun.furniture);
+    Rgba shine{1, 1, 1, 0.18f};
+
+    float bodyX = x + stockLength * W, bodyW = gun.body * W, top = mid - bodyH / 2;
+    if (gun.stock == 1) {
+        c.Polygon({{bodyX + 2, top + 2},
+                   {bodyX + 2, top + bodyH},
+                   {x, top + bodyH * 1.5f},
+                   {x, top + bodyH * 0.35f}},
+                  wood);
+    } else if (gun.stock == 2) {
+        c.Rect(x, top + bodyH * 0.2f, stockLength * W, bodyH * 0.18f, wood);
+        c.Rect(x, top + bodyH * 0.95f, stockLength * W, bodyH * 0.18f, wood);
+        c.Rect(x, top + bodyH * 0.2f, bodyH * 0.22f, bodyH * 0.93f, wood);
+    }
+    // The grip, under the back of the receiver, leaning back.
+    float gripX = bodyX + bodyW * (gun.magazine == 3 ? 0.3f : 0.22f);
+    float gripW = bodyH * 0.55f, gripH = bodyH * (gun.magazine == 3 ? 1.1f : 0.9f);
+    c.Polygon({{gripX, top + bodyH},
+               {gripX + gripW, top + bodyH},
+               {gripX + gripW - gripH * 0.25f, top + bodyH + gripH},
+               {gripX - gripH * 0.25f, top + bodyH + gripH}},
+              gun.magazine == 3 ? metal : wood);
+    if (gun.magazine == 1) {
+        c.Rect(bodyX + bodyW * 0.6f, top + bodyH, bodyH * 0.5f, bodyH * 1.1f, metal.Scaled(0.8f));
+    } else if (gun.magazine == 2) {
+        float mx = bodyX + bodyW * 0.58f, mw = bodyH * 0.5f, mh = bodyH * 1.15f;
+        c.Polygon({{mx, top + bodyH},
+                   {mx + mw, top + bodyH},
+                   {mx + mw + mh * 0.45f, top + bodyH + mh},
+                   {mx + mh * 0.45f, top + bodyH + mh}},
+                  metal.Scaled(0.8f));
+    }
+    c.RoundedRect(bodyX, top, bodyW, bodyH, bodyH * 0.15f, [metal](float, float) { return metal; });
+    c.Rect(bodyX + 3, top + 2, bodyW - 6, bodyH * 0.2f, shine);
+    float barrelH = bodyH * 0.34f;
+    c.Rect(bodyX + bodyW - 1, top + bodyH * 0.12f, gun.barrel * W, barrelH, metal.Scaled(0.9f));
+    if (gun.pump)
+        c.RoundedRect(bodyX + bodyW + gun.barrel * W * 0.2f, top + bodyH * 0.12f + barrelH,
+                      gun.barrel * W * 0.35f, barrelH * 1.4f, 3,
+                      [wood](float, float) { return wood; });
+    if (gun.scope) {
+        float sx = bodyX + bodyW * 0.15f, sw = bodyW * 0.75f, sh = bodyH * 0.45f;
+        c.Rect(sx + sw * 0.3f, top - sh * 0.5f, sw * 0.1f, sh * 0.6f, metal);
+        c.Rect(sx + sw * 0.65f, top - sh * 0.5f, sw * 0.1f, sh * 0.6f, metal);
+        c.RoundedRect(sx, top - sh * 1.3f, sw, sh, sh / 2,
+                      [](float, float) { return Rgba::Hex(0x15171a); });
+        c.Circle(sx + sw - sh / 2, top - sh * 0.8f, sh * 0.3f, Rgba::Hex(0x6fb7ff, 0.8f));
+    }
+    c.Text(name, 8, H - 22, 2, Rgba{1, 1, 1, 0.55f});
+}
+
+void Loading(PictureCanvas& c, int variant) {
+    const unsigned tops[3] = {0x0e1a2b, 0x0f2418, 0x2a0f12};
+    const unsigned bottoms[3] = {0x26415f, 0x2f5a3a, 0x5e2a22};
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.VerticalGradient(Rgba::Hex(tops[variant - 1]), Rgba::Hex(bottoms[variant - 1]));
+    for (int i = -4; i < 12; ++i) {
+        float x0 = static_cast<float>(i) * 70;
+        c.Polygon({{x0, h}, {x0 + 30, h}, {x0 + 30 + h * 0.6f, 0}, {x0 + h * 0.6f, 0}},
+                  Rgba{1, 1, 1, 0.03f});
+    }
+    float cx = w * (0.3f + 0.2f * static_cast<float>(variant)), cy = h * 0.42f;
+    Rgba sight{1, 1, 1, 0.12f};
+    c.Ring(cx, cy, h * 0.3f, h * 0.3f - 6, sight);
+    c.Ring(cx, cy, h * 0.12f, h * 0.12f - 4, sight);
+    c.Rect(cx - h * 0.4f, cy - 2, h * 0.8f, 4, sight);
+    c.Rect(cx - 2, cy - h * 0.4f, 4, h * 0.8f, sight);
+    c.CentredText("TARNVALE", w / 2, h * 0.45f, 9, Rgba::Hex(0xffffff));
+    c.CentredText("LOADING", w / 2, h * 0.68f, 4, Rgba::Hex(0xffc857));
+}
+
+void RankingRow(PictureCanvas& c, unsigned light, unsigned dark, float alpha) {
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.RoundedRect(0, 0, w, h, 14, Vertical(Rgba::Hex(light, alpha), Rgba::Hex(dark, alpha), 0, h));
+    c.FillShape(RoundedRectShape(4, 3, w - 8, h * 0.35f, 10), Rgba{1, 1, 1, 0.2f}, 0, 0, w, h);
+}
+
+void MinimapPlayer(PictureCanvas& c) {
+    c.Polygon({{16, 1}, {30, 30}, {16, 23}, {2, 30}}, Rgba::Hex(0xffffff));
+    c.Polygon({{16, 6}, {26, 27}, {16, 21}, {6, 27}}, Rgba::Hex(0x3ddc6a));
+}
+
+void MinimapEnemy(PictureCanvas& c) {
+    c.Circle(12, 12, 11, Rgba::Hex(0x400000));
+    c.Circle(12, 12, 8.5f, Rgba::Hex(0xff3b30));
+}
+
+void MinimapPickup(PictureCanvas& c) {
+    c.Rect(8, 1, 8, 22, Rgba::Hex(0x4a3a00));
+    c.Rect(1, 8, 22, 8, Rgba::Hex(0x4a3a00));
+    c.Rect(10, 3, 4, 18, Rgba::Hex(0xffd60a));
+    c.Rect(3, 10, 18, 4, Rgba::Hex(0xffd60a));
+}
+
+void Panel(PictureCanvas& c) {
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.RoundedRect(0, 0, w, h, 18, [](float, float) { return Rgba::Hex(0x6a7c94); });
+    c.RoundedRect(3, 3, w - 6, h - 6, 15, Vertical(Rgba::Hex(0x243042), Rgba::Hex(0x161d28), 0, h));
+}
+
+void Button(PictureCanvas& c) {
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.RoundedRect(0, 0, w, h, 22, [](float, float) { return Rgba::Hex(0x8a3f0a); });
+    c.RoundedRect(2, 2, w - 4, h - 6, 20, Vertical(Rgba::Hex(0xffc04d), Rgba::Hex(0xe0731c), 0, h));
+    c.FillShape(RoundedRectShape(8, 5, w - 16, h * 0.38f, 14), Rgba{1, 1, 1, 0.25f}, 0, 0, w, h);
+}
+
+void Coin(PictureCanvas& c) {
+    c.Circle(32, 32, 30, Rgba::Hex(0xb8860b));
+    c.Circle(32, 32, 26, Rgba::Hex(0xf5c542));
+    c.Ring(32, 32, 21, 18, Rgba::Hex(0xd9a521));
+    c.CentredText("C", 32, 32, 3, Rgba::Hex(0x9c6f08));
+}
+
+void Dot(PictureCanvas& c) {
+    c.Circle(8, 8, 7.5f, Rgba::Hex(0xffffff));
+}
+
+void Lock(PictureCanvas& c) {
+    c.FillShape(
+        [](float x, float y) {
+            float d = (x - 32) * (x - 32) + (y - 28) * (y - 28);
+            return y <= 30 && d <= 17 * 17 && d >= 11 * 11;
+        },
+        Rgba::Hex(0x9aa3ad), 10, 8, 54, 32);
+    c.Rect(15, 27, 6, 6, Rgba::Hex(0x9aa3ad));
+    c.Rect(43, 27, 6, 6, Rgba::Hex(0x9aa3ad));
+    c.RoundedRect(10, 30, 44, 30, 6, Vertical(Rgba::Hex(0xf0c040), Rgba::Hex(0xb8860b), 30, 60));
+    c.Circle(32, 42, 5, Rgba::Hex(0x3a2a05));
+    c.Rect(30, 44, 4, 9, Rgba::Hex(0x3a2a05));
+}
+
+void Star(PictureCanvas& c) {
+    auto star = [](float outer, float inner) {
+        Points p;
+        for (int i = 0; i < 10; ++i) {
+            float a = -Pi / 2 + static_cast<float>(i) * Pi / 5;
+            float r = i % 2 ? inner : outer;
+            p.push_back({32 + std::cos(a) * r, 34 + std::sin(a) * r});
+        }
+        return p;
+    };
+    c.Polygon(star(31, 13), Rgba::Hex(0xa87400));
+    c.Polygon(star(26, 11), Rgba::Hex(0xffd24a));
+}
+} // namespace Artwork
