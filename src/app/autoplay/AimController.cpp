@@ -19,15 +19,17 @@ LookAngles AimController::ErrorBetween(Vector3 forward, Vector3 direction) {
     return {yaw, Elevation(direction) - Elevation(forward)};
 }
 
-LookAngles AimController::Step(LookAngles error) const {
-    auto step = [this](float degrees) {
-        return Mathf::Clamp(degrees * gain, -maxStepDegrees, maxStepDegrees);
+LookAngles AimController::Step(LookAngles error, LookAngles turned) const {
+    auto step = [this](float missing, float turning) {
+        return Mathf::Clamp(missing * gain - turning * damping, -maxStepDegrees, maxStepDegrees);
     };
-    return {step(error.yaw), step(error.pitch)};
+    return {step(error.yaw, turned.yaw), step(error.pitch, turned.pitch)};
 }
 
-Vector2 AimController::LookInput(Vector3 forward, Vector3 direction, float degreesPerCount) const {
+Vector2 AimController::LookInput(Vector3 forward, Vector3 direction, float degreesPerCount) {
+    const LookAngles turned = lastForward ? ErrorBetween(*lastForward, forward) : LookAngles{};
+    lastForward = forward;
     if (!(std::fabs(degreesPerCount) > 1e-6f)) return Vector2::zero();
-    const LookAngles turn = Step(ErrorBetween(forward, direction));
+    const LookAngles turn = Step(ErrorBetween(forward, direction), turned);
     return {turn.yaw / degreesPerCount, turn.pitch / degreesPerCount};
 }

@@ -146,16 +146,17 @@ Autoplayer::Progress Autoplayer::OnResult() {
         reported = PlayerWonHandler::Instance;
         killsSeen = 0;
         NoteProgress();
-        // A lost last mission ends the run here; a won one goes back to the menu first.
-        if (played >= missions && !lastWon) return Progress::Finished;
     }
     if (UiHand::FindButton("AdInterstitial")) return Progress::Playing;
-    // After a win the map leads on to the next level; after a failure the level is tried
-    // again at once.
-    if (lastWon)
+    // After a win, and now and then after failures, back to the menu (where the live counts
+    // are taken) and on from the map; otherwise a failed level is tried again at once.
+    const bool toMenu = lastWon || played >= missions || losingStreak % FailuresBeforeMenu == 0;
+    if (toMenu) {
+        countsDue = true;
         Tap(result->BackButton, "the result's back button");
-    else
+    } else {
         Tap(result->NextButton, "the result's retry button");
+    }
     return Progress::Playing;
 }
 
@@ -171,10 +172,8 @@ void Autoplayer::Report(const PlayerWonHandler& result) {
     line.coins = Prefs::Coins.Get();
     out << line.Line() << std::endl;
     lastWon = line.won;
-    if (lastWon) {
-        countsDue = true;
-        if (cursor) cursor->Advance();
-    }
+    losingStreak = lastWon ? 0 : losingStreak + 1;
+    if (lastWon && cursor) cursor->Advance();
 }
 
 void Autoplayer::Tap(const Button* button, const char* what) {

@@ -2,8 +2,8 @@
 // A bot that plays missions through the real menus: home, map, briefing, the fight (with
 // the player's own input axes and buttons), the result, and round again. Before every
 // frame it looks at what the game shows and does what a player would do there. It prints a
-// line per mission, and the live counts each time it is back on the home screen after a
-// won mission.
+// line per mission, and the live counts each time it is back on the home screen. It ends on
+// the home screen after the last mission.
 #include "app/autoplay/AutoplayScreen.hpp"
 #include "app/autoplay/CampaignCursor.hpp"
 #include "app/autoplay/FightPilot.hpp"
@@ -24,6 +24,9 @@ class Autoplayer {
     static constexpr double TapPause = 0.25;
     // Seconds the home screen stands before its counts are taken.
     static constexpr double SettleSeconds = 1.0;
+    // Every this many failures of a level in a row the bot goes back through the menu; the
+    // others are retried from the result screen.
+    static constexpr int FailuresBeforeMenu = 3;
 
     enum class Progress { Playing, Finished, Stuck };
 
@@ -52,7 +55,8 @@ class Autoplayer {
     std::optional<CampaignCursor> cursor;
     Ref<PlayerWonHandler> reported; // the result screen whose line is printed
     bool lastWon = false;
-    bool countsDue = false; // back from a won mission, the menu is still to be counted
+    int losingStreak = 0;
+    bool countsDue = false; // on the way back to the menu, which is still to be counted
     AutoplayScreen screen = AutoplayScreen::Loading;
     double screenSince = 0;
     double lastProgress = 0;

@@ -24,6 +24,8 @@ constexpr float MinimumAhead = 2.0f;
 constexpr float StallMetres = 0.15f;
 constexpr double StallSeconds = 0.5;
 constexpr double DodgeSeconds = 0.4;
+// A waypoint this near is reached.
+constexpr float ArrivedMetres = 0.2f;
 // Eye height when looking toward a place rather than at an enemy.
 constexpr float EyeHeight = 1.6f;
 
@@ -48,6 +50,7 @@ void FightPilot::Drive() {
         // The arena stands still through a level: map it once per player.
         grid = NavigationGrid::FromScene(Clearance);
         gridFor = player;
+        aim.Forget();
         waypoint.reset();
         waypointGoal.reset();
     }
@@ -65,7 +68,8 @@ void FightPilot::Drive() {
             Walk(feet, LineUp(target->aimPoint, view), 0.1f, view);
         Turn(*player, view, target->aimPoint);
     } else if (target) {
-        Walk(feet, target->feet, 1.5f, view);
+        // Right up to it if need be: out of sight may be just round a corner.
+        Walk(feet, target->feet, 0.0f, view);
         Turn(*player, view, target->aimPoint);
     } else {
         const std::optional<Vector3> entrance = EnemyEntrance();
@@ -85,6 +89,7 @@ void FightPilot::Drive() {
 }
 
 void FightPilot::Release() {
+    aim.Forget();
     Input::SetAxis("Horizontal", 0);
     Input::SetAxis("Vertical", 0);
     Input::SetButton("Fire1", false);
@@ -101,6 +106,9 @@ void FightPilot::Walk(Vector3 feet, std::optional<Vector3> goal, float stopDista
             waypointGoal = goal;
             framesToReplan = ReplanFrames;
         }
+        // At the waypoint and not there yet: the last bit is straight on.
+        if (waypoint && Vector3::Distance(Flat(*waypoint), Flat(feet)) < ArrivedMetres)
+            waypoint = goal;
         if (waypoint) wish = Flat(*waypoint - feet).normalized();
     }
     wish = Unstuck(feet, wish);
@@ -141,7 +149,7 @@ Vector3 FightPilot::Unstuck(Vector3 feet, Vector3 wish) {
     return dodge;
 }
 
-void FightPilot::Turn(const FPSPlayer& player, const Transform& view, Vector3 lookAt) const {
+void FightPilot::Turn(const FPSPlayer& player, const Transform& view, Vector3 lookAt) {
     const InputControl* input = player.input.get();
     if (!input) return;
     // Whatever turns the view reads the look axes through the player's input scale and the

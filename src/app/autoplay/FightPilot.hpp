@@ -38,7 +38,7 @@ class FightPilot {
     static std::optional<Vector3> LineUp(Vector3 aimPoint, const Transform& view);
     // The wished direction, or a short dodge when the walk has stalled against cover.
     Vector3 Unstuck(Vector3 feet, Vector3 wish);
-    void Turn(const FPSPlayer& player, const Transform& view, Vector3 lookAt) const;
+    void Turn(const FPSPlayer& player, const Transform& view, Vector3 lookAt);
     void Shoot(PlayerWeapons& weapons, bool wanted);
     void Refill(PlayerWeapons& weapons, bool inFight) const;
     void Heal(const FPSPlayer& player) const;

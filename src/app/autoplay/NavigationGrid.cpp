@@ -9,6 +9,7 @@
 
 namespace {
 constexpr float Diagonal = 1.41421356f;
+constexpr float CrowdedCost = 4.0f;
 
 float FloorArea(const Bounds& b) {
     return b.size().x * b.size().z;
@@ -78,8 +79,8 @@ bool NavigationGrid::IsCrowded(Vector3 point) const {
     return cell && At(*cell) == Square::Crowded;
 }
 
-bool NavigationGrid::ClearLine(Cell a, Cell b) const {
-    const Vector3 from = CentreOf(a, 0), to = CentreOf(b, 0);
+bool NavigationGrid::ClearLine(Vector3 from, Vector3 to) const {
+    from.y = to.y = 0;
     const float length = Vector3::Distance(from, to);
     const int samples = std::max(1, Mathf::CeilToInt(length / (CellSize * 0.25f)));
     std::vector<Square> along;
@@ -88,11 +89,17 @@ bool NavigationGrid::ClearLine(Cell a, Cell b) const {
         if (!cell || At(*cell) == Square::Blocked) return false;
         along.push_back(At(*cell));
     }
-    // Crowded squares are fine at either end, where the walker stands or is bound for.
+    // Crowded squares are fine just at either end, where the walker stands or is bound for;
+    // a line that runs on along cover is not clear.
     auto open = [](Square s) { return s == Square::Open; };
     const auto first = std::find_if(along.begin(), along.end(), open);
     const auto last = std::find_if(along.rbegin(), along.rend(), open).base();
-    return first >= last || std::all_of(first, last, open);
+    if (first == along.end()) return length <= CellSize * 2;
+    const float sample = length / static_cast<float>(samples);
+    const float leading = static_cast<float>(first - along.begin()) * sample;
+    const float trailing = static_cast<float>(along.end() - last) * sample;
+    return leading <= CellSize * 1.5f && trailing <= CellSize * 1.5f &&
+           std::all_of(first, last, open);
 }
 
 std::vector<NavigationGrid::Cell> NavigationGrid::ShortestPath(Cell start, Cell goal) const {
@@ -137,7 +144,9 @@ std::vector<NavigationGrid::Cell> NavigationGrid::ShortestPath(Cell start, Cell 
                     (!walkable(here, {here.column + dx, here.row}) ||
                      !walkable(here, {here.column, here.row + dz})))
                     continue;
-                const float step = dx != 0 && dz != 0 ? Diagonal : 1.0f;
+                // Crowded squares are for getting out of, not for walking along.
+                const float step = (dx != 0 && dz != 0 ? Diagonal : 1.0f) *
+                                   (At(next) == Square::Open ? 1.0f : CrowdedCost);
                 const float through = cost[index] + step;
                 if (through >= cost[Index(next)]) continue;
                 cost[Index(next)] = through;
@@ -188,13 +197,13 @@ std::optional<Vector3> NavigationGrid::NextWaypoint(Vector3 from, Vector3 to) co
         goal = reachable;
         to = CentreOf(*goal, to.y);
     }
-    if (ClearLine(*start, *goal)) return to;
+    if (ClearLine(from, to)) return to;
     const std::vector<Cell> path = ShortestPath(*start, *goal);
     if (path.empty()) return std::nullopt;
     // The farthest square along the way that can be walked to in a straight line.
     std::size_t farthest = 1;
     for (std::size_t i = path.size() - 1; i > 1; --i) {
-        if (ClearLine(*start, path[i])) {
+        if (ClearLine(from, CentreOf(path[i], from.y))) {
             farthest = i;
             break;
         }

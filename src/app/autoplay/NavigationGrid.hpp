@@ -46,9 +46,9 @@ class NavigationGrid {
         return static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(columns) +
                static_cast<std::size_t>(cell.column);
     }
-    // The straight line between the two centres crosses open squares only, apart from
-    // crowded ones it starts or ends in.
-    bool ClearLine(Cell a, Cell b) const;
+    // The straight line between the points crosses open squares only, apart from crowded
+    // ones it starts or ends in.
+    bool ClearLine(Vector3 from, Vector3 to) const;
     // The cell itself, or the nearest one not under an obstacle.
     std::optional<Cell> NearestUnblocked(Cell cell) const;
     // Cells from start to goal, both included; empty when there is no way.
