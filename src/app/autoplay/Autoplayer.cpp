@@ -17,6 +17,7 @@
 
 namespace {
 constexpr std::string_view LevelScenePrefix = "Level ";
+constexpr std::string_view InterstitialName = "AdInterstitial";
 
 int NumberIn(const Ref<Text>& label) {
     int value = 0;
@@ -62,6 +63,11 @@ Autoplayer::Progress Autoplayer::Tick() {
                   (lastFailure.empty() ? "" : " (" + lastFailure + ")");
         return Progress::Stuck;
     }
+    // The interstitial lies over every screen while it shows; the finger closes it first.
+    if (const GameObject* ad = GameObject::Find(InterstitialName)) {
+        Tap(ad->GetComponent<Button>(), "the interstitial");
+        return Progress::Playing;
+    }
     Progress progress = Progress::Playing;
     switch (screen) {
     case AutoplayScreen::Home:
@@ -82,9 +88,6 @@ Autoplayer::Progress Autoplayer::Tick() {
     case AutoplayScreen::Loading:
         break;
     }
-    // The interstitial lies over every screen while it shows; the finger closes it.
-    if (progress == Progress::Playing)
-        if (Button* ad = UiHand::FindButton("AdInterstitial")) Tap(ad, "the interstitial");
     return progress;
 }
 
@@ -147,7 +150,6 @@ Autoplayer::Progress Autoplayer::OnResult() {
         killsSeen = 0;
         NoteProgress();
     }
-    if (UiHand::FindButton("AdInterstitial")) return Progress::Playing;
     // After a win, and now and then after failures, back to the menu (where the live counts
     // are taken) and on from the map; otherwise a failed level is tried again at once.
     const bool toMenu = lastWon || played >= missions || losingStreak % FailuresBeforeMenu == 0;
