@@ -44,19 +44,20 @@ struct EpisodeLook {
     bool city;
 };
 
-const EpisodeLook Looks[6] = {
+const EpisodeLook Looks[] = {
     {0xf7b267, 0xf4845f, 0xfff1c1, 0xc9844a, 0x8f4f25, false}, // desert
     {0x6fc3ee, 0xd6f0ff, 0xfff6b0, 0x4f8a3c, 0x2b5a27, false}, // forest
     {0x9fb3cf, 0xf2f5f9, 0xffffff, 0xc9d3df, 0x7d8ba0, false}, // snow
     {0x0b1026, 0x2b3a67, 0xe8ecf5, 0x1a1f33, 0x10131f, true},  // city at night
     {0x3b0d0d, 0xb2431c, 0xffb347, 0x3a1f1a, 0x1f1210, false}, // volcano
     {0x2f4f4f, 0x88ab88, 0xd9f2c4, 0x3c5a3c, 0x22361f, false}, // swamp
+    {0x5b2a86, 0xe07a5f, 0xffe3a3, 0x6b3f69, 0x2e1b3b, false}, // canyon at dusk
 };
 } // namespace
 
 namespace Artwork {
 void Episode(PictureCanvas& c, int episode) {
-    const EpisodeLook& look = Looks[(episode - 1) % 6];
+    const EpisodeLook& look = Looks[episode % (sizeof Looks / sizeof Looks[0])];
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     c.VerticalGradient(Rgba::Hex(look.skyTop), Rgba::Hex(look.skyBottom));
     c.Circle(w * 0.75f, h * 0.3f, h * 0.12f, Rgba::Hex(look.sun));
@@ -67,8 +68,6 @@ void Episode(PictureCanvas& c, int episode) {
         Ridge(c, h * 0.85f, h * 0.25f, static_cast<float>(episode) * 1.7f + 1,
               Rgba::Hex(look.near));
     }
-    c.Rect(0, h - 44, w, 44, Rgba{0, 0, 0, 0.45f});
-    c.CentredText("EPISODE " + std::to_string(episode), w / 2, h - 22, 4, Rgba::Hex(0xffffff));
 }
 
 void WeaponIcon(PictureCanvas& c, const Gun& gun, const std::string& name) {
@@ -130,16 +129,16 @@ void WeaponIcon(PictureCanvas& c, const Gun& gun, const std::string& name) {
 }
 
 void Loading(PictureCanvas& c, int variant) {
-    const unsigned tops[3] = {0x0e1a2b, 0x0f2418, 0x2a0f12};
-    const unsigned bottoms[3] = {0x26415f, 0x2f5a3a, 0x5e2a22};
+    const unsigned tops[4] = {0x1a1430, 0x0e1a2b, 0x0f2418, 0x2a0f12};
+    const unsigned bottoms[4] = {0x3d2f66, 0x26415f, 0x2f5a3a, 0x5e2a22};
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.VerticalGradient(Rgba::Hex(tops[variant - 1]), Rgba::Hex(bottoms[variant - 1]));
+    c.VerticalGradient(Rgba::Hex(tops[variant]), Rgba::Hex(bottoms[variant]));
     for (int i = -4; i < 12; ++i) {
         float x0 = static_cast<float>(i) * 70;
         c.Polygon({{x0, h}, {x0 + 30, h}, {x0 + 30 + h * 0.6f, 0}, {x0 + h * 0.6f, 0}},
                   Rgba{1, 1, 1, 0.03f});
     }
-    float cx = w * (0.3f + 0.2f * static_cast<float>(variant)), cy = h * 0.42f;
+    float cx = w * (0.25f + 0.18f * static_cast<float>(variant)), cy = h * 0.42f;
     Rgba sight{1, 1, 1, 0.12f};
     c.Ring(cx, cy, h * 0.3f, h * 0.3f - 6, sight);
     c.Ring(cx, cy, h * 0.12f, h * 0.12f - 4, sight);
@@ -149,10 +148,57 @@ void Loading(PictureCanvas& c, int variant) {
     c.CentredText("LOADING", w / 2, h * 0.68f, 4, Rgba::Hex(0xffc857));
 }
 
+void MenuBackground(PictureCanvas& c) {
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.VerticalGradient(Rgba::Hex(0x101827), Rgba::Hex(0x2a3b52));
+    Skyline(c, h, Rgba::Hex(0x0c121d, 0.8f), Rgba::Hex(0xffd36b, 0.25f));
+    c.Ring(w * 0.72f, h * 0.38f, h * 0.28f, h * 0.28f - 5, Rgba{1, 1, 1, 0.07f});
+    c.Rect(w * 0.72f - h * 0.36f, h * 0.38f - 2, h * 0.72f, 4, Rgba{1, 1, 1, 0.07f});
+    c.Rect(w * 0.72f - 2, h * 0.38f - h * 0.36f, 4, h * 0.72f, Rgba{1, 1, 1, 0.07f});
+}
+
 void RankingRow(PictureCanvas& c, unsigned light, unsigned dark, float alpha) {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.RoundedRect(0, 0, w, h, 14, Vertical(Rgba::Hex(light, alpha), Rgba::Hex(dark, alpha), 0, h));
-    c.FillShape(RoundedRectShape(4, 3, w - 8, h * 0.35f, 10), Rgba{1, 1, 1, 0.2f}, 0, 0, w, h);
+    c.RoundedRect(0, 0, w, h, h * 0.2f,
+                  Vertical(Rgba::Hex(light, alpha), Rgba::Hex(dark, alpha), 0, h));
+    c.Rect(h * 0.2f, 1, w - h * 0.4f, 1, Rgba{1, 1, 1, 0.12f});
+}
+
+void RankDisc(PictureCanvas& c, unsigned light, unsigned dark) {
+    float r = static_cast<float>(c.width()) / 2;
+    c.Circle(r, r, r - 1, Rgba::Hex(dark));
+    c.FillShape([r](float x,
+                    float y) { return (x - r) * (x - r) + (y - r) * (y - r) <= (r - 6) * (r - 6); },
+                Vertical(Rgba::Hex(light), Rgba::Hex(light).Mixed(Rgba::Hex(dark), 0.5f), 0, 2 * r),
+                0, 0, 2 * r, 2 * r);
+    c.FillShape(RoundedRectShape(r * 0.45f, r * 0.3f, r * 1.1f, r * 0.5f, r * 0.25f),
+                Rgba{1, 1, 1, 0.25f}, 0, 0, 2 * r, 2 * r);
+}
+
+void Avatar(PictureCanvas& c, unsigned colour) {
+    float r = static_cast<float>(c.width()) / 2;
+    c.Circle(r, r, r - 1, Rgba::Hex(colour));
+    Rgba person = Rgba::Hex(colour).Mixed(Rgba::Hex(0xffffff), 0.8f);
+    c.Circle(r, r * 0.78f, r * 0.32f, person);
+    // Shoulders: the top of a wide disc, cut off by the avatar's round edge.
+    c.FillShape(
+        [r](float x, float y) {
+            float dx = x - r, dy = y - r * 1.75f;
+            return dx * dx + dy * dy <= r * r * 0.5f &&
+                   (x - r) * (x - r) + (y - r) * (y - r) <= (r - 1) * (r - 1);
+        },
+        person, 0, 0, 2 * r, 2 * r);
+}
+
+void Flag(PictureCanvas& c, unsigned first, unsigned second, unsigned third, bool vertical) {
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const unsigned stripes[3] = {first, second, third};
+    for (int i = 0; i < 3; ++i) {
+        if (vertical)
+            c.Rect(w * i / 3, 0, w / 3 + 1, h, Rgba::Hex(stripes[i]));
+        else
+            c.Rect(0, h * i / 3, w, h / 3 + 1, Rgba::Hex(stripes[i]));
+    }
 }
 
 void MinimapPlayer(PictureCanvas& c) {

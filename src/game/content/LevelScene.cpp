@@ -5,9 +5,11 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "game/content/Arenas.hpp"
+#include "game/content/LevelHud.hpp"
 #include "game/content/MenuWidgets.hpp"
 #include "game/content/MissionPanelsBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
+#include "game/content/WeaponBar.hpp"
 #include "game/mission/DeadEnemy.hpp"
 #include "game/mission/EnemyManager.hpp"
 #include "game/mission/EnemySpawnHandler.hpp"
@@ -136,6 +138,7 @@ void Build(int episodeId, const Level& level) {
     GameObject* hitEffect = BuildHitEffect(templates);
     const EnemyStyle style = Arenas::EnemyFor(episodeId, level.Id);
     GameObject* enemy = BuildEnemy(templates, style, hitEffect);
+    LevelHud::MarkEnemy(enemy);
     MakeWeaponEffects();
 
     // The kit's player hides the top bar when it starts.
@@ -144,6 +147,7 @@ void Build(int episodeId, const Level& level) {
     player.camera->GetComponent<Camera>()->backgroundColor = theme.sky;
     player.player->SetActive(false);
     MakeShooterHud(player);
+    LevelHud::Build(player);
 
     auto* spawning = GameObject::Create("EnemySpawnHandler")->AddComponent<EnemySpawnHandler>();
     spawning->NPCSpawners = BuildSpawners(layout.enemySpawns, enemy, theme);
@@ -156,6 +160,7 @@ void Build(int episodeId, const Level& level) {
 
     Canvas* canvas = MenuWidgets::RootCanvas("MissionCanvas", 0);
     MissionPanelsBuilder::BuildHud(canvas->transform, mission);
+    WeaponBar::Build(canvas->transform, player.weapons);
     MissionPanelsBuilder::BuildBriefing(
         canvas->transform,
         {"MISSION " + std::to_string(episodeId + 1) + "-" + std::to_string(level.Id + 1),

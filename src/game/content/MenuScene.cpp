@@ -5,7 +5,12 @@
 #include "game/content/HomeScreenBuilder.hpp"
 #include "game/content/MapScreenBuilder.hpp"
 #include "game/content/MenuWidgets.hpp"
+#include "game/content/ProfileScreenBuilder.hpp"
+#include "game/content/RankingScreenBuilder.hpp"
+#include "game/content/SettingsScreenBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
+#include "game/content/ShopScreen.hpp"
+#include "game/content/TalentsScreen.hpp"
 #include "game/menus/IntegrationDailyRewards.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/rewards/DailyRewardView.hpp"
@@ -20,6 +25,8 @@ void Build() {
     SharedPanelsBuilder::BuildInfoPanel();
     SharedPanelsBuilder::BuildLoadingCanvas();
     SharedPanelsBuilder::BuildHidLoading();
+    SettingsScreenBuilder::BuildSettings();
+    SettingsScreenBuilder::BuildPausePopup();
 
     // The reward package runs while its screen is closed, so the home dot can follow it.
     MakeDailyRewards();
@@ -33,6 +40,11 @@ void Build() {
     HomeScreenBuilder::BuildHome(canvas->transform);
     HomeScreenBuilder::BuildDailyReward(canvas->transform);
     MapScreenBuilder::BuildMap(canvas->transform);
+    // Opened over the map when a level sends the player to the shop.
+    ShopScreen::Build(canvas->transform, background->gameObject);
+    TalentsScreen::Build(canvas->transform);
+    RankingScreenBuilder::BuildRanking(canvas->transform);
+    ProfileScreenBuilder::BuildProfile(canvas->transform);
     SharedPanelsBuilder::BuildLoadingWidget(canvas->transform);
 }
 

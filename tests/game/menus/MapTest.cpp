@@ -3,6 +3,12 @@
 #include "game/menus/MyLoading.hpp"
 #include "game/state/Prefs.hpp"
 
+#include "engine/platform/Resources.hpp"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
 #include "game/support/MenuFixture.hpp"
 
 namespace {
@@ -30,7 +36,7 @@ Episode MakeEpisode(int id, bool unlocked, std::vector<Level> levels, int curren
 }
 
 // 0: 1-1 completed, 1-2 current, 1-3 locked. 1: locked, opened by Episode 1 Level 5.
-// 2: all done. 3: locked. 4: open, with no picture in the assets.
+// 2: all done. 3: locked. 4: open; its picture is hidden from the assets by the test that needs it.
 std::vector<Episode> ExampleCampaign() {
     return {MakeEpisode(
                 0, true,
@@ -142,11 +148,27 @@ TEST_F(Map, TappingAnOpenEpisodeTwiceOpensAndClosesItsLevels) {
 }
 
 TEST_F(Map, AMissingPictureLeavesTheImageEmptyAndFillsTheRest) {
+    // An assets folder that holds every picture but the fifth episode's.
+    const std::filesystem::path realRoot = Resources::Root();
+    const std::filesystem::path partial = std::filesystem::temp_directory_path() /
+                                          ("tarnvale-map-assets-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(partial);
+    std::filesystem::copy(realRoot, partial, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(partial / "Episodes" / "4.png");
+    Resources::SetRoot(partial);
+    LoadMenu("", ExampleCampaign());
+    MapWidget::Instance->Show();
+    Step();
+
     MapCellComponent* cell = Cell(4);
     EXPECT_EQ(cell->episodeImage->spritePath, "");
     EXPECT_EQ(cell->EpisodeNameText->text, "Episode 5");
     EXPECT_EQ(cell->MapLevels.size(), 1u);
     EXPECT_EQ(cell->MapLevels[0]->LevelText->text, "5-1");
+    EXPECT_EQ(Cell(0)->episodeImage->spritePath, "Episodes/0");
+
+    Resources::SetRoot(realRoot);
+    std::filesystem::remove_all(partial);
 }
 
 TEST_F(Map, ALevelButtonStartsTheLevelBehindTheOverlayOnceForADoubleTap) {

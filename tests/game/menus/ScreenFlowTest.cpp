@@ -61,9 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, HomeButtons,
     ::testing::Values(FlowCase{"CompaignButton", false, true, false, true},
                       FlowCase{"DailyBonusButton", false, false, true, false},
-                      // Their screens are not in this scene: the buttons do nothing.
-                      FlowCase{"ShopButton", true, false, false, false},
+                      // The shop opens behind the overlay; the talents open over home.
+                      FlowCase{"ShopButton", false, false, false, true},
                       FlowCase{"TallentsButton", true, false, false, false},
+                      // Its screen is not in this scene: the button does nothing.
                       FlowCase{"RankingButton", true, false, false, false}));
 
 TEST_F(MenuFixture, CampaignOverlayComesDownAfterItsSequenceWithAnInterstitial) {

@@ -1,0 +1,106 @@
+#include "game/content/SettingsScreenBuilder.hpp"
+
+#include "engine/core/Transform.hpp"
+#include "game/content/MenuStyle.hpp"
+#include "game/content/MenuWidgets.hpp"
+
+#include <string>
+
+namespace {
+using namespace MenuWidgets;
+namespace S = MenuStyle;
+
+constexpr Vector2 DialogSize{820, 500};
+constexpr Vector2 ToggleSize{240, 72};
+constexpr float ToggleStep = ToggleSize.x + 22;
+constexpr float ToggleRowY = 72;
+constexpr float SliderRowY = -40;
+constexpr float ActionRowY = -160;
+constexpr Vector2 ActionSize{240, 72};
+
+Button* Toggle(const std::string& name, Transform* dialog, float x) {
+    return TextButton(name, dialog, Place::Centered({x, ToggleRowY}, ToggleSize), "", S::Secondary,
+                      S::BodySize, name + "Text");
+}
+
+void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
+    Label("SensitivityTitle", dialog, Place::Centered({-292, SliderRowY}, {200, 48}),
+          "Look sensitivity", S::BodySize, TextAnchor::MiddleLeft, S::TextDim);
+    GameObject* track =
+        Element("SensitivitySlider", dialog, Place::Centered({44, SliderRowY}, {420, 28}));
+    track->AddComponent<Image>()->color = S::Muted;
+    auto* slider = track->AddComponent<Slider>();
+    slider->minValue = SettingsScreenBuilder::SensitivityMin;
+    slider->maxValue = SettingsScreenBuilder::SensitivityMax;
+    slider->fillColor = S::Accent;
+    slider->handleColor = S::TextLight;
+    panel->SensitivitySlider = slider;
+    panel->SensitivitySliderText =
+        Label("SensitivitySliderText", dialog, Place::Centered({330, SliderRowY}, {120, 48}), "",
+              S::HeadingSize, TextAnchor::MiddleRight, S::Accent);
+    panel->SensitivitySliderText->fontStyle = FontStyle::Bold;
+}
+
+// The backdrop, the dialog with its title, the three toggles and the slider.
+Transform* BuildControls(PlayerSettingsPanel* panel, Transform* canvas, const std::string& rootName,
+                         const std::string& title) {
+    Image* root = Panel(rootName, canvas, Place::Fill(), S::Backdrop);
+    // The top bar shows over the backdrop, so the dialog centres on the space below it.
+    Image* dialog = Panel(rootName + "Dialog", root->transform,
+                          Place::Centered({0, -S::TopBarHeight / 2}, DialogSize), S::PanelRaised);
+    Transform* t = dialog->transform;
+    Label(rootName + "Title", t, Place::TopBand(60, 26), title, S::TitleSize,
+          TextAnchor::MiddleCenter, S::TextLight)
+        ->fontStyle = FontStyle::Bold;
+
+    panel->MusicButton = Toggle("MusicButton", t, -ToggleStep);
+    panel->MusicButtonText = CaptionOf(panel->MusicButton);
+    panel->SoundButton = Toggle("SoundButton", t, 0);
+    panel->SoundButtonText = CaptionOf(panel->SoundButton);
+    panel->TargetAssistButton = Toggle("TargetAssistButton", t, ToggleStep);
+    panel->TargetAssistButtonText = CaptionOf(panel->TargetAssistButton);
+    BuildSlider(panel, t);
+    return t;
+}
+
+Button* Action(const std::string& name, Transform* dialog, float x, const std::string& caption,
+               Color fill) {
+    return TextButton(name, dialog, Place::Centered({x, ActionRowY}, ActionSize), caption, fill,
+                      S::ButtonSize);
+}
+} // namespace
+
+namespace SettingsScreenBuilder {
+
+SettingsWidget* BuildSettings() {
+    Canvas* canvas = RootCanvas("SettingsCanvas", SettingsOrder);
+    auto* settings = canvas->gameObject->AddComponent<SettingsWidget>();
+    Transform* dialog =
+        BuildControls(settings, canvas->transform, "SettingsScreenWidgetRoot", "SETTINGS");
+    settings->SettingsScreenWidgetRoot = dialog->parent()->gameObject;
+
+    settings->BackButton = TextButton("BackButton", dialog, Place::At({0, 1}, {24, -24}, {140, 56}),
+                                      "Back", S::Secondary, S::ButtonSize);
+    settings->ReportButton = Action("ReportButton", dialog, -ToggleStep, "Report issue", S::Accent);
+    CaptionOf(settings->ReportButton)->color = S::TextDark;
+    settings->PrivacyButton = Action("PrivacyButton", dialog, 0, "Privacy", S::Muted);
+    settings->LanguageButton =
+        Action("LanguageButton", dialog, ToggleStep, "Language: English", S::Muted);
+    settings->SettingsScreenWidgetRoot->SetActive(false);
+    return settings;
+}
+
+PausePopupWidget* BuildPausePopup() {
+    Canvas* canvas = RootCanvas("PausePopupCanvas", PausePopupOrder);
+    auto* popup = canvas->gameObject->AddComponent<PausePopupWidget>();
+    Transform* dialog = BuildControls(popup, canvas->transform, "PausePopupWidgetRoot", "PAUSED");
+    popup->PausePopupWidgetRoot = dialog->parent()->gameObject;
+
+    const float half = ActionSize.x / 2 + 16;
+    popup->ReportButton = Action("ReportButton", dialog, -half, "Resume", S::Positive);
+    popup->PrivacyButton = Action("PrivacyButton", dialog, half, "Main menu", S::Danger);
+    popup->PausePopupWidgetRoot->SetActive(false);
+    return popup;
+}
+
+} // namespace SettingsScreenBuilder

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/menus/Weapon.hpp"
+#include "kit/shooter/WeaponData.hpp"
+
+#include <vector>
+
+// The weapons on sale, in shop order; the first is the one every new player owns. Each is
+// the shooter kit's weapon slot of the same name, and its statistics are read from that slot,
+// so the shop shows how the weapon really fights.
+std::vector<Weapon> ShopWeapons();
+
+// A kit slot's statistics as the shop's bars show them: the damage of one trigger pull at the
+// head, the fire rate as a share of the fastest slot's, the clip and the reload seconds.
+void ReadStatistics(const WeaponData& slot, float fastestFireRate, Weapon& weapon);

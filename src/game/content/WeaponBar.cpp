@@ -1,0 +1,47 @@
+#include "game/content/WeaponBar.hpp"
+
+#include "engine/core/Transform.hpp"
+#include "engine/ui/LayoutGroup.hpp"
+#include "game/content/MenuStyle.hpp"
+#include "game/content/MenuWidgets.hpp"
+#include "game/content/OutlineFrame.hpp"
+#include "game/content/ShopWeapons.hpp"
+#include "game/content/WeaponTiles.hpp"
+#include "game/menus/WeaponComponent.hpp"
+
+namespace {
+using namespace MenuWidgets;
+namespace S = MenuStyle;
+
+constexpr Vector2 ButtonSize{104, 78};
+constexpr float Spacing = 8;
+} // namespace
+
+namespace WeaponBar {
+
+GameObject* Build(Transform* hudCanvas, PlayerWeapons* switcher) {
+    const std::vector<Weapon> weapons = ShopWeapons();
+    const float width = static_cast<float>(weapons.size()) * (ButtonSize.x + Spacing) - Spacing;
+    GameObject* bar =
+        Element("WeaponBar", hudCanvas, Place::At({0.5f, 0}, {0, 14}, {width, ButtonSize.y}));
+    auto* row = bar->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = Spacing;
+    for (const Weapon& weapon : weapons) {
+        Button* button = PlainButton("weaponButton" + weapon.Id, bar->transform,
+                                     Place::Centered({0, 0}, ButtonSize), S::Panel);
+        auto* selector = button->gameObject->AddComponent<WeaponComponent>();
+        selector->weapon = weapon;
+        selector->weaponButton = button;
+        selector->weaponSwitcher = switcher;
+        const WeaponTileFace face =
+            BuildWeaponTileFace(button->transform, "weaponIcon", "LockedGo", 22, 14);
+        face.name->text = weapon.name;
+        selector->weaponIcon = face.icon;
+        selector->LockedGo = face.lock;
+        selector->Selected =
+            OutlineFrame("Selected", button->transform, Place::Fill(), 4, S::Accent);
+    }
+    return bar;
+}
+
+} // namespace WeaponBar

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/menus/Weapon.hpp"
+
+// A weapon's icon on the player profile, with a lock while the weapon is not owned.
+class ProfileWeaponComponent : public Behaviour {
+  public:
+    Weapon weapon;
+    Ref<Image> weaponIcon;
+    Ref<GameObject> LockedGo;
+
+    void Start() override;
+};

@@ -1,0 +1,105 @@
+#include "game/menus/PlayerProfileWidget.hpp"
+#include "game/content/ShopWeapons.hpp"
+#include "game/menus/ProfileWeaponComponent.hpp"
+#include "game/state/Prefs.hpp"
+
+#include "game/menus/FindUnder.hpp"
+#include "game/support/MenuFixture.hpp"
+
+#include <optional>
+
+namespace {
+
+using Profile = MenuFixture;
+
+struct TotalsCase {
+    const char* name;
+    std::optional<int> kills, headshots;
+    const char* killsShown;
+    const char* headshotsShown;
+};
+
+class ProfileTotals : public MenuFixture, public ::testing::WithParamInterface<TotalsCase> {};
+
+TEST_P(ProfileTotals, ShowTheStoredLifetimeTotals) {
+    const TotalsCase& c = GetParam();
+    if (c.kills) Prefs::TotalKills.Set(*c.kills);
+    if (c.headshots) Prefs::HeadshotKills.Set(*c.headshots);
+    LoadMenu();
+    ASSERT_TRUE(Click("PlayerProfileButton"));
+    EXPECT_TRUE(IsShown("playerProfileWidget"));
+    EXPECT_EQ(TextOf("killsStats"), c.killsShown);
+    EXPECT_EQ(TextOf("headshotsStats"), c.headshotsShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileTotals,
+    ::testing::Values(TotalsCase{"Stored", 57, 12, "57", "12"},
+                      TotalsCase{"NeitherStored", std::nullopt, std::nullopt, "0", "0"},
+                      TotalsCase{"OnlyKills", 9, std::nullopt, "9", "0"},
+                      TotalsCase{"Large", 2147483647, 1000000, "2147483647", "1000000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Profile, ReadsTheTotalsEachTimeItOpensAndNotWhileOpen) {
+    Prefs::TotalKills.Set(57);
+    LoadMenu();
+    ASSERT_TRUE(Click("PlayerProfileButton"));
+    EXPECT_EQ(TextOf("killsStats"), "57");
+    Prefs::TotalKills.Set(60);
+    Step(5);
+    EXPECT_EQ(TextOf("killsStats"), "57");
+    ASSERT_TRUE(FindUnder::ClickUnder("playerProfileWidget", "BackButton"));
+    EXPECT_FALSE(IsShown("playerProfileWidget"));
+    EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
+    ASSERT_TRUE(Click("PlayerProfileButton"));
+    EXPECT_EQ(TextOf("killsStats"), "60");
+}
+
+TEST_F(Profile, ShowsEveryWeaponOnSaleLockedUntilOwned) {
+    const std::vector<Weapon> weapons = ShopWeapons();
+    ASSERT_GE(weapons.size(), 2u);
+    Prefs::IsLocked.Set(weapons[0].Id, Prefs::Owned);
+    Prefs::IsLocked.Set(weapons[1].Id, Prefs::NotOwned);
+    LoadMenu();
+    ASSERT_TRUE(Click("PlayerProfileButton"));
+    Step();
+    for (std::size_t i = 0; i < weapons.size(); ++i) {
+        SCOPED_TRACE(weapons[i].Id);
+        GameObject* tile = FindUnder::Under("playerProfileWidget", "ProfileWeapon" + weapons[i].Id);
+        ASSERT_TRUE(tile && tile->activeInHierarchy());
+        auto* icon = tile->GetComponent<ProfileWeaponComponent>();
+        ASSERT_TRUE(icon && icon->LockedGo);
+        EXPECT_EQ(icon->LockedGo->activeSelf(), i != 0);
+    }
+}
+
+struct OpenCase {
+    const char* button;
+    const char* root;
+    const char* closer;
+};
+
+class OpenedFromTheMenus : public MenuFixture, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenedFromTheMenus, OpenOverTheHomeScreenAndTheirBackButtonsOnlyCloseThem) {
+    const OpenCase& c = GetParam();
+    LoadMenu();
+    ASSERT_TRUE(Click(c.button));
+    EXPECT_TRUE(IsShown(c.root));
+    EXPECT_TRUE(IsShown("topBarWidget"));
+    EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
+    StepSeconds(1.1f);
+    ASSERT_TRUE(FindUnder::ClickUnder(c.root, c.closer));
+    EXPECT_FALSE(IsShown(c.root));
+    EXPECT_TRUE(IsShown("topBarWidget"));
+    EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, OpenedFromTheMenus,
+    ::testing::Values(OpenCase{"SettingsButton", "SettingsScreenWidgetRoot", "BackButton"},
+                      OpenCase{"PlayerProfileButton", "playerProfileWidget", "BackButton"},
+                      OpenCase{"rankingButton", "rankingWidget", "BackButton"},
+                      OpenCase{"RankingButton", "rankingWidget", "BackButton"}));
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "game/content/WeaponBar.hpp"
+#include "game/content/MenuScene.hpp"
+#include "game/content/ProfileWeaponIcons.hpp"
+#include "game/menus/ProfileWeaponComponent.hpp"
+#include "game/menus/WeaponComponent.hpp"
+#include "kit/shooter/PlayerWeapons.hpp"
+
+#include "ShopFixture.hpp"
+
+namespace {
+
+int SlotOf(const std::string& id) {
+    const auto slots = DefaultWeaponSlots();
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].name == id) return static_cast<int>(i);
+    return -1;
+}
+
+// A level with the kit's weapon switcher and the weapon bar on its HUD.
+class WeaponBarFixture : public ShopFixture {
+  protected:
+    static constexpr int LevelIndex = 1;
+
+    void SetUp() override {
+        ShopFixture::SetUp();
+        SceneManager::SetBuildList(
+            {{MenuScene::Name, MenuScene::Build},
+             {"WeaponLevel", [] {
+                  auto* weapons = GameObject::Create("Player")->AddComponent<PlayerWeapons>();
+                  Canvas* hud = MenuWidgets::RootCanvas("HudCanvas", 0);
+                  WeaponBar::Build(hud->transform, weapons);
+              }}});
+        // The shop has run once: the AK-47 is owned and equipped in slot 5.
+        Prefs::IsFirstPlay.Set(1);
+        for (const char* id : {"AK47", "M4A1", "Sniper"})
+            Prefs::IsLocked.Set(id, Prefs::Owned);
+        Prefs::GameGunIndex.Set(5);
+    }
+
+    static void LoadLevel() {
+        SceneManager::LoadSceneNow(LevelIndex);
+        Step();
+    }
+    static PlayerWeapons* Switcher() { return FindAny("Player")->GetComponent<PlayerWeapons>(); }
+    static std::vector<std::string> Marked() {
+        std::vector<std::string> marked;
+        for (WeaponComponent* selector :
+             FindAny("WeaponBar")->GetComponentsInChildren<WeaponComponent>(true))
+            if (selector->Selected->activeSelf()) marked.push_back(selector->weapon.Id);
+        return marked;
+    }
+    static bool Tap(const std::string& id) { return Click("weaponButton" + id); }
+};
+
+TEST_F(WeaponBarFixture, ShowsLocksOnlyOnWeaponsNotOwnedAndMarksNothingAtFirst) {
+    LoadLevel();
+    for (WeaponComponent* selector :
+         FindAny("WeaponBar")->GetComponentsInChildren<WeaponComponent>(true)) {
+        const bool owned = selector->weapon.Id == "AK47" || selector->weapon.Id == "M4A1" ||
+                           selector->weapon.Id == "Sniper";
+        EXPECT_EQ(selector->LockedGo->activeSelf(), !owned) << selector->weapon.Id;
+    }
+    EXPECT_TRUE(Marked().empty());
+    EXPECT_EQ(Switcher()->CurrentSlot(), SlotOf("AK47"));
+}
+
+struct TapCase {
+    const char* name;
+    std::vector<std::string> taps;
+    const char* equipped; // "CurrentWeapon" afterwards
+    const char* inHand;   // the kit's weapon
+    std::vector<std::string> marked;
+};
+
+class WeaponBarTaps : public WeaponBarFixture, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(WeaponBarTaps, SwitchOwnedWeaponsAndLeaveTheStartingSlotAlone) {
+    const TapCase& c = GetParam();
+    LoadLevel();
+    for (const std::string& id : c.taps)
+        Tap(id);
+    EXPECT_EQ(Prefs::CurrentWeapon.Get(), c.equipped);
+    EXPECT_EQ(Switcher()->CurrentSlot(), SlotOf(c.inHand));
+    EXPECT_EQ(Marked(), c.marked);
+    EXPECT_EQ(Prefs::GameGunIndex.Get(), 5) << "the next level starts with the shop's weapon";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, WeaponBarTaps,
+    ::testing::Values(TapCase{"OwnedWeapon", {"M4A1"}, "M4A1", "M4A1", {"M4A1"}},
+                      TapCase{"NotOwned", {"UZI"}, "AK47", "AK47", {}},
+                      TapCase{"TwoPicks", {"Sniper", "M4A1"}, "M4A1", "M4A1", {"M4A1"}},
+                      TapCase{"PickThenLocked", {"Sniper", "MP5"}, "Sniper", "Sniper", {"Sniper"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WeaponBarFixture, APickReachesOnlyTheBarOfItsOwnLevel) {
+    LoadLevel();
+    LoadLevel();
+    EXPECT_EQ(WeaponComponent::OnGunSelectionChanged.Count(), 3u)
+        << "the previous level's selectors still listen";
+    Tap("Sniper");
+    EXPECT_EQ(Marked(), std::vector<std::string>{"Sniper"});
+}
+
+TEST_F(WeaponBarFixture, TheNextLevelStartsWithTheShopsSlotWhileTheShopShowsTheLevelsPick) {
+    LoadLevel();
+    ASSERT_TRUE(Tap("M4A1"));
+    LoadLevel();
+    EXPECT_EQ(Switcher()->CurrentSlot(), 5);
+    OpenShop();
+    ASSERT_TRUE(Click("WeaponCellM4A1"));
+    EXPECT_EQ(Caption(), ShopWidget::EquippedCaption);
+    EXPECT_TRUE(In("WeaponCellM4A1", "selectedMask")->activeInHierarchy());
+    ASSERT_TRUE(Click("WeaponCellAK47"));
+    EXPECT_EQ(Caption(), ShopWidget::EquipCaption);
+}
+
+TEST_F(WeaponBarFixture, ProfileIconsLockTheWeaponsNotOwned) {
+    SceneManager::SetBuildList({{"Profile", [] {
+                                     Canvas* canvas = MenuWidgets::RootCanvas("ProfileCanvas", 0);
+                                     ProfileWeaponIcons::Build(canvas->transform, Place::Fill());
+                                 }}});
+    SceneManager::LoadSceneNow(0);
+    Step();
+    const auto icons = FindAny("ProfileWeapons")->GetComponentsInChildren<ProfileWeaponComponent>();
+    ASSERT_GE(icons.size(), 6u);
+    for (ProfileWeaponComponent* icon : icons)
+        EXPECT_EQ(icon->LockedGo->activeSelf(), !icon->weapon.IsOwned()) << icon->weapon.Id;
+    EXPECT_FALSE(
+        FindAny("ProfileWeaponM4A1")->transform->Find("LockedGo")->gameObject->activeSelf());
+    EXPECT_TRUE(FindAny("ProfileWeaponUZI")->transform->Find("LockedGo")->gameObject->activeSelf());
+}
+
+} // namespace

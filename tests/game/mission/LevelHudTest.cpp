@@ -1,0 +1,142 @@
+#include "game/content/LevelHud.hpp"
+#include "game/content/Campaign.hpp"
+#include "game/content/LevelScene.hpp"
+#include "game/mission/HealthText.hpp"
+#include "game/mission/MinimapSystem.hpp"
+#include "game/mission/SmoothMouseLook.hpp"
+#include "kit/hud/DamageHud.hpp"
+#include "kit/shooter/EnemyAI.hpp"
+
+#include "MissionFixture.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// The first level of the campaign, as the game loads it.
+class LevelHudTest : public MissionTest {
+  protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        std::vector<SceneEntry> scenes(BuildIndex::FirstLevel);
+        LevelScene::AddTo(scenes, ConfiguredCampaign());
+        SceneManager::SetBuildList(std::move(scenes));
+        GameManager* manager = nullptr;
+        {
+            DeferMoments scope;
+            manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+            manager->episodes = ConfiguredCampaign();
+        }
+        manager->currentEpisode = manager->episodes[0];
+        manager->currentLevel = manager->currentEpisode.levels[0];
+        SceneManager::LoadSceneNow(manager->currentLevel.levelSceneIndex);
+        StepFrames(1);
+    }
+
+    static GameObject* View() {
+        return FPSPlayer::Instance->transform->Find("PlayerView")->gameObject;
+    }
+
+    // The icons under the map panel that stand for obj.
+    static std::vector<MinimapIcon*> IconsOf(const GameObject* obj) {
+        std::vector<MinimapIcon*> icons;
+        GameObject* root = GameObject::Find("LevelHud/MinimapPanel/MinimapIcons");
+        EXPECT_NE(root, nullptr);
+        if (!root) return icons;
+        for (MinimapIcon* icon : root->GetComponentsInChildren<MinimapIcon>(true))
+            if (icon->target && icon->target->gameObject == obj) icons.push_back(icon);
+        return icons;
+    }
+
+    static std::vector<CharacterDamage*> LiveEnemies() {
+        std::vector<CharacterDamage*> live;
+        World::Get().ForEachRoot([&](GameObject* root) {
+            auto* damage = root->GetComponent<CharacterDamage>();
+            if (damage && root->activeSelf() && !damage->IsDead()) live.push_back(damage);
+        });
+        return live;
+    }
+};
+
+TEST_F(LevelHudTest, TheLookCameraTurnsThePlayersView) {
+    auto* look = View()->GetComponent<SmoothMouseLook>();
+    ASSERT_NE(look, nullptr);
+    StepSeconds(0.5f);
+    const float yawBefore = View()->transform->eulerAngles().y;
+    for (int i = 0; i < 50; ++i) {
+        Input::AddAxisDelta("Mouse X", 10); // one axis unit: 3 degrees a frame
+        StepFrames(1);
+    }
+    StepSeconds(1);
+    EXPECT_NEAR(look->rotationX, 150, 1e-2f);
+    EXPECT_NEAR(Mathf::DeltaAngle(yawBefore, View()->transform->eulerAngles().y), 150, 0.1f);
+}
+
+TEST_F(LevelHudTest, EveryLiveEnemyHasOneIconAndAFallenOneLosesIt) {
+    FPSPlayer::Instance->hitPoints = 1e6f; // this test is about the map, not survival
+    for (int second = 0; second < 20 && LiveEnemies().size() < 2; ++second)
+        StepSeconds(1);
+    const std::vector<CharacterDamage*> enemies = LiveEnemies();
+    ASSERT_GE(enemies.size(), 2u);
+    StepFrames(2);
+    for (CharacterDamage* enemy : enemies) {
+        const std::vector<MinimapIcon*> icons = IconsOf(enemy->gameObject);
+        ASSERT_EQ(icons.size(), 1u) << enemy->gameObject->name;
+        EXPECT_TRUE(icons[0]->gameObject->activeSelf()) << "an arena fits inside the map";
+        EXPECT_EQ(icons[0]->image->spritePath, "Minimap/Enemy");
+    }
+
+    CharacterDamage* fallen = enemies[0];
+    MinimapIcon* icon = IconsOf(fallen->gameObject)[0];
+    fallen->ApplyDamage(1e4f, false, FPSPlayer::Instance->transform->position());
+    StepSeconds(1);
+    EXPECT_FALSE(icon->gameObject->activeSelf());
+    EXPECT_TRUE(IconsOf(enemies[1]->gameObject)[0]->gameObject->activeSelf());
+}
+
+TEST_F(LevelHudTest, TheMapTurnsWithTheHeadingButNotWithTheTilt) {
+    FPSPlayer::Instance->hitPoints = 1e6f;
+    for (int second = 0; second < 20 && LiveEnemies().empty(); ++second)
+        StepSeconds(1);
+    ASSERT_FALSE(LiveEnemies().empty());
+    GameObject* enemy = LiveEnemies()[0]->gameObject;
+    auto* look = View()->GetComponent<SmoothMouseLook>();
+    const auto placeAfterLooking = [&](float yaw, float pitch) {
+        look->rotationX = yaw;
+        look->rotationY = pitch;
+        look->playerMovedTime = Time::time; // straight there
+        enemy->GetComponent<EnemyAI>()->SetEnabled(false);
+        StepFrames(2);
+        return RectTransform::On(IconsOf(enemy)[0]->gameObject)->anchoredPosition;
+    };
+    const Vector2 level = placeAfterLooking(30, 0);
+    const Vector2 tilted = placeAfterLooking(30, 60);
+    const Vector2 turned = placeAfterLooking(120, 0);
+    EXPECT_NEAR(tilted.x, level.x, 1e-2f);
+    EXPECT_NEAR(tilted.y, level.y, 1e-2f);
+    // A quarter turn right moves what was ahead of the player to its left on the map.
+    EXPECT_NEAR(turned.x, -level.y, 1e-2f);
+    EXPECT_NEAR(turned.y, level.x, 1e-2f);
+}
+
+TEST_F(LevelHudTest, AHitOnThePlayerReddensTheScreenAndReachesTheHealthCaption) {
+    StepFrames(1);
+    ASSERT_TRUE(DamageHud::Instance);
+    auto* health = GameObject::Find("LevelHud/HealthText")->GetComponent<HealthText>();
+    ASSERT_NE(health, nullptr);
+    EXPECT_FLOAT_EQ(health->healthGui, FPSPlayer::Instance->hitPoints);
+    EXPECT_FLOAT_EQ(DamageHud::Instance->Redness(), 0);
+
+    const Vector3 behind =
+        FPSPlayer::Instance->transform->position() - View()->transform->forward() * 5;
+    FPSPlayer::Instance->ApplyDamage(20, behind);
+    EXPECT_GT(DamageHud::Instance->Redness(), 0);
+    EXPECT_FLOAT_EQ(health->healthGui, FPSPlayer::Instance->maximumHitPoints - 20);
+    StepFrames(1);
+    float brightest = 0;
+    for (const Ref<Image>& mark : DamageHud::Instance->indicators)
+        brightest = std::max(brightest, mark->color.a);
+    EXPECT_GT(brightest, 0);
+    EXPECT_EQ(GameObject::Find("LevelHud/HealthText")->GetComponent<Text>()->text, "HP");
+}
+} // namespace
