@@ -1,7 +1,6 @@
 #include "app/autoplay/FightPilot.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Camera.hpp"
 #include "engine/platform/Input.hpp"
@@ -141,9 +140,9 @@ Vector3 FightPilot::Unstuck(Vector3 feet, Vector3 wish) {
     stallCheckAt = now + StallSeconds;
     stallFrom = feet;
     if (!stalled) return wish;
-    // Pressed against a corner of cover: a short step across the way out of it.
-    const float side = Random::value() < 0.5f ? -1.0f : 1.0f;
-    dodge = Vector3::Cross(Vector3::up(), wish).normalized() * side - wish * 0.5f;
+    // Pressed against a corner of cover: a short step back and across, to each side in turn.
+    dodgeSide = -dodgeSide;
+    dodge = Vector3::Cross(Vector3::up(), wish).normalized() * dodgeSide - wish * 0.5f;
     dodge = dodge.normalized();
     dodgeUntil = now + DodgeSeconds;
     return dodge;

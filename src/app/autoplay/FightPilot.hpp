@@ -55,5 +55,6 @@ class FightPilot {
     Vector3 stallFrom;
     double stallCheckAt = 0;
     Vector3 dodge;
+    float dodgeSide = 1;
     double dodgeUntil = 0;
 };

@@ -74,11 +74,6 @@ bool NavigationGrid::IsBlocked(Vector3 point) const {
     return !cell || At(*cell) == Square::Blocked;
 }
 
-bool NavigationGrid::IsCrowded(Vector3 point) const {
-    const auto cell = CellAt(point);
-    return cell && At(*cell) == Square::Crowded;
-}
-
 bool NavigationGrid::ClearLine(Vector3 from, Vector3 to) const {
     from.y = to.y = 0;
     const float length = Vector3::Distance(from, to);
@@ -188,7 +183,8 @@ std::optional<NavigationGrid::Cell> NavigationGrid::NearestUnblocked(Cell cell) 
 }
 
 std::optional<Vector3> NavigationGrid::NextWaypoint(Vector3 from, Vector3 to) const {
-    auto start = CellAt(from), goal = CellAt(to);
+    const auto start = CellAt(from);
+    auto goal = CellAt(to);
     if (!start || !goal) return to;
     // A goal under cover is reached as near as the cover lets one come.
     const auto reachable = NearestUnblocked(*goal);

@@ -10,8 +10,9 @@
 class NavigationGrid {
   public:
     static constexpr float CellSize = 0.5f;
-    // Obstacles lower than this are stepped over; higher than this pass overhead.
+    // Obstacles no higher than this are stepped over...
     static constexpr float StepHeight = 0.35f;
+    // ...and those starting above this pass overhead.
     static constexpr float HeadHeight = 1.8f;
 
     NavigationGrid() = default;
@@ -26,7 +27,6 @@ class NavigationGrid {
     bool IsEmpty() const { return columns == 0 || rows == 0; }
     // Under an obstacle, or outside the area.
     bool IsBlocked(Vector3 point) const;
-    bool IsCrowded(Vector3 point) const;
 
     // The point to head for next on a shortest way from `from` to `to`: `to` itself when the
     // straight line is clear, nothing when no way leads there. A `to` under an obstacle

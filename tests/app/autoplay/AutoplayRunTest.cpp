@@ -149,13 +149,22 @@ TEST(AutoplayRun, LiveCountsStayLevelFromOneReturnToTheMenuToTheNext) {
     EXPECT_EQ(run.missions.front().level, "1-1") << "a finished campaign is played again";
     ASSERT_GE(run.counts.size(), 5u) << "too few returns to the menu to tell";
     // Memory may settle a little as caches fill; objects and subscriptions may not move.
+    // Under AddressSanitizer freed memory stays resident in its quarantine, so there the
+    // memory says nothing (its leak check at exit speaks instead).
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool memoryTells = false;
+#else
+    constexpr bool memoryTells = true;
+#endif
     constexpr long MemorySlackKb = 4096;
     const Counts& first = run.counts.front();
     for (std::size_t i = 1; i < run.counts.size(); ++i) {
         SCOPED_TRACE("return " + std::to_string(i + 1));
         EXPECT_EQ(run.counts[i].objects, first.objects);
         EXPECT_EQ(run.counts[i].subscriptions, first.subscriptions);
-        EXPECT_LE(run.counts[i].memoryKb, first.memoryKb + MemorySlackKb);
+        if (memoryTells) {
+            EXPECT_LE(run.counts[i].memoryKb, first.memoryKb + MemorySlackKb);
+        }
     }
 }
 } // namespace
