@@ -15,6 +15,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -34,7 +35,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 50;
-constexpr int kMostRuns = 120; // kills plus the runs that ended before their moment came
+constexpr int kMostRuns = 150; // kills plus the runs that ended before their moment came
 constexpr std::uint32_t kSeed = 1109;
 
 const fs::path kScript = fs::path(__FILE__).parent_path() / "replayable-mission.script";
@@ -201,10 +202,14 @@ TEST_F(CrashRestart, FiftyKillsInARowLoseNothingAndTheStoreAlwaysOpens) {
             wholeRun * (static_cast<double>(dice()) / 4294967296.0));
         GameRun run(data, output);
         ASSERT_TRUE(run.Started());
-        if (run.KillAt(moment))
+        if (run.KillAt(moment)) {
             ++kills;
-        else
+        } else {
             ASSERT_EQ(run.ExitCode(), 0) << "run " << runs << " after " << kills << " kills";
+            // The machine got faster (a first start is slower, or the load fell): aim inside
+            // the shortest whole run seen.
+            wholeRun = std::min(wholeRun, run.Elapsed());
+        }
         const Progress now = ReadProgress(data, problems);
         ASSERT_EQ(problems, "") << "run " << runs << " after " << kills << " kills";
         ASSERT_EQ(Losses(last, now), "") << "run " << runs << " after " << kills << " kills";
