@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -96,7 +97,12 @@ std::map<std::string, Measured> ReadResults(const std::vector<std::string>& path
     std::map<std::string, Measured> results;
     for (const std::string& path : paths) {
         std::ifstream in(path);
-        Json file = Json::parse(in, nullptr, false);
+        std::stringstream raw;
+        raw << in.rdbuf();
+        // Google Benchmark writes a counter's undefined spread as a bare NaN, which JSON lacks.
+        static const std::regex notANumber(R"((:\s*)-?(NaN|nan|Infinity|inf)\b)");
+        Json file =
+            Json::parse(std::regex_replace(raw.str(), notANumber, "$1null"), nullptr, false);
         if (file.is_discarded() || !file.contains("benchmarks")) {
             problem = "cannot read the results in " + path;
             continue;
