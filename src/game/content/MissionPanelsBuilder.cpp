@@ -82,6 +82,7 @@ LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing) {
           TextAnchor::MiddleCenter, S::TextDim);
     handler->playButton = TextButton("playButton", t, Place::At({0.5f, 0}, {0, 36}, {300, 84}),
                                      "PLAY", S::Accent, S::TitleSize - 8);
+    CaptionOf(handler->playButton)->color = S::TextDark;
     return handler;
 }
 
@@ -134,6 +135,7 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
     screen->NextButton = TextButton("NextButton", t, Place::At({0.5f, 0}, {170, 34}, {300, 84}),
                                     "Next", S::Accent, S::TitleSize - 8, "NextButtonText");
     screen->NextButtonText = CaptionOf(screen->NextButton);
+    screen->NextButtonText->color = S::TextDark;
     return screen;
 }
 
