@@ -32,4 +32,6 @@ void PlayerProfileWidget::Hide() {
 void PlayerProfileWidget::Refresh() {
     if (headshotsStats) headshotsStats->text = std::to_string(Prefs::HeadshotKills.Get());
     if (killsStats) killsStats->text = std::to_string(Prefs::TotalKills.Get());
+    for (const Ref<ProfileWeaponComponent>& icon : weaponIcons)
+        if (icon) icon->Refresh();
 }
