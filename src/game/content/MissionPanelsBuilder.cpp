@@ -3,6 +3,7 @@
 #include "engine/core/Transform.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/MenuWidgets.hpp"
+#include "game/content/ShopWeapons.hpp"
 #include "game/state/Utilities.hpp"
 
 namespace {
@@ -78,8 +79,9 @@ LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing) {
           "before the clock runs out: " + Utilities::FloatToTime(briefing.seconds, "#00:00"),
           S::HeadingSize - 4, TextAnchor::MiddleCenter, S::TextLight);
     Label("BriefingControls", t, Place::TopBand(30, 272),
-          "WASD move  -  mouse aim  -  click fire  -  R reload", S::SmallSize,
-          TextAnchor::MiddleCenter, S::TextDim);
+          "WASD move  -  mouse aim  -  click fire  -  R reload  -  1-" +
+              std::to_string(ShopWeapons().size()) + " weapons",
+          S::SmallSize, TextAnchor::MiddleCenter, S::TextDim);
     handler->playButton = TextButton("playButton", t, Place::At({0.5f, 0}, {0, 36}, {300, 84}),
                                      "PLAY", S::Accent, S::TitleSize - 8);
     CaptionOf(handler->playButton)->color = S::TextDark;

@@ -8,6 +8,7 @@
 #include "kit/KitKeys.hpp"
 #include "kit/shooter/HitscanShot.hpp"
 #include "kit/shooter/LookCameraFields.hpp"
+#include "kit/shooter/ShooterHooks.hpp"
 
 #include <cmath>
 #include <string>
@@ -69,9 +70,7 @@ void PlayerWeapons::Update() {
     SettleRecoil();
     if (!input || (player && player->IsDead()) || Time::timeScale <= 0.0f || ammo.empty()) return;
 
-    if (input->slotPress >= 0 && input->slotPress < static_cast<int>(weapons.size()) &&
-        input->slotPress != currentSlot)
-        SelectWeapon(input->slotPress);
+    if (input->slotPress >= 0) PickByKey(input->slotPress);
     if (input->reloadPress) Reload();
     if (IsReloading() && Time::time >= reloadEndTime) {
         ammo[static_cast<std::size_t>(currentSlot)] = Current().clipSize;
@@ -83,6 +82,14 @@ void PlayerWeapons::Update() {
         Fire();
     else
         Reload();
+}
+
+void PlayerWeapons::PickByKey(int key) {
+    if (ShooterHooks::weaponKey) {
+        ShooterHooks::weaponKey(key);
+        return;
+    }
+    if (key < static_cast<int>(weapons.size()) && key != currentSlot) SelectWeapon(key);
 }
 
 void PlayerWeapons::Fire() {

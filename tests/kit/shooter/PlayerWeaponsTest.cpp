@@ -3,6 +3,9 @@
 #include "engine/platform/Debug.hpp"
 #include "kit/KitKeys.hpp"
 #include "kit/shooter/HitBox.hpp"
+#include "kit/shooter/ShooterHooks.hpp"
+
+#include <vector>
 
 namespace {
 struct PlayerWeaponsTest : ShooterFixture {
@@ -191,6 +194,44 @@ TEST_F(PlayerWeaponsTest, SelectWeaponSwitchesTheModelAndRefusesUnknownSlots) {
     EXPECT_EQ(parts.weapons->CurrentSlot(), 2);
     EXPECT_EQ(log.CountErrors(), 1u);
 }
+
+struct KeyCase {
+    const char* name;
+    const char* key;
+    bool gameMapsKeys;
+    int expectedSlot;
+    std::vector<int> keysForTheGame;
+};
+class NumberKey : public PlayerWeaponsTest, public ::testing::WithParamInterface<KeyCase> {
+  protected:
+    void TearDown() override {
+        ShooterHooks::weaponKey = nullptr;
+        PlayerWeaponsTest::TearDown();
+    }
+};
+
+TEST_P(NumberKey, SwitchesItsSlotUnlessTheGameMapsTheKeys) {
+    const KeyCase& c = GetParam();
+    std::vector<int> heard;
+    if (c.gameMapsKeys) ShooterHooks::weaponKey = [&](int key) { heard.push_back(key); };
+    MakeArena();
+    Engine::Step(1.0f / 60);
+    parts.weapons->SelectWeapon(0);
+    Input::SetKey(c.key, true);
+    Engine::Step(1.0f / 60);
+    Input::SetKey(c.key, false);
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(parts.weapons->CurrentSlot(), c.expectedSlot);
+    EXPECT_EQ(heard, c.keysForTheGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberKey,
+                         ::testing::Values(KeyCase{"KitSwitchesToTheKeysSlot", "3", false, 2, {}},
+                                           KeyCase{
+                                               "KitIgnoresAKeyBeyondItsSlots", "9", false, 0, {}},
+                                           KeyCase{"GameDecides", "3", true, 0, {2}},
+                                           KeyCase{"GameHearsEveryKey", "9", true, 0, {8}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerWeaponsTest, SightsSetTheSensitivityInEffectEveryFrame) {
     MakeArena();
