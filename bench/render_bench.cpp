@@ -1,12 +1,15 @@
-// How long one software-rendered frame of a busy arena takes at 1280 x 720, and how much of
-// it is the projection, clipping and sorting before any pixel is drawn.
+// How long one software-rendered frame takes at 1280 x 720: a busy arena, how much of that is
+// the projection, clipping and sorting before any pixel is drawn, and the game's home screen
+// (all text and pictures).
 #include "app/render/CameraView.hpp"
 #include "app/render/OffscreenFrame.hpp"
 #include "app/render/WorldGeometry.hpp"
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/Camera.hpp"
+#include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "engine/platform/Screen.hpp"
+#include "game/content/GameScenes.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +91,24 @@ void BM_GeometryOnly(benchmark::State& state) {
     Engine::Reset();
 }
 BENCHMARK(BM_GeometryOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+void BM_HomeScreenFrame(benchmark::State& state) {
+    Engine::Reset();
+    Screen::width = Width;
+    Screen::height = Height;
+    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+    InstallGameScenes();
+    SceneManager::LoadSceneNow(SceneManager::BuildIndexOf("Menu"));
+    for (int i = 0; i < 10; ++i)
+        Engine::Step(1.0f / 60);
+    OffscreenFrame frame(Width, Height);
+    for (auto _ : state)
+        frame.Render();
+    Engine::Reset();
+}
+BENCHMARK(BM_HomeScreenFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -44,7 +44,7 @@ struct EpisodeLook {
     bool city;
 };
 
-const EpisodeLook Looks[7] = {
+const EpisodeLook Looks[] = {
     {0xf7b267, 0xf4845f, 0xfff1c1, 0xc9844a, 0x8f4f25, false}, // desert
     {0x6fc3ee, 0xd6f0ff, 0xfff6b0, 0x4f8a3c, 0x2b5a27, false}, // forest
     {0x9fb3cf, 0xf2f5f9, 0xffffff, 0xc9d3df, 0x7d8ba0, false}, // snow
@@ -57,7 +57,7 @@ const EpisodeLook Looks[7] = {
 
 namespace Artwork {
 void Episode(PictureCanvas& c, int episode) {
-    const EpisodeLook& look = Looks[episode % 7];
+    const EpisodeLook& look = Looks[episode % (sizeof Looks / sizeof Looks[0])];
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     c.VerticalGradient(Rgba::Hex(look.skyTop), Rgba::Hex(look.skyBottom));
     c.Circle(w * 0.75f, h * 0.3f, h * 0.12f, Rgba::Hex(look.sun));
@@ -159,8 +159,46 @@ void MenuBackground(PictureCanvas& c) {
 
 void RankingRow(PictureCanvas& c, unsigned light, unsigned dark, float alpha) {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.RoundedRect(0, 0, w, h, 14, Vertical(Rgba::Hex(light, alpha), Rgba::Hex(dark, alpha), 0, h));
-    c.FillShape(RoundedRectShape(4, 3, w - 8, h * 0.35f, 10), Rgba{1, 1, 1, 0.2f}, 0, 0, w, h);
+    c.RoundedRect(0, 0, w, h, h * 0.2f,
+                  Vertical(Rgba::Hex(light, alpha), Rgba::Hex(dark, alpha), 0, h));
+    c.Rect(h * 0.2f, 1, w - h * 0.4f, 1, Rgba{1, 1, 1, 0.12f});
+}
+
+void RankDisc(PictureCanvas& c, unsigned light, unsigned dark) {
+    float r = static_cast<float>(c.width()) / 2;
+    c.Circle(r, r, r - 1, Rgba::Hex(dark));
+    c.FillShape([r](float x,
+                    float y) { return (x - r) * (x - r) + (y - r) * (y - r) <= (r - 6) * (r - 6); },
+                Vertical(Rgba::Hex(light), Rgba::Hex(light).Mixed(Rgba::Hex(dark), 0.5f), 0, 2 * r),
+                0, 0, 2 * r, 2 * r);
+    c.FillShape(RoundedRectShape(r * 0.45f, r * 0.3f, r * 1.1f, r * 0.5f, r * 0.25f),
+                Rgba{1, 1, 1, 0.25f}, 0, 0, 2 * r, 2 * r);
+}
+
+void Avatar(PictureCanvas& c, unsigned colour) {
+    float r = static_cast<float>(c.width()) / 2;
+    c.Circle(r, r, r - 1, Rgba::Hex(colour));
+    Rgba person = Rgba::Hex(colour).Mixed(Rgba::Hex(0xffffff), 0.8f);
+    c.Circle(r, r * 0.78f, r * 0.32f, person);
+    // Shoulders: the top of a wide disc, cut off by the avatar's round edge.
+    c.FillShape(
+        [r](float x, float y) {
+            float dx = x - r, dy = y - r * 1.75f;
+            return dx * dx + dy * dy <= r * r * 0.5f &&
+                   (x - r) * (x - r) + (y - r) * (y - r) <= (r - 1) * (r - 1);
+        },
+        person, 0, 0, 2 * r, 2 * r);
+}
+
+void Flag(PictureCanvas& c, unsigned first, unsigned second, unsigned third, bool vertical) {
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const unsigned stripes[3] = {first, second, third};
+    for (int i = 0; i < 3; ++i) {
+        if (vertical)
+            c.Rect(w * i / 3, 0, w / 3 + 1, h, Rgba::Hex(stripes[i]));
+        else
+            c.Rect(0, h * i / 3, w, h / 3 + 1, Rgba::Hex(stripes[i]));
+    }
 }
 
 void MinimapPlayer(PictureCanvas& c) {

@@ -25,6 +25,12 @@ void WeaponIcon(PictureCanvas& c, const Gun& gun, const std::string& name);
 void Loading(PictureCanvas& c, int variant);
 void MenuBackground(PictureCanvas& c);
 void RankingRow(PictureCanvas& c, unsigned light, unsigned dark, float alpha);
+// A medal-like disc for a rank.
+void RankDisc(PictureCanvas& c, unsigned light, unsigned dark);
+// A player's picture: a head and shoulders on a coloured disc.
+void Avatar(PictureCanvas& c, unsigned colour);
+// Three stripes, side by side or one above the other.
+void Flag(PictureCanvas& c, unsigned first, unsigned second, unsigned third, bool vertical);
 void MinimapPlayer(PictureCanvas& c);
 void MinimapEnemy(PictureCanvas& c);
 void MinimapPickup(PictureCanvas& c);

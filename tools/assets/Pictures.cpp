@@ -5,8 +5,8 @@
 std::vector<PictureSpec> AllPictures() {
     using namespace Artwork;
     std::vector<PictureSpec> pictures;
-    // Episode ids count from 0 in the campaign; a few spare ones let it grow.
-    for (int e = 0; e <= 6; ++e)
+    // One per episode of the configured campaign, whose ids count from 0.
+    for (int e = 0; e <= 3; ++e)
         pictures.push_back(
             {"Episodes/" + std::to_string(e), 320, 200, [e](PictureCanvas& c) { Episode(c, e); }});
 
@@ -35,14 +35,41 @@ std::vector<PictureSpec> AllPictures() {
         pictures.push_back(
             {"Loading/" + std::to_string(v), 640, 360, [v](PictureCanvas& c) { Loading(c, v); }});
 
-    pictures.push_back(
-        {"Ranking/Gold", 512, 64, [](PictureCanvas& c) { RankingRow(c, 0xf3d36b, 0xa07b1c, 1); }});
-    pictures.push_back({"Ranking/Silver", 512, 64,
-                        [](PictureCanvas& c) { RankingRow(c, 0xe8ecf0, 0x8a9099, 1); }});
-    pictures.push_back({"Ranking/Bronze", 512, 64,
-                        [](PictureCanvas& c) { RankingRow(c, 0xe09a5a, 0x7a4a1c, 1); }});
-    pictures.push_back({"Ranking/Row", 512, 64,
-                        [](PictureCanvas& c) { RankingRow(c, 0x3a4656, 0x222a35, 0.85f); }});
+    // The rankings screen: a disc per rank, row backgrounds, player pictures and flags.
+    struct Metal {
+        const char* rank;
+        unsigned light, dark;
+    };
+    const Metal metals[] = {{"Gold", 0xf3d36b, 0xa07b1c},
+                            {"Silver", 0xe8ecf0, 0x8a9099},
+                            {"Bronze", 0xe09a5a, 0x7a4a1c},
+                            {"Plain", 0xa9b4c2, 0x4a5563}};
+    for (const Metal& m : metals)
+        pictures.push_back({std::string("Rankings/Rank") + m.rank, 64, 64,
+                            [m](PictureCanvas& c) { RankDisc(c, m.light, m.dark); }});
+    const unsigned rows[4][2] = {
+        {0x3a4656, 0x222a35}, {0x34404f, 0x1f2630}, {0x2f3a48, 0x1b222b}, {0x3d4a5c, 0x262f3b}};
+    for (int i = 0; i < 4; ++i)
+        pictures.push_back({"Rankings/Row" + std::to_string(i), 256, 32,
+                            [light = rows[i][0], dark = rows[i][1]](PictureCanvas& c) {
+                                RankingRow(c, light, dark, 0.95f);
+                            }});
+    const unsigned avatars[4] = {0x2e7aa6, 0x6a4aa6, 0x3a9a5a, 0xc04a44};
+    for (int i = 0; i < 4; ++i)
+        pictures.push_back({"Rankings/Avatar" + std::to_string(i), 64, 64,
+                            [colour = avatars[i]](PictureCanvas& c) { Avatar(c, colour); }});
+    struct FlagRow {
+        unsigned a, b, c;
+        bool vertical;
+    };
+    const FlagRow flags[6] = {
+        {0x0055a4, 0xffffff, 0xef4135, true}, {0x000000, 0xdd0000, 0xffce00, false},
+        {0x009246, 0xffffff, 0xce2b37, true}, {0xae1c28, 0xffffff, 0x21468b, false},
+        {0x169b62, 0xffffff, 0xff883e, true}, {0xed2939, 0xffffff, 0xed2939, false}};
+    for (int i = 0; i < 6; ++i)
+        pictures.push_back(
+            {"Rankings/Flag" + std::to_string(i), 48, 32,
+             [f = flags[i]](PictureCanvas& c) { Flag(c, f.a, f.b, f.c, f.vertical); }});
 
     pictures.push_back({"Minimap/Player", 32, 32, MinimapPlayer});
     pictures.push_back({"Minimap/Enemy", 24, 24, MinimapEnemy});
@@ -50,11 +77,11 @@ std::vector<PictureSpec> AllPictures() {
 
     pictures.push_back({"Menu/Background", 640, 360, MenuBackground});
     pictures.push_back({"Menu/Coin", 64, 64, Coin});
-    pictures.push_back({"Menu/Dot", 16, 16, Dot});
+    pictures.push_back({"Menu/Dot", 64, 64, Dot});
     pictures.push_back({"UI/Panel", 128, 128, Panel});
     pictures.push_back({"UI/Button", 256, 80, Button});
     pictures.push_back({"UI/Coin", 64, 64, Coin});
-    pictures.push_back({"UI/Dot", 16, 16, Dot});
+    pictures.push_back({"UI/Dot", 64, 64, Dot});
     pictures.push_back({"UI/Lock", 64, 64, Lock});
     pictures.push_back({"UI/Star", 64, 64, Star});
     return pictures;

@@ -20,6 +20,12 @@ SDL_Texture* TextureCache::Get(const std::string& path) {
         if (texture) {
             SDL_UpdateTexture(texture, nullptr, sprite->pixels.data(), sprite->width * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            // Pictures are drawn at many sizes; smooth them where the renderer can.
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            bool allOpaque = true;
+            for (std::size_t i = 3; i < sprite->pixels.size() && allOpaque; i += 4)
+                allOpaque = sprite->pixels[i] == 255;
+            if (allOpaque) opaque.insert(texture);
         }
     }
     textures.emplace(path, texture);

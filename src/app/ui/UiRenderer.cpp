@@ -105,9 +105,43 @@ void UiRenderer::Fill(Rect rect, Color color) {
 void UiRenderer::Submit(const ImageShape& shape, Color color, SDL_Texture* texture) {
     if (shape.indices.empty() || color.a <= 0) return;
     SDL_Color c = ToSdlColor(color);
+    if (SubmitRect(shape, c, texture)) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     vertices.clear();
     for (const auto& v : shape.vertices)
         vertices.push_back({{v.position.x, height - v.position.y}, c, {v.uv.x, v.uv.y}});
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        shape.indices.data(), static_cast<int>(shape.indices.size()));
+}
+
+bool UiRenderer::SubmitRect(const ImageShape& shape, SDL_Color c, SDL_Texture* texture) {
+    // Most of the UI is upright rectangles; filling and copying those is far quicker than
+    // triangles, above all in the software renderer.
+    if (shape.vertices.size() != 4) return false;
+    const auto& v = shape.vertices; // bottom left, bottom right, top right, top left
+    bool upright = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                   v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
+    if (!upright) return false;
+    SDL_FRect target{v[0].position.x, height - v[2].position.y, v[1].position.x - v[0].position.x,
+                     v[2].position.y - v[0].position.y};
+    // Blending costs the software renderer dearly; what is opaque is simply copied.
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &target);
+        return true;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Rect source{Mathf::RoundToInt(v[3].uv.x * w), Mathf::RoundToInt(v[3].uv.y * h),
+                    Mathf::RoundToInt((v[1].uv.x - v[3].uv.x) * w),
+                    Mathf::RoundToInt((v[1].uv.y - v[3].uv.y) * h)};
+    if (source.w <= 0 || source.h <= 0) return true; // too thin a sliver to show
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    bool opaque = c.a == 255 && textures.IsOpaque(texture);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer, texture, &source, &target);
+    return true;
 }

@@ -28,6 +28,7 @@ class UiRenderer {
     void DrawSlider(const UIDrawItem& item, const Slider& slider);
     void Fill(Rect rect, Color color);
     void Submit(const ImageShape& shape, Color color, SDL_Texture* texture);
+    bool SubmitRect(const ImageShape& shape, SDL_Color color, SDL_Texture* texture);
     bool SetClip(const std::optional<Rect>& clip);
     SDL_FRect ToSdl(Rect r) const;
 

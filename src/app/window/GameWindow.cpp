@@ -2,6 +2,7 @@
 
 #include "app/GameSession.hpp"
 #include "app/audio/AudioDevice.hpp"
+#include "app/audio/SoundCues.hpp"
 #include "app/input/KeyBindings.hpp"
 #include "app/input/PointerRouter.hpp"
 #include "app/input/ScreenPoints.hpp"
@@ -65,6 +66,7 @@ class GameWindow {
             last = now;
             Engine::Step(delta);
             if (Application::quitRequested) break;
+            cues.Update();
             audio->Update();
             Draw();
         }
@@ -211,6 +213,7 @@ class GameWindow {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<FrameRenderer> frame;
     std::unique_ptr<AudioDevice> audio;
+    SoundCues cues;
     KeyBindings keys;
     PointerRouter pointer;
     TouchControls touch;

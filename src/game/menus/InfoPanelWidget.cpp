@@ -1,5 +1,7 @@
 #include "game/menus/InfoPanelWidget.hpp"
 
+#include "engine/core/Persistent.hpp"
+
 #include "game/state/SharedPanels.hpp"
 
 namespace {
@@ -18,14 +20,7 @@ void SetUpButton(Button* button, Text* label, const std::string& name,
 } // namespace
 
 void InfoPanelWidget::Awake() {
-    if (Instance && Instance.get() != this) {
-        // A reloaded menu scene's copy: out of sight at once, gone at the end of the frame.
-        gameObject->SetActive(false);
-        Destroy(gameObject);
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject);
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
     SharedPanels::showMessage = [](const std::string& title, const std::string& yesText,
                                    Action yesAction, const std::string& noText, Action noAction) {
         if (Instance)

@@ -1,5 +1,7 @@
 #include "game/menus/MyLoading.hpp"
 
+#include "engine/core/Persistent.hpp"
+
 #include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Application.hpp"
@@ -7,14 +9,7 @@
 #include "kit/ads/AdsManager.hpp"
 
 void MyLoading::Awake() {
-    if (Instance && Instance.get() != this) {
-        // A reloaded scene's copy: out of sight (and out of GameObject::Find) at once.
-        gameObject->SetActive(false);
-        Destroy(gameObject);
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject);
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
 }
 
 void MyLoading::Start() {

@@ -1,5 +1,7 @@
 #include "game/menus/PausePopupWidget.hpp"
 
+#include "engine/core/Persistent.hpp"
+
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "game/content/MenuScene.hpp"
@@ -10,14 +12,7 @@
 #include "kit/shooter/ShooterHooks.hpp"
 
 void PausePopupWidget::Awake() {
-    if (Instance && Instance.get() != this) {
-        // A reloaded menu scene's copy: out of sight at once, gone at the end of the frame.
-        gameObject->SetActive(false);
-        Destroy(gameObject);
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject);
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
     ShooterHooks::showPausePopup = [] {
         if (Instance) Instance->Show();
     };

@@ -1,5 +1,7 @@
 #include "game/menus/SettingsWidget.hpp"
 
+#include "engine/core/Persistent.hpp"
+
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Settings.hpp"
 #include "game/menus/TopBarWidget.hpp"
@@ -19,9 +21,7 @@ bool NeedsEscape(std::uint8_t byte) {
 
 void SettingsWidget::Awake() {
     if (!RegisterFirst(Instance, this, "SettingsWidget")) {
-        // A reloaded menu scene's copy: out of sight at once, gone at the end of the frame.
-        gameObject->SetActive(false);
-        Destroy(gameObject);
+        DiscardDuplicate(gameObject);
         return;
     }
     DontDestroyOnLoad(gameObject);

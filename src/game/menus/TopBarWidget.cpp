@@ -1,5 +1,7 @@
 #include "game/menus/TopBarWidget.hpp"
 
+#include "engine/core/Persistent.hpp"
+
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
 #include "game/content/Campaign.hpp"
@@ -20,9 +22,7 @@ void Wire(Button* button, TopBarWidget* bar, void (TopBarWidget::*handler)()) {
 
 void TopBarWidget::Awake() {
     if (!RegisterFirst(Instance, this, "TopBarWidget")) {
-        // A reloaded menu scene's copy: out of sight at once, gone at the end of the frame.
-        gameObject->SetActive(false);
-        Destroy(gameObject);
+        DiscardDuplicate(gameObject);
         return;
     }
     DontDestroyOnLoad(gameObject);

@@ -1,5 +1,7 @@
 #include "game/state/GameManager.hpp"
 
+#include "engine/core/Persistent.hpp"
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Debug.hpp"
@@ -20,12 +22,7 @@ namespace {
 
 void GameManager::Awake() {
     // A reloaded menu scene brings another game manager: the first one stays in charge.
-    if (Instance && !IsInstance()) {
-        Destroy(gameObject);
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject);
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
     if (episodes.empty() || episodes.front().levels.empty()) {
         Debug::LogError("GameManager '" + gameObject->name + "' has no campaign to play");
         return;

@@ -1,5 +1,7 @@
 #include "kit/ads/AdsManager.hpp"
 
+#include "engine/core/Persistent.hpp"
+
 #include "engine/core/GameObject.hpp"
 
 void AdsManager::ShowBanner() {
@@ -39,12 +41,7 @@ bool AdsManager::IsRewardedVideoReady(AdNetwork network) const {
 }
 
 void AdsManager::Awake() {
-    if (Instance && Instance.get() != this) {
-        Destroy(gameObject);
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(gameObject);
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
     if (!frames && showPlaceholders) frames = MakeAdPlaceholderFrames(transform);
 }
 
