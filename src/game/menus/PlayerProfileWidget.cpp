@@ -21,6 +21,7 @@ void PlayerProfileWidget::OnDisable() {
 
 void PlayerProfileWidget::Show() {
     if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    BringToFront();
     if (playerProfileWidget) playerProfileWidget->SetActive(true);
     Refresh();
 }
