@@ -165,8 +165,9 @@ TalentsWidget* Build(Transform* canvas) {
     GameObject* holder = Element("TalentsWidget", canvas, Place::Fill());
     auto* talents = holder->AddComponent<TalentsWidget>();
     talents->UpgradeCosts = TalentUpgradeCosts();
+    // Opaque: the home screen stays open beneath it.
     Image* root = Panel("talentsWidget", holder->transform, Place::Inset(0, 0, S::TopBarHeight, 0),
-                        S::Backdrop);
+                        S::Panel.WithAlpha(1));
     talents->talentsWidget = root->gameObject;
     Label("TalentsTitle", root->transform, Place::At({0, 1}, {40, -16}, {400, 56}), "TALENTS",
           S::TitleSize, TextAnchor::MiddleLeft, S::TextLight)

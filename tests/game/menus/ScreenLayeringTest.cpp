@@ -47,6 +47,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "playerProfileWidget"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct CoverCase {
+    const char* name;
+    const char* button;
+    const char* hidden; // on the home screen beneath
+};
+void PrintTo(const CoverCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HidesTheHomeScreen : public MenuFixture, public ::testing::WithParamInterface<CoverCase> {};
+
+// The home screen stays open beneath these; it must not show through them.
+TEST_P(HidesTheHomeScreen, BeneathIt) {
+    const CoverCase& c = GetParam();
+    LoadMenu();
+    ASSERT_TRUE(DrawnOver::Seen(FindAny(c.hidden)));
+    ASSERT_TRUE(Click(c.button));
+    StepSeconds(1.1f);
+    EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
+    EXPECT_FALSE(DrawnOver::Seen(FindAny(c.hidden)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HidesTheHomeScreen,
+                         ::testing::Values(CoverCase{"Talents", "TallentsButton", "CompaignButton"},
+                                           CoverCase{"Rankings", "RankingButton", "CompaignButton"},
+                                           CoverCase{"Profile", "PlayerProfileButton",
+                                                     "CompaignButton"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MenuFixture, SettingsKeepTheTopBarInViewButOutOfReachUntilClosed) {
     LoadMenu();
     ASSERT_TRUE(Click("SettingsButton"));
