@@ -42,13 +42,15 @@ void TallyRow(Transform* card, const std::string& what, float fromTop, Ref<Text>
 
 namespace MissionPanelsBuilder {
 
-void BuildHud(Transform* canvas, TargetHandler* mission) {
+void BuildHud(Transform* canvas, TargetHandler* mission, const Briefing& briefing) {
     GameObject* hud = Element("MissionHud", canvas, Place::Fill());
     mission->PlayerKillsText =
         FigureBox("KillsBox", "PlayerKillsText", hud->transform,
                   Place::At({0.5f, 1}, {-130, -16}, {240, 104}), "TARGET KILLS");
     mission->TimmerText = FigureBox("TimerBox", "TimmerText", hud->transform,
                                     Place::At({0.5f, 1}, {130, -16}, {240, 104}), "TIME LEFT");
+    mission->PlayerKillsText->text = "0/" + std::to_string(briefing.target);
+    mission->TimmerText->text = Utilities::FloatToTime(briefing.seconds, "#00:00");
     Image* strip =
         Panel("EnemyKillsBox", hud->transform, Place::At({0.5f, 1}, {0, -128}, {500, 34}), HudBox);
     strip->raycastTarget = false;

@@ -7,7 +7,9 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/mission/LevelTargetHandler.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/SharedPanels.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
@@ -92,5 +94,16 @@ class MissionTest : public ::testing::Test {
     }
     static void StepSeconds(float seconds) {
         StepFrames(static_cast<int>(std::lround(seconds / Frame)));
+    }
+
+    // Presses the level's Play, as the player would; the fight starts with the next frame.
+    static void PressPlay() {
+        GameObject* play = nullptr;
+        World::Get().ForEachRoot([&](GameObject* root) {
+            auto* briefing = root->GetComponentInChildren<LevelTargetHandler>(true);
+            if (!play && briefing && briefing->playButton) play = briefing->playButton->gameObject;
+        });
+        ASSERT_TRUE(play && EventSystem::ClickOn(play)) << "no Play to press";
+        StepFrames(1);
     }
 };
