@@ -37,8 +37,14 @@ void PlayerWeapons::SelectWeapon(int slot) {
     nextShotTime = Time::time + drawSeconds;
     for (std::size_t i = 0; i < weaponModels.size(); ++i)
         if (weaponModels[i]) weaponModels[i]->SetActive(static_cast<int>(i) == slot);
-    if (muzzleFlash)
-        muzzleFlash->transform->localPosition = {0, 0.02f, Current().modelSize.z * 0.5f + 0.08f};
+    if (muzzleFlash) {
+        const auto model = static_cast<std::size_t>(slot);
+        const Vector3 centre = model < weaponModels.size() && weaponModels[model]
+                                   ? weaponModels[model]->transform->localPosition
+                                   : Vector3::zero();
+        muzzleFlash->transform->localPosition =
+            centre + Vector3{0, 0.02f, Current().modelSize.z * 0.5f + 0.08f};
+    }
 }
 
 bool PlayerWeapons::Reload() {

@@ -3,6 +3,7 @@
 #include "engine/platform/Debug.hpp"
 #include "kit/KitKeys.hpp"
 #include "kit/shooter/HitBox.hpp"
+#include "kit/shooter/Ironsights.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
 #include <vector>
@@ -232,6 +233,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberKey,
                                            KeyCase{"GameDecides", "3", true, 0, {2}},
                                            KeyCase{"GameHearsEveryKey", "9", true, 0, {8}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerWeaponsTest, EveryWeaponInHandStaysAheadOfTheCameraAtTheHipAndInTheSights) {
+    MakeArena();
+    auto* sights = parts.player->GetComponent<Ironsights>();
+    ASSERT_NE(sights, nullptr);
+    Transform* holder = parts.weapons->weaponModels.front()->transform->parent();
+    Transform* eye = parts.camera->transform;
+    for (const Vector3& at : {sights->hipPosition, sights->sightsPosition}) {
+        holder->localPosition = at;
+        for (std::size_t i = 0; i < parts.weapons->weapons.size(); ++i) {
+            const WeaponData& weapon = parts.weapons->weapons[i];
+            const Transform* model = parts.weapons->weaponModels[i]->transform;
+            const Vector3 backEnd =
+                eye->InverseTransformPoint(model->TransformPoint({0, 0, -weapon.modelSize.z / 2}));
+            // Closer, and its back end fills the corner of the view.
+            EXPECT_GE(backEnd.z, 0.12f) << weapon.name;
+            parts.weapons->SelectWeapon(static_cast<int>(i));
+            const float muzzle = parts.weapons->muzzleFlash->transform->localPosition.z;
+            const float front = model->localPosition.z + weapon.modelSize.z / 2;
+            EXPECT_GT(muzzle, front) << weapon.name << ": the flash is inside the barrel";
+            EXPECT_LT(muzzle, front + 0.2f) << weapon.name << ": the flash is off the barrel";
+        }
+    }
+}
 
 TEST_F(PlayerWeaponsTest, SightsSetTheSensitivityInEffectEveryFrame) {
     MakeArena();
