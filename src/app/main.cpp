@@ -1,4 +1,5 @@
 #include "app/AppOptions.hpp"
+#include "app/autoplay/AutoplayApp.hpp"
 #include "app/headless/HeadlessApp.hpp"
 #include "app/window/GameWindow.hpp"
 #include "engine/platform/Debug.hpp"
@@ -34,12 +35,8 @@ int main(int argc, char** argv) {
         std::printf("tarnvale %s\n", TARNVALE_VERSION);
         return 0;
     }
-    if (options.autoplayMissions > 0) {
-        std::fprintf(stderr, "tarnvale: --autoplay needs the game's missions, which this build "
-                             "does not have yet\n");
-        return 2;
-    }
     try {
+        if (options.autoplayMissions > 0) return RunAutoplay(options);
         if (options.headless) return RunHeadlessScript(options);
         return RunGameWindow(options);
     } catch (const std::exception& e) {

@@ -1,0 +1,37 @@
+#include "app/autoplay/AutoplayScreen.hpp"
+
+#include "app/autoplay/UiHand.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "kit/shooter/FPSPlayer.hpp"
+
+const char* NameOf(AutoplayScreen screen) {
+    switch (screen) {
+    case AutoplayScreen::Loading:
+        return "loading";
+    case AutoplayScreen::Home:
+        return "home";
+    case AutoplayScreen::Map:
+        return "map";
+    case AutoplayScreen::Briefing:
+        return "briefing";
+    case AutoplayScreen::Fight:
+        return "fight";
+    case AutoplayScreen::Result:
+        return "result";
+    }
+    return "unknown";
+}
+
+AutoplayScreen CurrentScreen() {
+    // The result and the briefing lie over the level; look at them first.
+    if (UiHand::IsShown("PlayerWonWidgit")) return AutoplayScreen::Result;
+    if (UiHand::IsShown("PlayerTargetWidgit")) return AutoplayScreen::Briefing;
+    const FPSPlayer* player = FPSPlayer::Instance.get();
+    if (player && player->gameObject->activeInHierarchy() && !player->IsDead() &&
+        Time::timeScale > 0)
+        return AutoplayScreen::Fight;
+    if (UiHand::IsShown("MapWidgetRoot")) return AutoplayScreen::Map;
+    if (UiHand::IsShown("HomeScreenWidgetRoot")) return AutoplayScreen::Home;
+    return AutoplayScreen::Loading;
+}
