@@ -47,7 +47,7 @@ class MissionTest : public ::testing::Test {
         SceneManager::SetBuildList({});
     }
 
-    struct LevelSpec {
+    struct LevelSetup {
         int target = 10;
         long long seconds = 120;
     };
@@ -55,18 +55,18 @@ class MissionTest : public ::testing::Test {
     // A game manager whose only episode holds these levels, playing the one at levelIndex.
     // Made outside any scene builder: there its waking would reset the current level.
     // Level scenes sit at build indices 3, 4, ...
-    static GameManager* PlayLevel(const std::vector<LevelSpec>& levels, int levelIndex = 0) {
+    static GameManager* PlayLevel(const std::vector<LevelSetup>& levels, int levelIndex = 0) {
         GameManager* manager = nullptr;
         {
             DeferMoments scope;
             manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
             Episode episode;
             episode.isUnlocked = true;
-            for (const LevelSpec& spec : levels) {
+            for (const LevelSetup& setup : levels) {
                 Level level;
                 level.Id = static_cast<int>(episode.levels.size());
-                level.levelTarget = spec.target;
-                level.time = spec.seconds;
+                level.levelTarget = setup.target;
+                level.time = setup.seconds;
                 level.levelSceneIndex = 3 + level.Id;
                 level.isUnlocked = level.Id == 0;
                 episode.levels.push_back(level);
