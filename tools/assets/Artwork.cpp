@@ -238,8 +238,10 @@ void Coin(PictureCanvas& c) {
     c.CentredText("C", 32, 32, 3, Rgba::Hex(0x9c6f08));
 }
 
+// White, so the image's colour tints it.
 void Dot(PictureCanvas& c) {
-    c.Circle(8, 8, 7.5f, Rgba::Hex(0xffffff));
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.Circle(w * 0.5f, h * 0.5f, w * 0.5f - 0.5f, Rgba::Hex(0xffffff));
 }
 
 void Lock(PictureCanvas& c) {

@@ -2,9 +2,9 @@
 
 #include "assets/Artwork.hpp"
 
-std::vector<PictureSpec> AllPictures() {
+std::vector<PictureRecipe> AllPictures() {
     using namespace Artwork;
-    std::vector<PictureSpec> pictures;
+    std::vector<PictureRecipe> pictures;
     // One per episode of the configured campaign, whose ids count from 0.
     for (int e = 0; e <= 3; ++e)
         pictures.push_back(

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-struct PictureSpec {
+struct PictureRecipe {
     std::string path; // without ".png"
     int width;
     int height;
     std::function<void(PictureCanvas&)> draw;
 };
 
-std::vector<PictureSpec> AllPictures();
+std::vector<PictureRecipe> AllPictures();

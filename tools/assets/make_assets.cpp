@@ -50,11 +50,11 @@ int main(int argc, char** argv) {
     }
     int problems = 0, written = 0;
     std::set<fs::path> expected;
-    for (const PictureSpec& spec : AllPictures()) {
-        PictureCanvas canvas(spec.width, spec.height);
-        spec.draw(canvas);
+    for (const PictureRecipe& recipe : AllPictures()) {
+        PictureCanvas canvas(recipe.width, recipe.height);
+        recipe.draw(canvas);
         std::vector<unsigned char> png = EncodePng(canvas);
-        fs::path file = folder / (spec.path + ".png");
+        fs::path file = folder / (recipe.path + ".png");
         expected.insert(file.lexically_normal());
         bool same = fs::exists(file) && ReadFile(file) == png;
         if (same) continue;

@@ -1,5 +1,6 @@
 #include "app/render/WorldRenderer.hpp"
 
+#include "app/render/FanTriangles.hpp"
 #include "app/render/SdlColor.hpp"
 #include "app/render/TextureCache.hpp"
 #include "engine/core/GameObject.hpp"
@@ -35,8 +36,7 @@ void WorldRenderer::Draw(int width, int height) {
             const ScreenVertex& v = vertices[polygon.firstVertex + i];
             batchVertices.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
         }
-        for (int i = 1; i + 1 < polygon.vertexCount; ++i)
-            batchIndices.insert(batchIndices.end(), {first, first + i, first + i + 1});
+        AppendFanTriangles(first, polygon.vertexCount, batchIndices);
     }
     Flush(batchTexture, batchBlended);
 }

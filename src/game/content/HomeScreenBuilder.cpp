@@ -70,7 +70,7 @@ HomeWidget* BuildHome(Transform* canvas) {
              "See the best players", Color::Hex(0x8f5a2f), S::TextLight);
 
     Image* dot = Panel("rewardAvailableNotification", home->DailyBonusButton->transform,
-                       Place::At({1, 1}, {-12, -12}, {44, 44}), Color::white());
+                       Place::At({1, 1}, {-12, -12}, {44, 44}), S::Danger);
     dot->spritePath = "Menu/Dot";
     dot->raycastTarget = false;
     Label("NotificationMark", dot->transform, Place::Fill(), "!", S::ButtonSize)->fontStyle =

@@ -13,7 +13,10 @@
 #include "game/mission/DeadEnemy.hpp"
 #include "game/mission/EnemyManager.hpp"
 #include "game/mission/EnemySpawnHandler.hpp"
+#include "game/mission/LevelTargetHandler.hpp"
+#include "game/mission/MissionStarter.hpp"
 #include "game/mission/MyEnemy.hpp"
+#include "game/mission/SmoothMouseLook.hpp"
 #include "game/mission/SpawnAtDamage.hpp"
 #include "game/mission/TimedDestroy.hpp"
 #include "game/services/AdsCall.hpp"
@@ -24,7 +27,8 @@
 #include <cmath>
 
 namespace {
-constexpr float FirstEnemyDelay = 3.0f; // seconds to read the briefing before the first enemy
+// From the close of the briefing: a moment to look around before the first enemy comes.
+constexpr float FirstEnemyDelay = 1.5f;
 
 GameObject* Block(const std::string& name, Transform* parent, const ArenaMap::Block& block,
                   Color color) {
@@ -159,12 +163,20 @@ void Build(int episodeId, const Level& level) {
     auto* mission = GameObject::Create("TargetHandler")->AddComponent<TargetHandler>();
 
     Canvas* canvas = MenuWidgets::RootCanvas("MissionCanvas", 0);
-    MissionPanelsBuilder::BuildHud(canvas->transform, mission);
+    const MissionPanelsBuilder::Briefing briefing{
+        "MISSION " + std::to_string(episodeId + 1) + "-" + std::to_string(level.Id + 1),
+        theme.place, level.levelTarget, static_cast<float>(level.time)};
+    MissionPanelsBuilder::BuildHud(canvas->transform, mission, briefing);
     WeaponBar::Build(canvas->transform, player.weapons);
-    MissionPanelsBuilder::BuildBriefing(
-        canvas->transform,
-        {"MISSION " + std::to_string(episodeId + 1) + "-" + std::to_string(level.Id + 1),
-         theme.place, level.levelTarget, static_cast<float>(level.time)});
+    LevelTargetHandler* briefingPanel =
+        MissionPanelsBuilder::BuildBriefing(canvas->transform, briefing);
+
+    auto* starter = GameObject::Create("MissionStarter")->AddComponent<MissionStarter>();
+    starter->briefing = briefingPanel->PlayerTargetWidgit;
+    starter->Hold(mission);
+    for (const Ref<NPCSpawner>& spawner : spawning->NPCSpawners)
+        starter->Hold(spawner.get());
+    starter->Hold(player.view->GetComponent<SmoothMouseLook>());
     MissionPanelsBuilder::BuildResult(canvas->transform);
     // Last, so it covers everything while the next scene loads.
     SharedPanelsBuilder::BuildLoadingWidget(canvas->transform)->LoadingWidgetRoot->SetActive(false);

@@ -94,8 +94,9 @@ MapCellComponent* BuildEpisodeTemplate(Transform* templates, MapLevelComponent* 
     BuildCellProgress(cell, t);
     BuildCellLocked(cell, t);
 
-    Image* levels =
-        Panel("MapLevelsObject", t, Place::Inset(10, 10, PictureHeight + 70, 10), S::Panel);
+    // Solid, so the hint beneath does not show through the level buttons.
+    Image* levels = Panel("MapLevelsObject", t, Place::Inset(10, 10, PictureHeight + 70, 10),
+                          S::Panel.WithAlpha(1));
     levels->raycastTarget = false;
     cell->MapLevelsObject = levels->gameObject;
     GameObject* content = Element("LevelsScrollContent", levels->transform, Place::Fill(6));

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/MenuWidgets.hpp"
+#include "game/content/ShopWeapons.hpp"
 #include "game/state/Utilities.hpp"
 
 namespace {
@@ -41,13 +42,15 @@ void TallyRow(Transform* card, const std::string& what, float fromTop, Ref<Text>
 
 namespace MissionPanelsBuilder {
 
-void BuildHud(Transform* canvas, TargetHandler* mission) {
+void BuildHud(Transform* canvas, TargetHandler* mission, const Briefing& briefing) {
     GameObject* hud = Element("MissionHud", canvas, Place::Fill());
     mission->PlayerKillsText =
         FigureBox("KillsBox", "PlayerKillsText", hud->transform,
                   Place::At({0.5f, 1}, {-130, -16}, {240, 104}), "TARGET KILLS");
     mission->TimmerText = FigureBox("TimerBox", "TimmerText", hud->transform,
                                     Place::At({0.5f, 1}, {130, -16}, {240, 104}), "TIME LEFT");
+    mission->PlayerKillsText->text = "0/" + std::to_string(briefing.target);
+    mission->TimmerText->text = Utilities::FloatToTime(briefing.seconds, "#00:00");
     Image* strip =
         Panel("EnemyKillsBox", hud->transform, Place::At({0.5f, 1}, {0, -128}, {500, 34}), HudBox);
     strip->raycastTarget = false;
@@ -78,10 +81,12 @@ LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing) {
           "before the clock runs out: " + Utilities::FloatToTime(briefing.seconds, "#00:00"),
           S::HeadingSize - 4, TextAnchor::MiddleCenter, S::TextLight);
     Label("BriefingControls", t, Place::TopBand(30, 272),
-          "WASD move  -  mouse aim  -  click fire  -  R reload", S::SmallSize,
-          TextAnchor::MiddleCenter, S::TextDim);
+          "WASD move  -  mouse aim  -  click fire  -  R reload  -  1-" +
+              std::to_string(ShopWeapons().size()) + " weapons",
+          S::SmallSize, TextAnchor::MiddleCenter, S::TextDim);
     handler->playButton = TextButton("playButton", t, Place::At({0.5f, 0}, {0, 36}, {300, 84}),
                                      "PLAY", S::Accent, S::TitleSize - 8);
+    CaptionOf(handler->playButton)->color = S::TextDark;
     return handler;
 }
 
@@ -134,6 +139,7 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
     screen->NextButton = TextButton("NextButton", t, Place::At({0.5f, 0}, {170, 34}, {300, 84}),
                                     "Next", S::Accent, S::TitleSize - 8, "NextButtonText");
     screen->NextButtonText = CaptionOf(screen->NextButton);
+    screen->NextButtonText->color = S::TextDark;
     return screen;
 }
 

@@ -17,8 +17,9 @@ struct Briefing {
     float seconds = 0;
 };
 
-// The figures at the top of the screen, wired to the target handler.
-void BuildHud(Transform* canvas, TargetHandler* mission);
+// The figures at the top of the screen, wired to the target handler. Until the mission
+// starts they show its target and its whole countdown.
+void BuildHud(Transform* canvas, TargetHandler* mission, const Briefing& briefing);
 LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing);
 // Leaves the top band free for the top bar, which shows the new balance over the result.
 PlayerWonHandler* BuildResult(Transform* canvas);

@@ -27,11 +27,13 @@ Text* StatCard(const std::string& statName, const std::string& caption, Transfor
     return number;
 }
 
-void BuildWeapons(Transform* root) {
+void BuildWeapons(PlayerProfileWidget* profile, Transform* root) {
     Image* panel = Panel("ProfileWeaponsPanel", root, Place::Inset(40, 40, 310, 40), S::Bar);
     Label("ProfileWeaponsTitle", panel->transform, Place::TopBand(40, 16), "Weapons",
           S::HeadingSize - 4, TextAnchor::MiddleCenter, S::TextLight);
-    ProfileWeaponIcons::Build(panel->transform, Place::Inset(20, 20, 70, 20));
+    GameObject* row = ProfileWeaponIcons::Build(panel->transform, Place::Inset(20, 20, 70, 20));
+    for (ProfileWeaponComponent* icon : row->GetComponentsInChildren<ProfileWeaponComponent>(true))
+        profile->weaponIcons.emplace_back(icon);
 }
 } // namespace
 
@@ -54,7 +56,7 @@ PlayerProfileWidget* BuildProfile(Transform* canvas) {
     const float half = StatCardSize.x / 2 + S::Gap;
     profile->killsStats = StatCard("killsStats", "Lifetime kills", t, -half);
     profile->headshotsStats = StatCard("headshotsStats", "Headshot kills", t, half);
-    BuildWeapons(t);
+    BuildWeapons(profile, t);
     root->gameObject->SetActive(false);
     return profile;
 }

@@ -44,8 +44,12 @@ void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
 // The backdrop, the dialog with its title, the three toggles and the slider.
 Transform* BuildControls(PlayerSettingsPanel* panel, Transform* canvas, const std::string& rootName,
                          const std::string& title) {
-    Image* root = Panel(rootName, canvas, Place::Fill(), S::Backdrop);
-    // The top bar shows over the backdrop, so the dialog centres on the space below it.
+    // Clear over the top bar's band: it takes the pointer there but leaves the bar in view.
+    Image* root = Panel(rootName, canvas, Place::Fill(), Color::clear());
+    Panel(rootName + "Backdrop", root->transform, Place::Inset(0, 0, S::TopBarHeight, 0),
+          S::Backdrop)
+        ->raycastTarget = false;
+    // The top bar is in view above the backdrop, so the dialog centres on the space below it.
     Image* dialog = Panel(rootName + "Dialog", root->transform,
                           Place::Centered({0, -S::TopBarHeight / 2}, DialogSize), S::PanelRaised);
     Transform* t = dialog->transform;
@@ -78,6 +82,10 @@ SettingsWidget* BuildSettings() {
     Transform* dialog =
         BuildControls(settings, canvas->transform, "SettingsScreenWidgetRoot", "SETTINGS");
     settings->SettingsScreenWidgetRoot = dialog->parent()->gameObject;
+    // The bar beneath looks as out of reach as it is.
+    Panel("TopBarShade", dialog->parent(), Place::TopBand(S::TopBarHeight),
+          Color::black().WithAlpha(0.5f))
+        ->raycastTarget = false;
 
     settings->BackButton = TextButton("BackButton", dialog, Place::At({0, 1}, {24, -24}, {140, 56}),
                                       "Back", S::Secondary, S::ButtonSize);

@@ -14,6 +14,7 @@
 #include "game/content/OutlineFrame.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/content/WeaponTiles.hpp"
+#include "game/menus/PreviewFraming.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -153,18 +154,6 @@ void BuildInfo(ShopWidget* shop, Transform* root) {
     shop->BuyButtonCurrencyIcon = coin->gameObject;
 }
 
-// The preview's screen area, as a point in front of the camera at the model distance.
-Vector3 PreviewSpot(const Camera& camera) {
-    const Vector2 canvas = Canvas::referenceResolution;
-    const float topBarBottom = canvas.y - S::TopBarHeight;
-    const Vector2 centre{PreviewTopLeft.x + PreviewSize.x / 2,
-                         topBarBottom + PreviewTopLeft.y - PreviewSize.y / 2};
-    const float halfHeight = ModelDistance * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
-    const float halfWidth = halfHeight * canvas.x / canvas.y;
-    return {(centre.x / (canvas.x / 2) - 1) * halfWidth,
-            (centre.y / (canvas.y / 2) - 1) * halfHeight, ModelDistance};
-}
-
 void BuildPreview(ShopWidget* shop, Transform* root, const std::vector<WeaponData>& slots) {
     GameObject* area = Element("GunPreview", root, Place::At({0, 1}, PreviewTopLeft, PreviewSize));
     // Clear, but it takes the drags that turn the model.
@@ -181,7 +170,12 @@ void BuildPreview(ShopWidget* shop, Transform* root, const std::vector<WeaponDat
     camera->backgroundColor = Color::Hex(0x18222e);
 
     GameObject* stage = GameObject::Create("GunPreviewStage", root);
-    stage->transform->SetPosition(cameraObject->transform->TransformPoint(PreviewSpot(*camera)));
+    auto* framing = area->AddComponent<PreviewFraming>();
+    framing->area = RectOf(area);
+    framing->camera = camera;
+    framing->stage = stage->transform;
+    framing->distance = ModelDistance;
+    framing->referenceFieldOfView = CameraFieldOfView;
     GameObject* plinth = GameObject::Create("PreviewPlinth", stage->transform);
     plinth->transform->localPosition = {0, -0.22f, 0};
     auto* plinthBox = plinth->AddComponent<BoxRenderer>();

@@ -16,9 +16,10 @@ using namespace MenuWidgets;
 namespace S = MenuStyle;
 
 constexpr Vector2 CellSize{200, 200};
-constexpr Vector2 DetailSize{440, 300};
+constexpr Vector2 DetailSize{480, 264};
 constexpr Vector2 LockedSize{340, 160};
-// The popups open beside the tapped cell: their left edge a little past the cell's right one.
+// The popups open beside the tapped cell: their left edge a little past the cell's right one,
+// their top level with the cell's, clear of the screen's title.
 constexpr float PopupGapFromCellCentre = CellSize.x / 2 + 12;
 
 // The first letters of a talent's words, for its emblem.
@@ -103,7 +104,7 @@ void BuildUpgradePanel(TalentsWidget* talents, Transform* root) {
 // A box that opens to the right of the point it is moved to.
 Image* PopupBox(const std::string& name, Transform* parent, Vector2 size) {
     Place place = Place::Centered({0, 0}, size);
-    place.pivot = {-PopupGapFromCellCentre / size.x, 0.5f};
+    place.pivot = {-PopupGapFromCellCentre / size.x, 1 - CellSize.y / 2 / size.y};
     Image* box = Panel(name, parent, place, S::PanelRaised.WithAlpha(1));
     auto* closer = box->gameObject->AddComponent<ClosePopupButton>();
     closer->button = TextButton("Close" + name, box->transform,
@@ -131,7 +132,7 @@ void BuildPopups(Transform* root) {
     popups->TalentTitleText->fontStyle = FontStyle::Bold;
     popups->TalentDescriptionText = Label("TalentDescriptionText", d, Place::TopBand(30, 58), "",
                                           S::BodySize, TextAnchor::MiddleCenter, S::TextDim);
-    constexpr float Col1 = 20, Col2 = 220, Col3 = 330, Narrow = 100, Wide = 196;
+    constexpr float Col1 = 20, Col2 = 260, Col3 = 370, Narrow = 100, Wide = 236;
     const auto left = TextAnchor::MiddleLeft, centre = TextAnchor::MiddleCenter;
     popups->CurrentLevelText = Cell("CurrentLevelText", d, Col2, -110, Narrow, centre, S::TextDim);
     popups->NextLevelText = Cell("NextLevelText", d, Col3, -110, Narrow, centre, S::Accent);
@@ -165,8 +166,9 @@ TalentsWidget* Build(Transform* canvas) {
     GameObject* holder = Element("TalentsWidget", canvas, Place::Fill());
     auto* talents = holder->AddComponent<TalentsWidget>();
     talents->UpgradeCosts = TalentUpgradeCosts();
+    // Opaque: the home screen stays open beneath it.
     Image* root = Panel("talentsWidget", holder->transform, Place::Inset(0, 0, S::TopBarHeight, 0),
-                        S::Backdrop);
+                        S::Panel.WithAlpha(1));
     talents->talentsWidget = root->gameObject;
     Label("TalentsTitle", root->transform, Place::At({0, 1}, {40, -16}, {400, 56}), "TALENTS",
           S::TitleSize, TextAnchor::MiddleLeft, S::TextLight)

@@ -8,6 +8,7 @@
 #include "game/content/ShopWeapons.hpp"
 #include "game/content/WeaponTiles.hpp"
 #include "game/menus/WeaponComponent.hpp"
+#include "kit/shooter/ShooterHooks.hpp"
 
 namespace {
 using namespace MenuWidgets;
@@ -41,6 +42,12 @@ GameObject* Build(Transform* hudCanvas, PlayerWeapons* switcher) {
         selector->Selected =
             OutlineFrame("Selected", button->transform, Place::Fill(), 4, S::Accent);
     }
+    // The number keys pick the bar's weapons from the left, as taps would.
+    ShooterHooks::weaponKey = [bar = Ref<GameObject>(bar)](int key) {
+        if (!bar || key >= bar->transform->childCount()) return;
+        auto* selector = bar->transform->GetChild(key)->gameObject->GetComponent<WeaponComponent>();
+        if (selector) selector->Pick();
+    };
     return bar;
 }
 

@@ -21,6 +21,7 @@ void PlayerProfileWidget::OnDisable() {
 
 void PlayerProfileWidget::Show() {
     if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    BringToFront();
     if (playerProfileWidget) playerProfileWidget->SetActive(true);
     Refresh();
 }
@@ -32,4 +33,6 @@ void PlayerProfileWidget::Hide() {
 void PlayerProfileWidget::Refresh() {
     if (headshotsStats) headshotsStats->text = std::to_string(Prefs::HeadshotKills.Get());
     if (killsStats) killsStats->text = std::to_string(Prefs::TotalKills.Get());
+    for (const Ref<ProfileWeaponComponent>& icon : weaponIcons)
+        if (icon) icon->Refresh();
 }

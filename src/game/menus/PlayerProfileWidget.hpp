@@ -2,7 +2,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/menus/ProfileWeaponComponent.hpp"
 #include "game/menus/ScreenWidget.hpp"
+
+#include <vector>
 
 // The player's profile: lifetime kills and headshot kills, and the weapons with their locks.
 class PlayerProfileWidget : public ScreenWidget {
@@ -13,6 +16,7 @@ class PlayerProfileWidget : public ScreenWidget {
     Ref<Button> BackButton;
     Ref<Text> headshotsStats;
     Ref<Text> killsStats;
+    std::vector<Ref<ProfileWeaponComponent>> weaponIcons;
 
     void Awake() override;
     void OnEnable() override;
@@ -20,6 +24,6 @@ class PlayerProfileWidget : public ScreenWidget {
 
     void Show() override;
     void Hide() override;
-    // Reads both totals afresh.
+    // Reads both totals and the weapons' ownership afresh.
     void Refresh();
 };

@@ -2,5 +2,9 @@
 
 void ProfileWeaponComponent::Start() {
     ShowWeaponIcon(weaponIcon, weapon);
+    Refresh();
+}
+
+void ProfileWeaponComponent::Refresh() {
     if (LockedGo) LockedGo->SetActive(!weapon.IsOwned());
 }

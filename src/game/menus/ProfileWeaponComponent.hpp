@@ -12,4 +12,7 @@ class ProfileWeaponComponent : public Behaviour {
     Ref<GameObject> LockedGo;
 
     void Start() override;
+    // Sets the lock from the ownership stored now: a weapon bought since the last look at the
+    // profile shows unlocked.
+    void Refresh();
 };

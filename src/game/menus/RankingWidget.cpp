@@ -30,6 +30,7 @@ void RankingWidget::OnDisable() {
 
 void RankingWidget::Show() {
     if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    BringToFront();
     if (rankingWidget) rankingWidget->SetActive(true);
     RefreshButtonClickHandler();
 }

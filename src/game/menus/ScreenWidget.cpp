@@ -1,5 +1,7 @@
 #include "game/menus/ScreenWidget.hpp"
 
+#include "engine/core/Transform.hpp"
+
 #include <map>
 
 namespace {
@@ -8,6 +10,10 @@ std::map<std::string, Ref<ScreenWidget>, std::less<>>& Listed() {
     return screens;
 }
 } // namespace
+
+void ScreenWidget::BringToFront() {
+    transform->SetAsLastSibling();
+}
 
 void ScreenWidget::List(const std::string& screenName, ScreenWidget* screen) {
     Listed()[screenName] = screen;

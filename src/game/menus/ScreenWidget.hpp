@@ -20,6 +20,9 @@ class ScreenWidget : public Behaviour {
     static bool HideScreen(const std::string& screenName);
 
   protected:
+    // For screens that open over whichever screen is showing: puts this screen's object last
+    // among its siblings, so it draws over them and takes their taps.
+    void BringToFront();
     // Makes self the instance (and the listed screen of its name) unless a live instance is
     // registered already; true when self became the instance. An instance whose scene was
     // unloaded reads as absent, so each load of the menu scene registers its own screens.

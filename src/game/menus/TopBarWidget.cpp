@@ -47,6 +47,14 @@ void TopBarWidget::OnEnable() {
     Refresh();
 }
 
+void TopBarWidget::Update() {
+    // A button whose screen this scene lacks does nothing; it looks it, too (in a level).
+    for (auto [button, screen] : {std::pair{SettingsButton.get(), "SettingsWidget"},
+                                  std::pair{PlayerProfileButton.get(), "PlayerProfileWidget"},
+                                  std::pair{rankingButton.get(), "RankingWidget"}})
+        if (button) button->interactable = Find(screen) != nullptr;
+}
+
 void TopBarWidget::Show() {
     if (topBarWidget) topBarWidget->SetActive(true);
 }

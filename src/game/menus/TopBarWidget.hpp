@@ -25,6 +25,7 @@ class TopBarWidget : public ScreenWidget {
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
 
     void Show() override;
     void Hide() override;

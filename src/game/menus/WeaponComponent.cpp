@@ -7,7 +7,7 @@ void WeaponComponent::Start() {
     ShowWeaponIcon(weaponIcon, weapon);
     // Nothing is marked before the first pick of the level.
     if (Selected) Selected->SetActive(false);
-    const bool owned = weapon.IsOwned();
+    owned = weapon.IsOwned();
     if (LockedGo) LockedGo->SetActive(!owned);
     if (!owned) return;
     if (weaponButton) {
@@ -20,6 +20,10 @@ void WeaponComponent::Start() {
 
 void WeaponComponent::OnDestroy() {
     OnGunSelectionChanged.Remove(this, &WeaponComponent::WeaponComponent_OnGunSelectionChanged);
+}
+
+void WeaponComponent::Pick() {
+    if (owned) WeaponButtonClicked();
 }
 
 void WeaponComponent::WeaponButtonClicked() {

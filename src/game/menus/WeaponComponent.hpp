@@ -26,7 +26,10 @@ class WeaponComponent : public Behaviour {
     void OnDestroy() override;
 
     void WeaponComponent_OnGunSelectionChanged(const Weapon& picked);
+    // What a tap does; nothing for a weapon the player did not own when the level started.
+    void Pick();
 
   private:
     void WeaponButtonClicked();
+    bool owned = false;
 };

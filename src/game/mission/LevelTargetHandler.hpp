@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 
-// The level's briefing panel. Play only closes it: the countdown is already running.
+// The level's briefing panel. Play only closes it; what waits for that is the scene's business
+// (the levels hold their fight with a MissionStarter).
 class LevelTargetHandler : public Behaviour {
   public:
     Ref<GameObject> PlayerTargetWidgit;

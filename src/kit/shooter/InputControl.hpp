@@ -18,7 +18,8 @@ class InputControl : public Behaviour {
     bool jumpPress = false;
     bool pausePress = false;
     bool healPress = false;
-    // 0-based weapon slot picked this frame with the number keys, or -1.
+    // The number key pressed this frame, 0-based ("1" is 0), or -1. It names a weapon slot
+    // unless the game maps the keys itself (ShooterHooks::weaponKey).
     int slotPress = -1;
 
     void Update() override;

@@ -16,7 +16,8 @@ class Ironsights : public Behaviour {
     float normalFieldOfView = 65.0f;
     float zoomSpeed = 12.0f;
     Vector3 hipPosition{0.22f, -0.2f, 0.45f};
-    Vector3 sightsPosition{0.0f, -0.11f, 0.32f};
+    // Low enough that the weapon's top runs just under the middle of the narrowed view.
+    Vector3 sightsPosition{0.0f, -0.15f, 0.32f};
 
     bool IsAiming() const { return aiming; }
 

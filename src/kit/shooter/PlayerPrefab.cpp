@@ -15,10 +15,15 @@ void Part(Transform* parent, Vector3 center, Vector3 size, Color color) {
     renderer->color = color;
 }
 
+// How far behind the holder every weapon's back end sits: long weapons reach further ahead
+// instead of back into the camera, where their back end would fill the corner of the view.
+constexpr float BackEndBehindHolder = 0.17f;
+
 // Receiver, barrel, magazine and grip, scaled to the weapon's size.
 GameObject* WeaponModel(const WeaponData& weapon, Transform* parent) {
     GameObject* model = GameObject::Create(weapon.name, parent);
     const Vector3 s = weapon.modelSize;
+    model->transform->localPosition = {0, 0, s.z * 0.5f - BackEndBehindHolder};
     const Color dark = weapon.color * 0.7f;
     Part(model->transform, {0, 0, 0}, s, weapon.color);
     Part(model->transform, {0, 0.02f, s.z * 0.5f + 0.06f}, {s.x * 0.4f, s.x * 0.4f, 0.12f}, dark);

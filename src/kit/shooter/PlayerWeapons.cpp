@@ -8,6 +8,7 @@
 #include "kit/KitKeys.hpp"
 #include "kit/shooter/HitscanShot.hpp"
 #include "kit/shooter/LookCameraFields.hpp"
+#include "kit/shooter/ShooterHooks.hpp"
 
 #include <cmath>
 #include <string>
@@ -36,8 +37,14 @@ void PlayerWeapons::SelectWeapon(int slot) {
     nextShotTime = Time::time + drawSeconds;
     for (std::size_t i = 0; i < weaponModels.size(); ++i)
         if (weaponModels[i]) weaponModels[i]->SetActive(static_cast<int>(i) == slot);
-    if (muzzleFlash)
-        muzzleFlash->transform->localPosition = {0, 0.02f, Current().modelSize.z * 0.5f + 0.08f};
+    if (muzzleFlash) {
+        const auto model = static_cast<std::size_t>(slot);
+        const Vector3 centre = model < weaponModels.size() && weaponModels[model]
+                                   ? weaponModels[model]->transform->localPosition
+                                   : Vector3::zero();
+        muzzleFlash->transform->localPosition =
+            centre + Vector3{0, 0.02f, Current().modelSize.z * 0.5f + 0.08f};
+    }
 }
 
 bool PlayerWeapons::Reload() {
@@ -69,9 +76,7 @@ void PlayerWeapons::Update() {
     SettleRecoil();
     if (!input || (player && player->IsDead()) || Time::timeScale <= 0.0f || ammo.empty()) return;
 
-    if (input->slotPress >= 0 && input->slotPress < static_cast<int>(weapons.size()) &&
-        input->slotPress != currentSlot)
-        SelectWeapon(input->slotPress);
+    if (input->slotPress >= 0) PickByKey(input->slotPress);
     if (input->reloadPress) Reload();
     if (IsReloading() && Time::time >= reloadEndTime) {
         ammo[static_cast<std::size_t>(currentSlot)] = Current().clipSize;
@@ -83,6 +88,14 @@ void PlayerWeapons::Update() {
         Fire();
     else
         Reload();
+}
+
+void PlayerWeapons::PickByKey(int key) {
+    if (ShooterHooks::weaponKey) {
+        ShooterHooks::weaponKey(key);
+        return;
+    }
+    if (key < static_cast<int>(weapons.size()) && key != currentSlot) SelectWeapon(key);
 }
 
 void PlayerWeapons::Fire() {

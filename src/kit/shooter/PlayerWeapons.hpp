@@ -45,6 +45,7 @@ class PlayerWeapons : public Behaviour {
     void Update() override;
 
   private:
+    void PickByKey(int key);
     void Fire();
     void Kick();
     void SettleRecoil();

@@ -15,6 +15,9 @@ struct ShooterHooks {
     static inline std::function<void()> hidePausePopup;
     // The pause popup's resume notification; the player listens while it is enabled.
     static inline Event<>* resumeNotification = nullptr;
+    // A number key was pressed: 0 for "1". The game picks the weapon that key stands for,
+    // if the player may have it. While empty, the kit switches to that slot itself.
+    static inline std::function<void(int key)> weaponKey;
     // The player took damage from an attacker at a world position (for the damage hub).
     static inline std::function<void(float damage, Vector3 attackerPosition)> playerDamaged;
 };

@@ -75,6 +75,36 @@ TEST_F(OffscreenFrameTest, TheSkyIsTheCamerasBackgroundAndTheNearBoxHidesTheFarO
     EXPECT_LT(beside.r, 20); // a touch of the sky's fog, no red
 }
 
+TEST_F(OffscreenFrameTest, TheFloorNearTheFeetCoversEveryPixelBelowTheHorizon) {
+    // Standing on a tile corner and looking along the grid, tile corners line up on screen
+    // so that a tile's two triangles can each have a vertical and a horizontal side.
+    struct Spot {
+        Vector3 eye;
+        float yaw;
+    };
+    const Spot spots[] = {
+        {{0, 1.6f, 0}, 0},       {{3, 1.6f, -2}, 90}, {{-4, 1.6f, 5}, 180},
+        {{0.5f, 1.6f, 0.5f}, 0}, {{2, 1.6f, 2}, 45},
+    };
+    const Color sky = Color::Hex(0x204060);
+    for (const Spot& spot : spots) {
+        Engine::Reset();
+        Camera* camera = MakeCamera(spot.eye, {0, spot.yaw, 0}, 65);
+        camera->nearClipPlane = 0.05f;
+        camera->backgroundColor = sky;
+        BoxRenderer* floor = MakeBox("Floor", {0, -0.25f, 0}, {40, 0.5f, 40}, Color::green());
+        floor->large = true;
+        Shoot();
+        int bare = 0;
+        for (int y = 2 * H / 3; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                Pixel p = At(x, y);
+                bare += p.r == 0x20 && p.g == 0x40 && p.b == 0x60;
+            }
+        EXPECT_EQ(bare, 0) << "from " << ToString(spot.eye) << " turned " << spot.yaw;
+    }
+}
+
 TEST_F(OffscreenFrameTest, TheCanvasIsDrawnOverTheWorldWithFillsAndLabels) {
     Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 0});
     camera->backgroundColor = Color::black();

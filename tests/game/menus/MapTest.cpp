@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "game/support/DrawnOver.hpp"
 #include "game/support/MenuFixture.hpp"
 
 namespace {
@@ -65,6 +66,11 @@ class Map : public MenuFixture {
         return Cell(cell)
             ->MapLevels.at(static_cast<std::size_t>(level))
             ->mapLevelButton->gameObject;
+    }
+    static GameObject* FindBelowCell(int cell, std::string_view name) {
+        for (GameObject* go : FindAll(name))
+            if (go->transform->IsChildOf(Cell(cell)->transform)) return go;
+        return nullptr;
     }
     static void OpenLevels(int cell) { ASSERT_TRUE(Click(Cell(cell)->MapCell->gameObject)); }
 };
@@ -145,6 +151,18 @@ TEST_F(Map, TappingAnOpenEpisodeTwiceOpensAndClosesItsLevels) {
     EXPECT_TRUE(cell->MapLevelsObject->activeSelf());
     OpenLevels(0);
     EXPECT_FALSE(cell->MapLevelsObject->activeSelf());
+}
+
+TEST_F(Map, TheOpenLevelListHidesTheHintBeneathIt) {
+    const GameObject* hint = FindBelowCell(0, "LevelsHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(DrawnOver::Seen(hint));
+    OpenLevels(0);
+    Step();
+    EXPECT_FALSE(DrawnOver::Seen(hint)) << "the hint shows through the level buttons";
+    OpenLevels(0);
+    Step();
+    EXPECT_TRUE(DrawnOver::Seen(hint));
 }
 
 TEST_F(Map, AMissingPictureLeavesTheImageEmptyAndFillsTheRest) {

@@ -73,6 +73,29 @@ TEST_F(Profile, ShowsEveryWeaponOnSaleLockedUntilOwned) {
     }
 }
 
+TEST_F(Profile, AWeaponBoughtSinceTheLastOpeningShowsWithoutItsLock) {
+    LoadMenu();
+    const auto pistolLocked = [] {
+        GameObject* tile = FindUnder::Under("playerProfileWidget", "ProfileWeaponPistol");
+        auto* icon = tile ? tile->GetComponent<ProfileWeaponComponent>() : nullptr;
+        return icon && icon->LockedGo && icon->LockedGo->activeSelf();
+    };
+    ASSERT_TRUE(Click("PlayerProfileButton"));
+    Step();
+    ASSERT_TRUE(pistolLocked());
+    ASSERT_TRUE(FindUnder::ClickUnder("playerProfileWidget", "BackButton"));
+
+    Prefs::Coins.Set(5000);
+    ASSERT_TRUE(Click("ShopButton"));
+    StepSeconds(3.5f);
+    ASSERT_TRUE(Click("WeaponCellPistol"));
+    ASSERT_TRUE(Click("BuyButton"));
+    ASSERT_EQ(Prefs::IsLocked.Get("Pistol"), Prefs::Owned);
+
+    ASSERT_TRUE(Click("PlayerProfileButton"));
+    EXPECT_FALSE(pistolLocked());
+}
+
 struct OpenCase {
     const char* button;
     const char* root;

@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuFixture, TopBarButtonsWithoutTheirScreenDoNothing) {
     LoadMenu();
-    for (const char* control : {"SettingsButton", "PlayerProfileButton", "rankingButton"}) {
+    // The settings last: they are modal, the top bar is out of reach while they are open.
+    for (const char* control : {"PlayerProfileButton", "rankingButton", "SettingsButton"}) {
         ASSERT_TRUE(Click(control)) << control;
         EXPECT_TRUE(IsShown("HomeScreenWidgetRoot")) << control;
         EXPECT_TRUE(IsShown("topBarWidget")) << control;

@@ -94,6 +94,27 @@ TEST_F(TalentsFixture, ALockedTalentOpensTheLockedBoxBesideIt) {
     EXPECT_FALSE(TalentDetialBox::Instance->LockedObject->activeSelf());
 }
 
+TEST_F(TalentsFixture, EveryCellsPopupOpensOnScreenClearOfTheTitle) {
+    OpenTalents();
+    const Rect title = RectTransform::On(In("talentsWidget", "TalentsTitle"))->GetScreenRect();
+    const Rect screen(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    for (std::size_t i = 0; i < Talents()->talentsList.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(Click(CellAt(i)->gameObject));
+        Step();
+        for (GameObject* popup : {TalentDetialBox::Instance->rectTransform->gameObject,
+                                  TalentDetialBox::Instance->LockedObject.get()}) {
+            if (!popup->activeInHierarchy()) continue;
+            const Rect box = RectTransform::On(popup)->GetScreenRect();
+            EXPECT_FALSE(box.Overlaps(title)) << popup->name;
+            EXPECT_TRUE(screen.Contains({box.x, box.y}) &&
+                        screen.Contains({box.xMax() - 1, box.yMax() - 1}))
+                << popup->name;
+            ASSERT_TRUE(Click("Close" + popup->name));
+        }
+    }
+}
+
 struct DetailCase {
     std::int32_t level;
     bool box;

@@ -39,6 +39,27 @@ TEST_F(TopBar, ExitInALevelLoadsTheMenuAtOnce) {
     EXPECT_FALSE(Application::quitRequested);
 }
 
+TEST_F(TopBar, ButtonsWhoseScreenTheSceneLacksLookAsInertAsTheyAre) {
+    const auto reacting = [] {
+        std::vector<std::string> names;
+        for (const char* name : {"SettingsButton", "PlayerProfileButton", "rankingButton",
+                                 "rateUsButton", "MoreGamesButton", "ExitButton"})
+            if (Get<Button>(name)->interactable) names.push_back(name);
+        return names;
+    };
+    const std::vector<std::string> all{"SettingsButton", "PlayerProfileButton", "rankingButton",
+                                       "rateUsButton",   "MoreGamesButton",     "ExitButton"};
+    LoadMenu();
+    EXPECT_EQ(reacting(), all);
+    SceneManager::LoadSceneNow(TestLevelIndex);
+    Step();
+    EXPECT_EQ(reacting(), (std::vector<std::string>{"SettingsButton", "rateUsButton",
+                                                    "MoreGamesButton", "ExitButton"}));
+    SceneManager::LoadSceneNow(MenuIndex);
+    Step();
+    EXPECT_EQ(reacting(), all);
+}
+
 TEST_F(TopBar, StoreLinksUseTheStoreHostAndTheEncodedIds) {
     Settings& settings = Settings::Current();
     const Settings saved = settings;

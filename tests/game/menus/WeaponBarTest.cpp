@@ -1,9 +1,12 @@
 #include "game/content/WeaponBar.hpp"
+#include "engine/platform/Input.hpp"
 #include "game/content/MenuScene.hpp"
 #include "game/content/ProfileWeaponIcons.hpp"
 #include "game/menus/ProfileWeaponComponent.hpp"
 #include "game/menus/WeaponComponent.hpp"
+#include "kit/shooter/InputControl.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
+#include "kit/shooter/ShooterHooks.hpp"
 
 #include "ShopFixture.hpp"
 
@@ -23,13 +26,14 @@ class WeaponBarFixture : public ShopFixture {
 
     void SetUp() override {
         ShopFixture::SetUp();
-        SceneManager::SetBuildList(
-            {{MenuScene::Name, MenuScene::Build},
-             {"WeaponLevel", [] {
-                  auto* weapons = GameObject::Create("Player")->AddComponent<PlayerWeapons>();
-                  Canvas* hud = MenuWidgets::RootCanvas("HudCanvas", 0);
-                  WeaponBar::Build(hud->transform, weapons);
-              }}});
+        SceneManager::SetBuildList({{MenuScene::Name, MenuScene::Build},
+                                    {"WeaponLevel", [] {
+                                         GameObject* player = GameObject::Create("Player");
+                                         player->AddComponent<InputControl>();
+                                         auto* weapons = player->AddComponent<PlayerWeapons>();
+                                         Canvas* hud = MenuWidgets::RootCanvas("HudCanvas", 0);
+                                         WeaponBar::Build(hud->transform, weapons);
+                                     }}});
         // The shop has run once: the AK-47 is owned and equipped in slot 5.
         Prefs::IsFirstPlay.Set(1);
         for (const char* id : {"AK47", "M4A1", "Sniper"})
@@ -50,6 +54,12 @@ class WeaponBarFixture : public ShopFixture {
         return marked;
     }
     static bool Tap(const std::string& id) { return Click("weaponButton" + id); }
+    static void PressKey(const std::string& key) {
+        Input::SetKey(key, true);
+        Step();
+        Input::SetKey(key, false);
+        Step();
+    }
 };
 
 TEST_F(WeaponBarFixture, ShowsLocksOnlyOnWeaponsNotOwnedAndMarksNothingAtFirst) {
@@ -91,6 +101,42 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"NotOwned", {"UZI"}, "AK47", "AK47", {}},
                       TapCase{"TwoPicks", {"Sniper", "M4A1"}, "M4A1", "M4A1", {"M4A1"}},
                       TapCase{"PickThenLocked", {"Sniper", "MP5"}, "Sniper", "Sniper", {"Sniper"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KeyCase {
+    const char* name;
+    std::vector<std::string> keys;
+    const char* equipped;
+    const char* inHand;
+    std::vector<std::string> marked;
+};
+
+class WeaponBarKeys : public WeaponBarFixture, public ::testing::WithParamInterface<KeyCase> {
+  protected:
+    void TearDown() override {
+        ShooterHooks::weaponKey = nullptr;
+        WeaponBarFixture::TearDown();
+    }
+};
+
+// The bar reads AK-47, Pistol, UZI, MP5, M4A1, Sniper; the keys count from its left.
+TEST_P(WeaponBarKeys, PickTheBarsOwnedWeaponsFromTheLeft) {
+    const KeyCase& c = GetParam();
+    LoadLevel();
+    for (const std::string& key : c.keys)
+        PressKey(key);
+    EXPECT_EQ(Prefs::CurrentWeapon.Get(), c.equipped);
+    EXPECT_EQ(Switcher()->CurrentSlot(), SlotOf(c.inHand));
+    EXPECT_EQ(Marked(), c.marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WeaponBarKeys,
+    ::testing::Values(KeyCase{"OwnedWeapon", {"5"}, "M4A1", "M4A1", {"M4A1"}},
+                      KeyCase{"NotOwned", {"2"}, "AK47", "AK47", {}},
+                      KeyCase{"BeyondTheBar", {"7"}, "AK47", "AK47", {}},
+                      KeyCase{"PickThenLocked", {"6", "3"}, "Sniper", "Sniper", {"Sniper"}},
+                      KeyCase{"BackToTheFirst", {"6", "1"}, "AK47", "AK47", {"AK47"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponBarFixture, APickReachesOnlyTheBarOfItsOwnLevel) {

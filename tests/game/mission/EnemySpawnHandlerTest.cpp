@@ -21,7 +21,7 @@ struct Spawning : MissionTest {
     // of this target as level index levelId.
     void BuildScene(int target, int spawnerCount, int pointCount, int levelId = 0,
                     std::function<void()> alsoInScene = {}) {
-        std::vector<LevelSpec> levels(static_cast<std::size_t>(levelId + 1), LevelSpec{target, 60});
+        std::vector<LevelSetup> levels(static_cast<std::size_t>(levelId + 1), LevelSetup{target, 60});
         PlayLevel(levels, levelId); // it outlives the scene load
         auto build = [=, this] {
             if (alsoInScene) alsoInScene();

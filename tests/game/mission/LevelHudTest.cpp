@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace {
-// The first level of the campaign, as the game loads it.
+// The first level of the campaign, as the game loads it, past its briefing.
 class LevelHudTest : public MissionTest {
   protected:
     void SetUp() override {
@@ -31,6 +31,7 @@ class LevelHudTest : public MissionTest {
         manager->currentLevel = manager->currentEpisode.levels[0];
         SceneManager::LoadSceneNow(manager->currentLevel.levelSceneIndex);
         StepFrames(1);
+        PressPlay();
     }
 
     static GameObject* View() {

@@ -1,4 +1,5 @@
 #include "game/content/LevelScene.hpp"
+#include "engine/platform/Screen.hpp"
 #include "game/content/Arenas.hpp"
 #include "game/content/Campaign.hpp"
 #include "game/menus/LoadingWidget.hpp"
@@ -97,7 +98,8 @@ TEST_P(EveryLevelScene, SetsUpItsMissionWithoutAuthoringErrors) {
     EXPECT_EQ(mission->PlayerKillsText->text, "0/" + std::to_string(level.levelTarget));
     EXPECT_EQ(mission->EnemyKillsText->text, "Enemy Kills: 0");
     EXPECT_EQ(mission->TimmerText->text,
-              Utilities::FloatToTime(static_cast<float>(level.time) - Frame, "#00:00"));
+              Utilities::FloatToTime(static_cast<float>(level.time), "#00:00"))
+        << "the countdown waits for the briefing";
 
     LevelTargetHandler* briefing = Only<LevelTargetHandler>();
     ASSERT_NE(briefing, nullptr);
@@ -130,6 +132,28 @@ INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelScene, ::testing::ValuesIn(EveryLev
                              return "Level" + std::to_string(info.param.episode + 1) + "_" +
                                     std::to_string(info.param.level + 1);
                          });
+
+TEST_F(LevelScenes, TheFightWaitsForTheBriefingToClose) {
+    const Level& level = Play({0, 0});
+    const std::string wholeTime = Utilities::FloatToTime(static_cast<float>(level.time), "#00:00");
+    const auto spawned = [] {
+        int count = 0;
+        for (const Ref<NPCSpawner>& spawner : EnemySpawnHandler::Instance->NPCSpawners)
+            count += spawner->SpawnedCount();
+        return count;
+    };
+    Cursor::lockState = CursorLockMode::None;
+    StepSeconds(8);
+    EXPECT_EQ(TargetHandler::Instance->TimmerText->text, wholeTime);
+    EXPECT_EQ(spawned(), 0);
+    EXPECT_EQ(Cursor::lockState, CursorLockMode::None) << "the pointer must stay free for Play";
+
+    PressPlay();
+    StepSeconds(4);
+    EXPECT_NE(TargetHandler::Instance->TimmerText->text, wholeTime);
+    EXPECT_GT(spawned(), 0);
+    EXPECT_EQ(Cursor::lockState, CursorLockMode::Locked);
+}
 
 TEST_F(LevelScenes, EveryLevelHasItsSceneAtItsBuildIndex) {
     for (const Episode& episode : ConfiguredCampaign())
@@ -166,6 +190,7 @@ TEST_F(LevelScenes, LaterEpisodesAreLargerAndTheirEnemiesTougher) {
 TEST_F(LevelScenes, AMissionIsFoughtWonAndPaid) {
     Play({0, 0}); // three enemies to kill
     StepFrames(1);
+    PressPlay();
     FPSPlayer::Instance->hitPoints = 1e6f; // this test is about the mission, not survival
     CapturingLogSink log;
     std::vector<GameObject*> bodies;

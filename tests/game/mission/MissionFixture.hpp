@@ -7,7 +7,9 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/mission/LevelTargetHandler.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/SharedPanels.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
@@ -45,7 +47,7 @@ class MissionTest : public ::testing::Test {
         SceneManager::SetBuildList({});
     }
 
-    struct LevelSpec {
+    struct LevelSetup {
         int target = 10;
         long long seconds = 120;
     };
@@ -53,18 +55,18 @@ class MissionTest : public ::testing::Test {
     // A game manager whose only episode holds these levels, playing the one at levelIndex.
     // Made outside any scene builder: there its waking would reset the current level.
     // Level scenes sit at build indices 3, 4, ...
-    static GameManager* PlayLevel(const std::vector<LevelSpec>& levels, int levelIndex = 0) {
+    static GameManager* PlayLevel(const std::vector<LevelSetup>& levels, int levelIndex = 0) {
         GameManager* manager = nullptr;
         {
             DeferMoments scope;
             manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
             Episode episode;
             episode.isUnlocked = true;
-            for (const LevelSpec& spec : levels) {
+            for (const LevelSetup& setup : levels) {
                 Level level;
                 level.Id = static_cast<int>(episode.levels.size());
-                level.levelTarget = spec.target;
-                level.time = spec.seconds;
+                level.levelTarget = setup.target;
+                level.time = setup.seconds;
                 level.levelSceneIndex = 3 + level.Id;
                 level.isUnlocked = level.Id == 0;
                 episode.levels.push_back(level);
@@ -92,5 +94,16 @@ class MissionTest : public ::testing::Test {
     }
     static void StepSeconds(float seconds) {
         StepFrames(static_cast<int>(std::lround(seconds / Frame)));
+    }
+
+    // Presses the level's Play, as the player would; the fight starts with the next frame.
+    static void PressPlay() {
+        GameObject* play = nullptr;
+        World::Get().ForEachRoot([&](GameObject* root) {
+            auto* briefing = root->GetComponentInChildren<LevelTargetHandler>(true);
+            if (!play && briefing && briefing->playButton) play = briefing->playButton->gameObject;
+        });
+        ASSERT_TRUE(play && EventSystem::ClickOn(play)) << "no Play to press";
+        StepFrames(1);
     }
 };

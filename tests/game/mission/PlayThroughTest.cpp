@@ -75,6 +75,7 @@ TEST_F(PlayThrough, MapToLevelWinNextLevelAndTheRecordSurvivesARestart) {
 
     ASSERT_TRUE(ClickShown("playButton"));
     EXPECT_FALSE(IsShown("PlayerTargetWidgit"));
+    Step();                                // the fight starts once the briefing is gone
     FPSPlayer::Instance->hitPoints = 1e6f; // the fight is the kit's; here the road matters
     ASSERT_TRUE(KillUntilTargetMet());
     StepSeconds(2.1f);

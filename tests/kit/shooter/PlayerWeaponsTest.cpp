@@ -3,6 +3,10 @@
 #include "engine/platform/Debug.hpp"
 #include "kit/KitKeys.hpp"
 #include "kit/shooter/HitBox.hpp"
+#include "kit/shooter/Ironsights.hpp"
+#include "kit/shooter/ShooterHooks.hpp"
+
+#include <vector>
 
 namespace {
 struct PlayerWeaponsTest : ShooterFixture {
@@ -190,6 +194,68 @@ TEST_F(PlayerWeaponsTest, SelectWeaponSwitchesTheModelAndRefusesUnknownSlots) {
     parts.weapons->SelectWeapon(99);
     EXPECT_EQ(parts.weapons->CurrentSlot(), 2);
     EXPECT_EQ(log.CountErrors(), 1u);
+}
+
+struct KeyCase {
+    const char* name;
+    const char* key;
+    bool gameMapsKeys;
+    int expectedSlot;
+    std::vector<int> keysForTheGame;
+};
+class NumberKey : public PlayerWeaponsTest, public ::testing::WithParamInterface<KeyCase> {
+  protected:
+    void TearDown() override {
+        ShooterHooks::weaponKey = nullptr;
+        PlayerWeaponsTest::TearDown();
+    }
+};
+
+TEST_P(NumberKey, SwitchesItsSlotUnlessTheGameMapsTheKeys) {
+    const KeyCase& c = GetParam();
+    std::vector<int> heard;
+    if (c.gameMapsKeys) ShooterHooks::weaponKey = [&](int key) { heard.push_back(key); };
+    MakeArena();
+    Engine::Step(1.0f / 60);
+    parts.weapons->SelectWeapon(0);
+    Input::SetKey(c.key, true);
+    Engine::Step(1.0f / 60);
+    Input::SetKey(c.key, false);
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(parts.weapons->CurrentSlot(), c.expectedSlot);
+    EXPECT_EQ(heard, c.keysForTheGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberKey,
+                         ::testing::Values(KeyCase{"KitSwitchesToTheKeysSlot", "3", false, 2, {}},
+                                           KeyCase{
+                                               "KitIgnoresAKeyBeyondItsSlots", "9", false, 0, {}},
+                                           KeyCase{"GameDecides", "3", true, 0, {2}},
+                                           KeyCase{"GameHearsEveryKey", "9", true, 0, {8}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerWeaponsTest, EveryWeaponInHandStaysAheadOfTheCameraAtTheHipAndInTheSights) {
+    MakeArena();
+    auto* sights = parts.player->GetComponent<Ironsights>();
+    ASSERT_NE(sights, nullptr);
+    Transform* holder = parts.weapons->weaponModels.front()->transform->parent();
+    Transform* eye = parts.camera->transform;
+    for (const Vector3& at : {sights->hipPosition, sights->sightsPosition}) {
+        holder->localPosition = at;
+        for (std::size_t i = 0; i < parts.weapons->weapons.size(); ++i) {
+            const WeaponData& weapon = parts.weapons->weapons[i];
+            const Transform* model = parts.weapons->weaponModels[i]->transform;
+            const Vector3 backEnd =
+                eye->InverseTransformPoint(model->TransformPoint({0, 0, -weapon.modelSize.z / 2}));
+            // Closer, and its back end fills the corner of the view.
+            EXPECT_GE(backEnd.z, 0.12f) << weapon.name;
+            parts.weapons->SelectWeapon(static_cast<int>(i));
+            const float muzzle = parts.weapons->muzzleFlash->transform->localPosition.z;
+            const float front = model->localPosition.z + weapon.modelSize.z / 2;
+            EXPECT_GT(muzzle, front) << weapon.name << ": the flash is inside the barrel";
+            EXPECT_LT(muzzle, front + 0.2f) << weapon.name << ": the flash is off the barrel";
+        }
+    }
 }
 
 TEST_F(PlayerWeaponsTest, SightsSetTheSensitivityInEffectEveryFrame) {
