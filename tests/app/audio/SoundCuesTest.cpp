@@ -1,6 +1,6 @@
 #include "app/audio/SoundCues.hpp"
 
-#include "app/AppFixture.hpp"
+#include "app/audio/RecordingAudioFixture.hpp"
 #include "engine/platform/Audio.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/shooter/CharacterDamage.hpp"
@@ -11,16 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct SoundCuesTest : AppFixture {
-    std::vector<std::string> played;
-    void SetUp() override {
-        AppFixture::SetUp();
-        Audio::SetPlayer([this](const std::string& name) { played.push_back(name); });
-    }
-    void TearDown() override {
-        Audio::SetPlayer(nullptr);
-        AppFixture::TearDown();
-    }
+struct SoundCuesTest : RecordingAudioFixture {
     void Frame(SoundCues& cues) {
         Engine::Step(1.0f / 60);
         cues.Update();

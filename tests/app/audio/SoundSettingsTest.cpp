@@ -1,23 +1,13 @@
 #include "app/audio/SoundSettings.hpp"
 
-#include "app/AppFixture.hpp"
 #include "engine/platform/Audio.hpp"
+
+#include "app/audio/RecordingAudioFixture.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct SoundSettingsTest : AppFixture {
-    std::vector<std::string> played;
-    void SetUp() override {
-        AppFixture::SetUp();
-        Audio::SetPlayer([this](const std::string& name) { played.push_back(name); });
-    }
-    void TearDown() override {
-        Audio::SetPlayer(nullptr);
-        Audio::musicEnabled = Audio::soundEnabled = true;
-        AppFixture::TearDown();
-    }
-};
+using SoundSettingsTest = RecordingAudioFixture;
 
 TEST_F(SoundSettingsTest, OnlyTheTextOnSwitchesOn) {
     struct Case {

@@ -6,6 +6,7 @@
 #include "game/content/GameScenes.hpp"
 #include "game/mission/SmoothMouseLook.hpp"
 #include "game/mission/TargetHandler.hpp"
+#include "game/support/Enemies.hpp"
 #include "game/support/MenuFixture.hpp"
 #include "kit/shooter/CharacterDamage.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
@@ -64,11 +65,7 @@ class LaunchedGame : public MenuFixture {
                 return shown;
             }
             StepSeconds(1);
-            World::Get().ForEachRoot([](GameObject* root) {
-                auto* npc = root->GetComponent<CharacterDamage>();
-                if (npc && root->activeSelf() && !npc->IsDead())
-                    npc->ApplyDamage(1000, false, FPSPlayer::Instance->transform->position());
-            });
+            KillEveryLivingEnemy();
         }
         return false;
     }

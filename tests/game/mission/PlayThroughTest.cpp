@@ -6,6 +6,7 @@
 #include "game/content/GameScenes.hpp"
 #include "game/mission/TargetHandler.hpp"
 #include "game/state/Prefs.hpp"
+#include "game/support/Enemies.hpp"
 #include "game/support/MenuFixture.hpp"
 #include "kit/shooter/CharacterDamage.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
@@ -51,11 +52,7 @@ class PlayThrough : public MenuFixture {
             if (TargetHandler::Instance->targetAchived >= TargetHandler::Instance->target)
                 return true;
             StepSeconds(1);
-            World::Get().ForEachRoot([](GameObject* root) {
-                auto* npc = root->GetComponent<CharacterDamage>();
-                if (npc && root->activeSelf() && !npc->IsDead())
-                    npc->ApplyDamage(1000, false, FPSPlayer::Instance->transform->position());
-            });
+            KillEveryLivingEnemy();
         }
         return false;
     }
