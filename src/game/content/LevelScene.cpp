@@ -4,9 +4,9 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Renderers.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/Arenas.hpp"
 #include "game/content/LevelHud.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/MissionPanelsBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
 #include "game/content/WeaponBar.hpp"
@@ -162,7 +162,7 @@ void Build(int episodeId, const Level& level) {
     GameObject::Create("AdsCall")->AddComponent<AdsCall>();
     auto* mission = GameObject::Create("TargetHandler")->AddComponent<TargetHandler>();
 
-    Canvas* canvas = MenuWidgets::RootCanvas("MissionCanvas", 0);
+    Canvas* canvas = UiBuilder::RootCanvas("MissionCanvas", 0);
     const MissionPanelsBuilder::Briefing briefing{
         "MISSION " + std::to_string(episodeId + 1) + "-" + std::to_string(level.Id + 1),
         theme.place, level.levelTarget, static_cast<float>(level.time)};

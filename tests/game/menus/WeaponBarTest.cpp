@@ -31,7 +31,7 @@ class WeaponBarFixture : public ShopFixture {
                                          GameObject* player = GameObject::Create("Player");
                                          player->AddComponent<InputControl>();
                                          auto* weapons = player->AddComponent<PlayerWeapons>();
-                                         Canvas* hud = MenuWidgets::RootCanvas("HudCanvas", 0);
+                                         Canvas* hud = UiBuilder::RootCanvas("HudCanvas", 0);
                                          WeaponBar::Build(hud->transform, weapons);
                                      }}});
         // The shop has run once: the AK-47 is owned and equipped in slot 5.
@@ -163,7 +163,7 @@ TEST_F(WeaponBarFixture, TheNextLevelStartsWithTheShopsSlotWhileTheShopShowsTheL
 
 TEST_F(WeaponBarFixture, ProfileIconsLockTheWeaponsNotOwned) {
     SceneManager::SetBuildList({{"Profile", [] {
-                                     Canvas* canvas = MenuWidgets::RootCanvas("ProfileCanvas", 0);
+                                     Canvas* canvas = UiBuilder::RootCanvas("ProfileCanvas", 0);
                                      ProfileWeaponIcons::Build(canvas->transform, Place::Fill());
                                  }}});
     SceneManager::LoadSceneNow(0);
