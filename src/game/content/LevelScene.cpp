@@ -10,6 +10,7 @@
 #include "game/content/MissionPanelsBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
 #include "game/content/WeaponBar.hpp"
+#include "game/content/WeaponTable.hpp"
 #include "game/mission/DeadEnemy.hpp"
 #include "game/mission/EnemyManager.hpp"
 #include "game/mission/EnemySpawnHandler.hpp"
@@ -145,8 +146,9 @@ void Build(int episodeId, const Level& level) {
     LevelHud::MarkEnemy(enemy);
     MakeWeaponEffects();
 
-    // The kit's player hides the top bar when it starts.
+    // The kit's player hides the top bar when it starts and carries the game's weapons.
     ShooterHooks::hideTopBar = SharedPanels::HideTopBar;
+    InstallWeaponTable();
     PlayerParts player = MakePlayer();
     player.camera->GetComponent<Camera>()->backgroundColor = theme.sky;
     player.player->SetActive(false);

@@ -13,6 +13,7 @@
 #include "game/content/MenuStyle.hpp"
 #include "game/content/OutlineFrame.hpp"
 #include "game/content/ShopWeapons.hpp"
+#include "game/content/WeaponTable.hpp"
 #include "game/content/WeaponTiles.hpp"
 #include "game/menus/PreviewFraming.hpp"
 
@@ -206,7 +207,7 @@ ShopWidget* Build(Transform* canvas, GameObject* menuBackground) {
         Element("shopWidget", holder->transform, Place::Inset(0, 0, S::TopBarHeight, 0));
     shop->shopWidget = root;
     BuildList(shop, root->transform);
-    BuildPreview(shop, root->transform, DefaultWeaponSlots());
+    BuildPreview(shop, root->transform, KitWeaponSlots().slots);
     BuildInfo(shop, root->transform);
 
     // Copied once per weapon; never shown itself.

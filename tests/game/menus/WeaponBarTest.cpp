@@ -2,6 +2,7 @@
 #include "engine/platform/Input.hpp"
 #include "game/content/MenuScene.hpp"
 #include "game/content/ProfileWeaponIcons.hpp"
+#include "game/content/WeaponTable.hpp"
 #include "game/menus/ProfileWeaponComponent.hpp"
 #include "game/menus/WeaponComponent.hpp"
 #include "kit/shooter/InputControl.hpp"
@@ -13,7 +14,7 @@
 namespace {
 
 int SlotOf(const std::string& id) {
-    const auto slots = DefaultWeaponSlots();
+    const auto slots = KitWeaponSlots().slots;
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i].name == id) return static_cast<int>(i);
     return -1;
