@@ -1,7 +1,7 @@
 #include "kit/ads/AdsManager.hpp"
 #include "engine/core/EngineCore.hpp"
-#include "engine/ui/EventSystem.hpp"
 #include "engine/platform/Debug.hpp"
+#include "engine/ui/EventSystem.hpp"
 
 #include <gtest/gtest.h>
 
