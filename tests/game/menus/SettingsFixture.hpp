@@ -34,7 +34,7 @@ class SettingsFixture : public MenuFixture {
                   MenuScene::Build();
               }},
              {"PauseLevel", [] {
-                  using namespace MenuWidgets;
+                  using namespace UiBuilder;
                   Canvas* canvas = RootCanvas("LevelCanvas", 0);
                   SharedPanelsBuilder::BuildLoadingWidget(canvas->transform)->Hide();
                   MakePlayer();
