@@ -10,6 +10,7 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 #include "game/content/GameScenes.hpp"
+#include "kit/ads/AdsManager.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
 
 #include <filesystem>
@@ -49,6 +50,7 @@ GameSession::GameSession(const AppOptions& options) {
     Application::persistentDataPath = dataFolder_;
     PlayerPrefs::UseStore(PreferenceFile::Open(folder));
     AnalyticsService::SetDataFolder(dataFolder_);
+    AdsManager::showPlaceholders = options.adPlaceholders;
     // Scripts are reproducible unless they ask otherwise; play in a window differs each time.
     Random::InitState(options.seed ? *options.seed
                                    : (options.headless ? 1u : std::random_device{}()));
