@@ -205,6 +205,20 @@ TEST_F(ResultScreen, WonMissionPaysForTheTimeLeftAndABonusOfAtMostOne) {
     EXPECT_TRUE(bonus == "0" || bonus == "1") << bonus;
 }
 
+TEST_F(ResultScreen, WinningTheLastLevelSaysTheCampaignIsCompleteAndNextReplaysIt) {
+    BuildLevel(2, 60, false);
+    GameManager& manager = *GameManager::Instance;
+    manager.currentLevel = manager.episodes[0].levels[1]; // the last of the campaign
+    Kill(3);
+    StepSeconds(2.5f);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_EQ(Shown(&PlayerWonHandler::PopupTitle), "MISSION COMPLETED");
+    EXPECT_EQ(Shown(&PlayerWonHandler::ResultLineText), "Campaign complete: every mission is won");
+    screen->NextButton->Press();
+    StepSeconds(2.1f);
+    EXPECT_EQ(loads, (std::map<int, int>{{4, 1}}));
+}
+
 TEST_F(ResultScreen, TheFirstOutcomeStands) {
     BuildLevel(3, 60, true);
     Kill(3);
