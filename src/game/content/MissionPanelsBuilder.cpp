@@ -1,13 +1,13 @@
 #include "game/content/MissionPanelsBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/state/Utilities.hpp"
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Color HudBox = Color::Hex(0x0b1016, 0.62f);

@@ -24,6 +24,20 @@ Vector3 Scatter(const Transform& aim, float spreadDegrees) {
 }
 } // namespace
 
+PlayerWeapons::PlayerWeapons() {
+    if (!ShooterHooks::weaponSlots) return;
+    WeaponSlots table = ShooterHooks::weaponSlots();
+    weapons = std::move(table.slots);
+    defaultSlot = table.defaultSlot;
+    currentSlot = defaultSlot;
+}
+
+const WeaponData& PlayerWeapons::Current() const {
+    static const WeaponData none;
+    const auto slot = static_cast<std::size_t>(currentSlot);
+    return slot < weapons.size() ? weapons[slot] : none;
+}
+
 void PlayerWeapons::SelectWeapon(int slot) {
     if (slot < 0 || slot >= static_cast<int>(weapons.size())) {
         Debug::LogError("PlayerWeapons: no weapon slot " + std::to_string(slot));
@@ -62,11 +76,15 @@ void PlayerWeapons::Start() {
     if (!input) input = GetComponent<InputControl>();
     look = LookCameraFields::FindIn(gameObject);
     targetAssist = PlayerPrefs::GetString(KitKeys::TargetAssit, "on") == "on";
-    int slot = PlayerPrefs::GetInt(KitKeys::GameGunIndex, DefaultSlot);
+    if (weapons.empty()) {
+        Debug::LogError("PlayerWeapons: the game gave no weapon slots");
+        return;
+    }
+    int slot = PlayerPrefs::GetInt(KitKeys::GameGunIndex, defaultSlot);
     if (slot < 0 || slot >= static_cast<int>(weapons.size())) {
         Debug::LogError("PlayerWeapons: stored slot " + std::to_string(slot) + " unknown; using " +
-                        std::to_string(DefaultSlot));
-        slot = DefaultSlot;
+                        std::to_string(defaultSlot));
+        slot = defaultSlot;
     }
     SelectWeapon(slot);
 }

@@ -8,13 +8,15 @@
 #include <vector>
 
 // The weapon switcher and the weapon in hand: fire cadence, clip, reload, recoil and the
-// hitscan shots. The level starts with the slot stored in "GameGunIndex" (default 5), and
-// target assist follows "TargetAssit".
+// hitscan shots. The slots come from the game (ShooterHooks::weaponSlots). The level starts
+// with the slot stored in "GameGunIndex" (else the default slot), and target assist follows
+// "TargetAssit".
 class PlayerWeapons : public Behaviour {
   public:
-    static constexpr int DefaultSlot = 5;
+    PlayerWeapons();
 
-    std::vector<WeaponData> weapons = DefaultWeaponSlots();
+    std::vector<WeaponData> weapons;
+    int defaultSlot = 0;
     Ref<InputControl> input;
     Ref<FPSPlayer> player;
     // Shots leave from here, along its forward axis: the camera.
@@ -30,7 +32,8 @@ class PlayerWeapons : public Behaviour {
 
     void SelectWeapon(int slot);
     int CurrentSlot() const { return currentSlot; }
-    const WeaponData& Current() const { return weapons[static_cast<std::size_t>(currentSlot)]; }
+    // An empty slot list gives a bare default weapon rather than a crash.
+    const WeaponData& Current() const;
     int AmmoInClip() const {
         return ammo.empty() ? 0 : ammo[static_cast<std::size_t>(currentSlot)];
     }
@@ -49,7 +52,7 @@ class PlayerWeapons : public Behaviour {
     void Fire();
     void Kick();
     void SettleRecoil();
-    int currentSlot = DefaultSlot;
+    int currentSlot = 0;
     std::vector<int> ammo;
     bool targetAssist = true;
     bool aiming = false;
