@@ -1,13 +1,13 @@
 #include "game/content/SettingsScreenBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 
 #include <string>
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 DialogSize{820, 500};

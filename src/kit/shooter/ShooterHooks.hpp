@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
+#include "kit/shooter/WeaponData.hpp"
 
 #include <functional>
 
@@ -18,6 +19,8 @@ struct ShooterHooks {
     // A number key was pressed: 0 for "1". The game picks the weapon that key stands for,
     // if the player may have it. While empty, the kit switches to that slot itself.
     static inline std::function<void(int key)> weaponKey;
+    // The weapons the player carries: the game's weapon table. While empty, the player has none.
+    static inline std::function<WeaponSlots()> weaponSlots;
     // The player took damage from an attacker at a world position (for the damage hub).
     static inline std::function<void(float damage, Vector3 attackerPosition)> playerDamaged;
 };

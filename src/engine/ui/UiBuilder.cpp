@@ -1,0 +1,83 @@
+#include "engine/ui/UiBuilder.hpp"
+
+#include "engine/core/Transform.hpp"
+
+namespace UiBuilder {
+
+RectTransform* RectOf(const GameObject* go) {
+    return RectTransform::On(go);
+}
+
+Canvas* RootCanvas(const std::string& name, int sortingOrder, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    RectTransform* rect = RectTransform::GetOrAdd(go);
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    return canvas;
+}
+
+GameObject* Element(const std::string& name, Transform* parent, const Place& place) {
+    GameObject* go = GameObject::Create(name, parent);
+    RectTransform* rect = RectTransform::GetOrAdd(go);
+    rect->anchorMin = place.anchorMin;
+    rect->anchorMax = place.anchorMax;
+    rect->pivot = place.pivot;
+    rect->anchoredPosition = place.position;
+    rect->sizeDelta = place.size;
+    return go;
+}
+
+Image* Panel(const std::string& name, Transform* parent, const Place& place, Color color) {
+    auto* image = Element(name, parent, place)->AddComponent<Image>();
+    image->color = color;
+    return image;
+}
+
+Text* Label(const std::string& name, Transform* parent, const Place& place, const std::string& text,
+            int fontSize, TextAnchor alignment, Color color) {
+    auto* label = Element(name, parent, place)->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->color = color;
+    // A label is read, not pressed: taps go to what lies beneath it.
+    label->raycastTarget = false;
+    return label;
+}
+
+Button* PlainButton(const std::string& name, Transform* parent, const Place& place, Color fill) {
+    Image* image = Panel(name, parent, place, fill);
+    auto* button = image->gameObject->AddComponent<Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+Button* TextButton(const std::string& name, Transform* parent, const Place& place,
+                   const std::string& caption, Color fill, int fontSize,
+                   const std::string& captionName) {
+    Button* button = PlainButton(name, parent, place, fill);
+    Text* label = Label(captionName, button->transform, Place::Fill(8), caption, fontSize);
+    label->fontStyle = FontStyle::Bold;
+    return button;
+}
+
+Text* CaptionOf(const Button* button) {
+    return button ? button->gameObject->GetComponentInChildren<Text>(true) : nullptr;
+}
+
+Image* Gauge(const std::string& trackName, const std::string& fillName, Transform* parent,
+             const Place& place, Color track, Color fill) {
+    Image* trackImage = Panel(trackName, parent, place, track);
+    trackImage->raycastTarget = false;
+    Image* bar = Panel(fillName, trackImage->transform, Place::Fill(3), fill);
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->fillOrigin = static_cast<int>(Image::OriginHorizontal::Left);
+    bar->raycastTarget = false;
+    return bar;
+}
+
+} // namespace UiBuilder
