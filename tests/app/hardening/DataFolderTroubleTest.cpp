@@ -110,3 +110,27 @@ TEST_F(DataFolderTrouble, AFolderThatCannotBeMadeGivesAGameThatPlaysAndSaysSo) {
     EXPECT_EQ(run.Finish(), 0) << run.Output();
     EXPECT_NE(run.Output().find("Coins\tint\t5\n"), std::string::npos) << run.Output();
 }
+
+TEST_F(DataFolderTrouble, AFileSizeLimitGivesACouldNotSaveNoticeNotASignal) {
+    SaveCoins(5);
+    // The run's own output passes the limit too (the value is echoed): its exit status says
+    // whether the notice showed, its log what happened.
+    const fs::path play =
+        Script("play", "pref set Big string " + std::string(256 * 1024, 'b') +
+                           "\n"
+                           "wait 3\n"
+                           "expect-text Progress could not be saved: disk I/O error\n"
+                           "quit\n");
+    GameProcess run(Headless(play, data), folder / "play.txt",
+                    {.user = {}, .fileSizeLimit = 128 * 1024});
+    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(run.Signal(), 0);
+    std::ifstream logFile(data / "tarnvale.log");
+    const std::string log{std::istreambuf_iterator<char>(logFile), {}};
+    EXPECT_NE(log.find("Could not save the preferences (disk I/O error)"), std::string::npos)
+        << log;
+
+    GameProcess check(Headless(Script("check", "pref get Coins\n"), data), folder / "check.txt");
+    EXPECT_EQ(check.Finish(), 0);
+    EXPECT_EQ(check.Output(), "Coins\tint\t5\n");
+}
