@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const AppOptions& options = parsed.options;
+    Debug::verbose = options.verbose;
     if (options.showHelp) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;

@@ -1,7 +1,7 @@
 // The game killed outright (power cut, task killer) at seeded moments of a scripted mission and
 // its result screen, and started again on the same data folder each time: what was earned is
 // never lost and the store always opens cleanly.
-#include "GameProcess.hpp"
+#include "app/GameProcess.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PlayerPrefs.hpp"

@@ -1,7 +1,7 @@
 // The real game on a data folder that is not simply its own: another run of the game has it,
 // its store is read-only, or it cannot be made at all. The game either refuses in one line or
 // plays on and says on screen that nothing will be kept.
-#include "GameProcess.hpp"
+#include "app/GameProcess.hpp"
 #include "engine/platform/DataFolderLock.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/PreferenceFile.hpp"
@@ -133,4 +133,14 @@ TEST_F(DataFolderTrouble, AFileSizeLimitGivesACouldNotSaveNoticeNotASignal) {
     GameProcess check(Headless(Script("check", "pref get Coins\n"), data), folder / "check.txt");
     EXPECT_EQ(check.Finish(), 0);
     EXPECT_EQ(check.Output(), "Coins\tint\t5\n");
+}
+
+TEST_F(DataFolderTrouble, TheFolderItMakesAndEverythingInItArePrivate) {
+    GameProcess run(Headless(Script("play", "wait 4\npref set Coins int 5\n"), data),
+                    folder / "play.txt");
+    ASSERT_EQ(run.Finish(), 0) << run.Output();
+    EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << entry.path();
 }
