@@ -40,8 +40,6 @@ class BoxRenderer : public Behaviour {
     float tileMetres = 2.0f;
     // Drawn in its own colour, untouched by light and fog (screens, lenses, glowing parts).
     bool unlit = false;
-    // Floors, walls and cover are split into tiles so far-to-near drawing stays right.
-    bool large = false;
 };
 
 // A flat picture that always faces the camera (muzzle flash, impact, sparks).
