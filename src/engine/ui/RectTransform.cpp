@@ -76,7 +76,7 @@ void RectTransform::Place(const Rect& parentLocal, const UIFrame& parentFrame, R
     Vector2 pivotInParent = aMin + Vector2::Scale(span, pivot) + anchoredPosition;
     local = Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
     Vector2 ownScale =
-        transform ? Vector2(transform->localScale->x, transform->localScale->y) : Vector2::one();
+        transform ? Vector2(transform->localScale.x, transform->localScale.y) : Vector2::one();
     frame.origin = parentFrame.ToScreen(pivotInParent);
     frame.scale = Vector2::Scale(parentFrame.scale, ownScale);
     frame.rotationDegrees = transform ? OwnRotationZ(transform) : 0;

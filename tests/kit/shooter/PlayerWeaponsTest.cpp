@@ -250,8 +250,8 @@ TEST_F(PlayerWeaponsTest, EveryWeaponInHandStaysAheadOfTheCameraAtTheHipAndInThe
             // Closer, and its back end fills the corner of the view.
             EXPECT_GE(backEnd.z, 0.12f) << weapon.name;
             parts.weapons->SelectWeapon(static_cast<int>(i));
-            const float muzzle = parts.weapons->muzzleFlash->transform->localPosition->z;
-            const float front = model->localPosition->z + weapon.modelSize.z / 2;
+            const float muzzle = parts.weapons->muzzleFlash->transform->localPosition.z;
+            const float front = model->localPosition.z + weapon.modelSize.z / 2;
             EXPECT_GT(muzzle, front) << weapon.name << ": the flash is inside the barrel";
             EXPECT_LT(muzzle, front + 0.2f) << weapon.name << ": the flash is off the barrel";
         }
