@@ -32,19 +32,22 @@ namespace {
 constexpr float FirstEnemyDelay = 1.5f;
 
 GameObject* Block(const std::string& name, Transform* parent, const ArenaMap::Block& block,
-                  Color color) {
+                  const Finish& finish) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform->localPosition = block.center;
     go->AddComponent<BoxCollider>()->size = block.size;
     auto* renderer = go->AddComponent<BoxRenderer>();
     renderer->size = block.size;
-    renderer->color = color;
+    renderer->color = finish.tint;
+    renderer->surface = finish.surface;
+    renderer->tileMetres = finish.tileMetres;
     renderer->large = true;
     return go;
 }
 
 void BuildArena(const ArenaMap::Layout& layout, const ArenaTheme& theme) {
     Transform* arena = GameObject::Create("Arena")->transform;
+    Arenas::Light(*arena->gameObject->AddComponent<SceneLighting>(), theme);
     Block("Floor", arena, {{0, -layout.floorSize.y / 2, 0}, layout.floorSize}, theme.floor);
     for (const auto& wall : layout.walls)
         Block("Wall", arena, wall, theme.wall);
