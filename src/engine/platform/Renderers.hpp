@@ -22,31 +22,6 @@ enum class Surface : std::uint8_t {
     Asphalt
 };
 
-// The resource path of a surface's texture ("Textures/Brick"); empty for Painted.
-inline std::string SurfaceTexturePath(Surface surface) {
-    switch (surface) {
-    case Surface::Painted:
-        return "";
-    case Surface::Concrete:
-        return "Textures/Concrete";
-    case Surface::Brick:
-        return "Textures/Brick";
-    case Surface::Crate:
-        return "Textures/Crate";
-    case Surface::Sand:
-        return "Textures/Sand";
-    case Surface::Metal:
-        return "Textures/Metal";
-    case Surface::Grass:
-        return "Textures/Grass";
-    case Surface::Snow:
-        return "Textures/Snow";
-    case Surface::Asphalt:
-        return "Textures/Asphalt";
-    }
-    return "";
-}
-
 // The solid a part is drawn as, filling its `size`. Cylinders and spheres lie along local z.
 enum class PartShape : std::uint8_t { Box, Cylinder, Sphere };
 
@@ -65,8 +40,6 @@ class BoxRenderer : public Behaviour {
     float tileMetres = 2.0f;
     // Drawn in its own colour, untouched by light and fog (screens, lenses, glowing parts).
     bool unlit = false;
-    // Floors, walls and cover are split into tiles so far-to-near drawing stays right.
-    bool large = false;
 };
 
 // A flat picture that always faces the camera (muzzle flash, impact, sparks).

@@ -2,7 +2,6 @@
 #include "TempFolder.hpp"
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/Debug.hpp"
-#include "engine/platform/Renderers.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -118,17 +117,4 @@ TEST_F(ResourcesTest, WhatCannotBeLoadedGivesNullAndOneLogLine) {
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.lines[0].level, LogLevel::Error);
     }
-}
-
-TEST(SurfaceTextures, EveryTexturedSurfaceHasASquarePictureThatMipmapsDown) {
-    for (int i = static_cast<int>(Surface::Concrete); i <= static_cast<int>(Surface::Asphalt);
-         ++i) {
-        const std::string path = SurfaceTexturePath(static_cast<Surface>(i));
-        ASSERT_FALSE(path.empty()) << "surface " << i;
-        const auto sprite = Resources::Load<Sprite>(path);
-        ASSERT_NE(sprite, nullptr) << path;
-        EXPECT_EQ(sprite->width, sprite->height) << path;
-        EXPECT_EQ(sprite->width & (sprite->width - 1), 0) << path << ": not a power of two";
-    }
-    EXPECT_EQ(SurfaceTexturePath(Surface::Painted), "");
 }

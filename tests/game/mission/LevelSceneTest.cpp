@@ -1,6 +1,5 @@
 #include "game/content/LevelScene.hpp"
 #include "engine/platform/Renderers.hpp"
-#include "engine/platform/Resources.hpp"
 #include "engine/platform/Screen.hpp"
 #include "game/content/Arenas.hpp"
 #include "game/content/Campaign.hpp"
@@ -148,7 +147,6 @@ TEST_P(EveryLevelScene, IsLitByItsEpisodeAndBuiltOfTexturedSurfaces) {
             if (box->gameObject->name != kind) continue;
             ++found;
             EXPECT_NE(box->surface, Surface::Painted) << kind;
-            EXPECT_NE(Resources::Load<Sprite>(SurfaceTexturePath(box->surface)), nullptr) << kind;
         }
         EXPECT_GT(found, 0) << kind;
     }
