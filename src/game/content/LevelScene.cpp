@@ -42,7 +42,6 @@ GameObject* Block(const std::string& name, Transform* parent, const ArenaMap::Bl
     renderer->color = finish.tint;
     renderer->surface = finish.surface;
     renderer->tileMetres = finish.tileMetres;
-    renderer->large = true;
     return go;
 }
 
@@ -165,7 +164,7 @@ void Build(int episodeId, const Level& level) {
     Canvas* canvas = UiBuilder::RootCanvas("MissionCanvas", 0);
     const MissionPanelsBuilder::Briefing briefing{
         "MISSION " + std::to_string(episodeId + 1) + "-" + std::to_string(level.Id + 1),
-        theme.place, level.levelTarget, static_cast<float>(level.time)};
+        theme.place, level.levelTarget, static_cast<float>(level.time), style.good};
     MissionPanelsBuilder::BuildHud(canvas->transform, mission, briefing);
     WeaponBar::Build(canvas->transform, player.weapons);
     LevelTargetHandler* briefingPanel =

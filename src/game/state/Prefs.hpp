@@ -33,6 +33,8 @@ inline constexpr std::string_view NotOwned = "0";
 
 // The saved campaign; the only key whose presence is tested.
 inline constexpr PrefKey<std::string> GState{"GState", ""};
+// A saved campaign that could not be read, kept under its UTC time before a save replaces it.
+inline constexpr PrefKeyFamily<std::string> GStateAside{"GState.corrupt-", ""};
 
 inline constexpr PrefKey<std::int32_t> Coins{"Coins", 0};
 inline constexpr PrefKey<std::int32_t> TotalKills{"TotalKills", 0};
