@@ -8,7 +8,9 @@
 #include "engine/platform/DataFolder.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PreferenceFile.hpp"
+#include "game/content/DefaultControls.hpp"
 #include "game/content/GameScenes.hpp"
+#include "game/state/ControlBindings.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
 
 #include <filesystem>
@@ -38,6 +40,7 @@ GameSession::GameSession(const AppOptions& options)
         std::make_unique<FileLogSink>(std::filesystem::path(dataFolder_) / FileLogSink::fileName);
     Application::persistentDataPath = dataFolder_;
     PlayerPrefs::UseStore(PreferenceFile::Open(dataFolder_));
+    ControlBindings::Install(DefaultControls());
     AnalyticsService::SetDataFolder(dataFolder_);
     // Scripts are reproducible unless they ask otherwise; play in a window differs each time.
     Random::InitState(options.seed ? *options.seed

@@ -1,6 +1,7 @@
 #include "game/content/SettingsScreenBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/MenuWidgets.hpp"
 
@@ -89,6 +90,8 @@ SettingsWidget* BuildSettings() {
 
     settings->BackButton = TextButton("BackButton", dialog, Place::At({0, 1}, {24, -24}, {140, 56}),
                                       "Back", S::Secondary, S::ButtonSize);
+    settings->SettingsScreenWidgetRoot->AddComponent<FocusScope>()->backButton =
+        settings->BackButton;
     settings->ReportButton = Action("ReportButton", dialog, -ToggleStep, "Report issue", S::Accent);
     CaptionOf(settings->ReportButton)->color = S::TextDark;
     settings->PrivacyButton = Action("PrivacyButton", dialog, 0, "Privacy", S::Muted);
@@ -107,6 +110,10 @@ PausePopupWidget* BuildPausePopup() {
     const float half = ActionSize.x / 2 + 16;
     popup->ReportButton = Action("ReportButton", dialog, -half, "Resume", S::Positive);
     popup->PrivacyButton = Action("PrivacyButton", dialog, half, "Main menu", S::Danger);
+    // Enter and Escape both take the player back into the fight.
+    auto* scope = popup->PausePopupWidgetRoot->AddComponent<FocusScope>();
+    scope->defaultButton = popup->ReportButton;
+    scope->backButton = popup->ReportButton;
     popup->PausePopupWidgetRoot->SetActive(false);
     return popup;
 }

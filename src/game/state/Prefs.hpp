@@ -49,6 +49,10 @@ inline constexpr PrefKey<float> Sensitivity{"Sensitivity", 0.75f};
 inline constexpr PrefKey<std::string> Music{"Music", On};
 inline constexpr PrefKey<std::string> Sound{"Sound", On};
 inline constexpr PrefKey<std::string> TargetAssit{"TargetAssit", On};
+// The player's bindings, a JSON object from action name to place ("Jump": "Space"); absent
+// until the first rebind. Actions it does not name keep their defaults.
+inline constexpr PrefKey<std::string> KeyBindings{"KeyBindings", ""};
+inline constexpr PrefKey<std::string> PadBindings{"PadBindings", ""};
 
 inline constexpr PrefKey<std::int32_t> CombatLevel{"CombatLevel", 5};
 inline constexpr PrefKey<std::int32_t> UpgradedTime{"UpgradedTime", 0};
@@ -97,6 +101,8 @@ static_assert(detail::AllDistinct(std::array{GState.name,
                                              Music.name,
                                              Sound.name,
                                              TargetAssit.name,
+                                             KeyBindings.name,
+                                             PadBindings.name,
                                              CombatLevel.name,
                                              UpgradedTime.name,
                                              MapCompletedLevel.name,

@@ -46,6 +46,7 @@ class PlayerWeapons : public Behaviour {
 
   private:
     void PickByKey(int key);
+    void Step(int step);
     void Fire();
     void Kick();
     void SettleRecoil();
