@@ -17,6 +17,7 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/InputMap.hpp"
+#include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/InputRouter.hpp"
 
@@ -26,6 +27,10 @@
 #include <stdexcept>
 
 namespace {
+void Tell(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tarnvale", message.c_str(), nullptr);
+}
+
 void OpenWithDesktop(const std::string& url) {
     if (!StartProgram({"xdg-open", url})) Debug::LogError("Could not open " + url);
 }
@@ -76,7 +81,8 @@ class GameWindow {
             audio->Update();
             Draw();
         }
-        session.Quit();
+        if (!session.Quit())
+            Tell("Tarnvale could not save your latest progress. " + PlayerPrefs::SaveProblem());
         return 0;
     }
 
@@ -258,5 +264,11 @@ struct SdlLibrary {
 
 int RunGameWindow(const AppOptions& options) {
     SdlLibrary sdl;
-    return GameWindow(options).Run();
+    try {
+        return GameWindow(options).Run();
+    } catch (const DataFolderInUse& e) {
+        // Started from a desktop menu, the terminal line would go unseen.
+        Tell(std::string("Tarnvale: ") + e.what() + ".");
+        throw;
+    }
 }

@@ -5,44 +5,79 @@
 #include <cstddef>
 
 namespace {
-EnemyStyle Enemy(const char* name, unsigned body, unsigned gear, float hitPoints,
-                 EnemyDifficulty difficulty) {
-    EnemyStyle style;
-    style.name = name;
-    style.bodyColor = Color::Hex(body);
-    style.gearColor = Color::Hex(gear);
-    style.hitPoints = hitPoints;
-    style.difficulty = difficulty;
-    return style;
-}
-
-EnemyDifficulty Difficulty(float sight, float speed, float reaction, float interval, float hit,
-                           float damage) {
-    EnemyDifficulty d;
-    d.sightRange = sight;
-    d.moveSpeed = speed;
-    d.reactionTime = reaction;
-    d.fireInterval = interval;
-    d.hitChance = hit;
-    d.damage = damage;
-    return d;
-}
-
 const std::array<ArenaTheme, 4> Themes{{
-    {"Dustfield Quarry", Color::Hex(0xb99d74), Color::Hex(0x8a6f4e), Color::Hex(0x9c6b3a),
-     Color::Hex(0x6f7570), Color::Hex(0x9fc3d9),
-     Enemy("Raider", 0x6b4a2f, 0x2a2520, 80, Difficulty(18, 2.0f, 1.1f, 1.8f, 0.2f, 5)), 1, 4.0f},
-    {"Pinewood Camp", Color::Hex(0x55704a), Color::Hex(0x4a3b2c), Color::Hex(0x7c5a34),
-     Color::Hex(0x3d4f3a), Color::Hex(0x8fb2a8),
-     Enemy("Ranger", 0x44513a, 0x1f241c, 100, Difficulty(22, 2.4f, 0.9f, 1.5f, 0.26f, 6)), 2, 3.8f},
-    {"Ironworks", Color::Hex(0x5b5f63), Color::Hex(0x7a4636), Color::Hex(0x8b8f94),
-     Color::Hex(0x3e4349), Color::Hex(0xc49a6c),
-     Enemy("Enforcer", 0x2e3440, 0x111418, 120, Difficulty(26, 2.7f, 0.7f, 1.3f, 0.32f, 7)), 2,
-     3.4f},
-    {"Citadel at Night", Color::Hex(0x3b3f4f), Color::Hex(0x5c6070), Color::Hex(0x6e5a44),
-     Color::Hex(0x4a4e60), Color::Hex(0x1c2233),
-     Enemy("Warden", 0x7a1f2b, 0x16181f, 140, Difficulty(30, 3.0f, 0.55f, 1.1f, 0.38f, 8)), 2,
-     3.0f},
+    {.place = "Dustfield Quarry",
+     .floor = Color::Hex(0xb99d74),
+     .wall = Color::Hex(0x8a6f4e),
+     .crate = Color::Hex(0x9c6b3a),
+     .pillar = Color::Hex(0x6f7570),
+     .sky = Color::Hex(0x9fc3d9),
+     .enemy = {.name = "Raider",
+               .bodyColor = Color::Hex(0x6b4a2f),
+               .gearColor = Color::Hex(0x2a2520),
+               .hitPoints = 80,
+               .difficulty = {.sightRange = 18,
+                              .moveSpeed = 2.0f,
+                              .reactionTime = 1.1f,
+                              .fireInterval = 1.8f,
+                              .hitChance = 0.2f,
+                              .damage = 5}},
+     .maxAlivePerSpawner = 1,
+     .spawnInterval = 4.0f},
+    {.place = "Pinewood Camp",
+     .floor = Color::Hex(0x55704a),
+     .wall = Color::Hex(0x4a3b2c),
+     .crate = Color::Hex(0x7c5a34),
+     .pillar = Color::Hex(0x3d4f3a),
+     .sky = Color::Hex(0x8fb2a8),
+     .enemy = {.name = "Ranger",
+               .bodyColor = Color::Hex(0x44513a),
+               .gearColor = Color::Hex(0x1f241c),
+               .hitPoints = 100,
+               .difficulty = {.sightRange = 22,
+                              .moveSpeed = 2.4f,
+                              .reactionTime = 0.9f,
+                              .fireInterval = 1.5f,
+                              .hitChance = 0.26f,
+                              .damage = 6}},
+     .maxAlivePerSpawner = 2,
+     .spawnInterval = 3.8f},
+    {.place = "Ironworks",
+     .floor = Color::Hex(0x5b5f63),
+     .wall = Color::Hex(0x7a4636),
+     .crate = Color::Hex(0x8b8f94),
+     .pillar = Color::Hex(0x3e4349),
+     .sky = Color::Hex(0xc49a6c),
+     .enemy = {.name = "Enforcer",
+               .bodyColor = Color::Hex(0x2e3440),
+               .gearColor = Color::Hex(0x111418),
+               .hitPoints = 120,
+               .difficulty = {.sightRange = 26,
+                              .moveSpeed = 2.7f,
+                              .reactionTime = 0.7f,
+                              .fireInterval = 1.3f,
+                              .hitChance = 0.32f,
+                              .damage = 7}},
+     .maxAlivePerSpawner = 2,
+     .spawnInterval = 3.4f},
+    {.place = "Citadel at Night",
+     .floor = Color::Hex(0x3b3f4f),
+     .wall = Color::Hex(0x5c6070),
+     .crate = Color::Hex(0x6e5a44),
+     .pillar = Color::Hex(0x4a4e60),
+     .sky = Color::Hex(0x1c2233),
+     .enemy = {.name = "Warden",
+               .bodyColor = Color::Hex(0x7a1f2b),
+               .gearColor = Color::Hex(0x16181f),
+               .hitPoints = 140,
+               .difficulty = {.sightRange = 30,
+                              .moveSpeed = 3.0f,
+                              .reactionTime = 0.55f,
+                              .fireInterval = 1.1f,
+                              .hitChance = 0.38f,
+                              .damage = 8}},
+     .maxAlivePerSpawner = 2,
+     .spawnInterval = 3.0f},
 }};
 
 // Enemies come in on the far side, the player starts on the near one, clear of the walls.

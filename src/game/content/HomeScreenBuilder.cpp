@@ -1,14 +1,14 @@
 #include "game/content/HomeScreenBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "kit/rewards/DailyRewardView.hpp"
 
 #include <string>
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 TileSize{290, 266};
@@ -34,7 +34,7 @@ void BuildProgress(HomeWidget* home, Transform* root) {
     Label("ProgressTitle", panel->transform, Place::TopBand(40, 20), "Campaign progress",
           S::HeadingSize - 4, TextAnchor::MiddleCenter, S::TextLight);
     home->progressImage = Gauge("ProgressTrack", "progressImage", panel->transform,
-                                Place::At({0, 0}, {28, 40}, {370, 40}), S::Accent);
+                                Place::At({0, 0}, {28, 40}, {370, 40}), S::Muted, S::Accent);
     home->percentageText =
         Label("percentageText", panel->transform, Place::At({1, 0}, {-28, 34}, {120, 52}), "0%",
               S::TitleSize - 4, TextAnchor::MiddleRight, S::Accent);

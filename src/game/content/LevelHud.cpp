@@ -2,8 +2,8 @@
 
 #include "engine/core/World.hpp"
 #include "engine/ui/RectMask2D.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/mission/DamageHudFeed.hpp"
 #include "game/mission/HeadingFollower.hpp"
 #include "game/mission/HealthText.hpp"
@@ -12,7 +12,7 @@
 #include "game/mission/bl_DamageDelegate.hpp"
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 MapSize{200, 200};

@@ -4,12 +4,13 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Renderers.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/Arenas.hpp"
 #include "game/content/LevelHud.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/MissionPanelsBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
 #include "game/content/WeaponBar.hpp"
+#include "game/content/WeaponTable.hpp"
 #include "game/mission/DeadEnemy.hpp"
 #include "game/mission/EnemyManager.hpp"
 #include "game/mission/EnemySpawnHandler.hpp"
@@ -145,8 +146,9 @@ void Build(int episodeId, const Level& level) {
     LevelHud::MarkEnemy(enemy);
     MakeWeaponEffects();
 
-    // The kit's player hides the top bar when it starts.
+    // The kit's player hides the top bar when it starts and carries the game's weapons.
     ShooterHooks::hideTopBar = SharedPanels::HideTopBar;
+    InstallWeaponTable();
     PlayerParts player = MakePlayer();
     player.camera->GetComponent<Camera>()->backgroundColor = theme.sky;
     player.player->SetActive(false);
@@ -162,10 +164,10 @@ void Build(int episodeId, const Level& level) {
     GameObject::Create("AdsCall")->AddComponent<AdsCall>();
     auto* mission = GameObject::Create("TargetHandler")->AddComponent<TargetHandler>();
 
-    Canvas* canvas = MenuWidgets::RootCanvas("MissionCanvas", 0);
+    Canvas* canvas = UiBuilder::RootCanvas("MissionCanvas", 0);
     const MissionPanelsBuilder::Briefing briefing{
         "MISSION " + std::to_string(episodeId + 1) + "-" + std::to_string(level.Id + 1),
-        theme.place, level.levelTarget, static_cast<float>(level.time)};
+        theme.place, level.levelTarget, static_cast<float>(level.time), style.good};
     MissionPanelsBuilder::BuildHud(canvas->transform, mission, briefing);
     WeaponBar::Build(canvas->transform, player.weapons);
     LevelTargetHandler* briefingPanel =

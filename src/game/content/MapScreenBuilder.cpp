@@ -6,11 +6,11 @@
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 CellSize{360, 500};
@@ -49,7 +49,7 @@ void BuildCellProgress(MapCellComponent* cell, Transform* root) {
     Label("LevelsHint", progress->transform, Place::Inset(20, 20, PictureHeight + 90, 30),
           "Tap the picture\nto choose a level", S::BodySize, TextAnchor::MiddleCenter, S::TextDim);
     cell->progressFillImage = Gauge("ProgressTrack", "progressFillImage", progress->transform,
-                                    Place::At({0, 1}, {20, -200}, {170, 22}), S::Accent);
+                                    Place::At({0, 1}, {20, -200}, {170, 22}), S::Muted, S::Accent);
     cell->ProgressValueText =
         Label("ProgressValueText", progress->transform, Place::At({1, 1}, {-20, -186}, {140, 52}),
               "Completed\n0%", S::SmallSize, TextAnchor::MiddleRight, S::TextLight);
@@ -150,6 +150,11 @@ MapWidget* BuildMap(Transform* canvas) {
     Label("MapTitle", root->transform, Place::TopBand(56, 24), "Campaign", S::TitleSize,
           TextAnchor::MiddleCenter, S::TextLight)
         ->fontStyle = FontStyle::Bold;
+    map->CampaignCompleteText =
+        Label("CampaignCompleteText", root->transform, Place::At({1, 1}, {-40, -24}, {380, 56}),
+              "Campaign complete!", S::HeadingSize - 2, TextAnchor::MiddleRight, S::Accent);
+    map->CampaignCompleteText->fontStyle = FontStyle::Bold;
+    map->CampaignCompleteText->gameObject->SetActive(false);
     map->mapScrollContent = BuildEpisodeList(root->transform);
 
     // Copied once per episode and level; never shown themselves.

@@ -1,10 +1,10 @@
 #include "game/content/MenuScene.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/Campaign.hpp"
 #include "game/content/HomeScreenBuilder.hpp"
 #include "game/content/MapScreenBuilder.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/ProfileScreenBuilder.hpp"
 #include "game/content/RankingScreenBuilder.hpp"
 #include "game/content/SettingsScreenBuilder.hpp"
@@ -25,6 +25,7 @@ void Build() {
     SharedPanelsBuilder::BuildInfoPanel();
     SharedPanelsBuilder::BuildLoadingCanvas();
     SharedPanelsBuilder::BuildHidLoading();
+    SharedPanelsBuilder::BuildSaveNotice();
     SettingsScreenBuilder::BuildSettings();
     SettingsScreenBuilder::BuildPausePopup();
 
@@ -32,7 +33,7 @@ void Build() {
     MakeDailyRewards();
     GameObject::Create("IntegrationDailyRewards")->AddComponent<IntegrationDailyRewards>();
 
-    using namespace MenuWidgets;
+    using namespace UiBuilder;
     Canvas* canvas = RootCanvas("MenuCanvas", 0);
     Image* background = Panel("MenuBackground", canvas->transform, Place::Fill(), Color::white());
     background->spritePath = "Menu/Background";

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.hpp"
+#include "engine/ui/UiBuilder.hpp"
 
 // The look shared by every menu panel: dark translucent panels, one accent, big type.
 namespace MenuStyle {
@@ -13,7 +14,7 @@ inline constexpr Color Secondary = Color::Hex(0x2f6f8f); // other buttons
 inline constexpr Color Danger = Color::Hex(0xb8413a);    // exit, quit
 inline constexpr Color Positive = Color::Hex(0x3f9b5a);
 inline constexpr Color Muted = Color::Hex(0x3a4452); // locked things, gauge track
-inline constexpr Color TextLight = Color::Hex(0xf2f4f7);
+inline constexpr Color TextLight = UiBuilder::Ink;
 inline constexpr Color TextDim = Color::Hex(0xa9b4c2);
 inline constexpr Color TextDark = Color::Hex(0x10151b);
 

@@ -1,9 +1,9 @@
 #include "game/content/OutlineFrame.hpp"
 
 #include "engine/core/Transform.hpp"
-#include "game/content/MenuWidgets.hpp"
+#include "engine/ui/UiBuilder.hpp"
 
-using namespace MenuWidgets;
+using namespace UiBuilder;
 
 GameObject* OutlineFrame(const std::string& name, Transform* parent, const Place& place,
                          float thickness, Color color) {

@@ -1,14 +1,14 @@
 #include "game/content/ProfileScreenBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/ProfileWeaponIcons.hpp"
 
 #include <string>
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 StatCardSize{420, 170};

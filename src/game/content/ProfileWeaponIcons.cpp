@@ -2,14 +2,14 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/content/WeaponTiles.hpp"
 #include "game/menus/ProfileWeaponComponent.hpp"
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 IconSize{128, 96};

@@ -2,13 +2,13 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 
 #include <string>
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 DialogSize{820, 500};

@@ -8,11 +8,12 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/GunModels.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/OutlineFrame.hpp"
 #include "game/content/ShopWeapons.hpp"
+#include "game/content/WeaponTable.hpp"
 #include "game/content/WeaponTiles.hpp"
 #include "game/menus/PreviewFraming.hpp"
 
@@ -21,7 +22,7 @@
 #include <string>
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 CellSize{212, 132};
@@ -122,7 +123,7 @@ Image* StatRow(const std::string& fillName, const std::string& caption, Transfor
     Label(fillName + "Caption", panel, Place::At({0, 1}, {16, top}, {278, 24}), caption,
           S::SmallSize, TextAnchor::MiddleLeft, S::TextDim);
     return Gauge(fillName + "Track", fillName, panel, Place::At({0, 1}, {16, top - 28}, {278, 18}),
-                 S::Accent);
+                 S::Muted, S::Accent);
 }
 
 void BuildInfo(ShopWidget* shop, Transform* root) {
@@ -206,7 +207,7 @@ ShopWidget* Build(Transform* canvas, GameObject* menuBackground) {
         Element("shopWidget", holder->transform, Place::Inset(0, 0, S::TopBarHeight, 0));
     shop->shopWidget = root;
     BuildList(shop, root->transform);
-    BuildPreview(shop, root->transform, DefaultWeaponSlots());
+    BuildPreview(shop, root->transform, KitWeaponSlots().slots);
     BuildInfo(shop, root->transform);
 
     // Copied once per weapon; never shown itself.

@@ -4,9 +4,8 @@
 
 #include <vector>
 
-// The weapons on sale, in shop order; the first is the one every new player owns. Each is
-// the shooter kit's weapon slot of the same name, and its statistics are read from that slot,
-// so the shop shows how the weapon really fights.
+// The weapons on sale, in shop order, made from the weapon table; their statistics are read
+// from the kit's figures, so the shop shows how each weapon really fights.
 std::vector<Weapon> ShopWeapons();
 
 // A kit slot's statistics as the shop's bars show them: the damage of one trigger pull at the

@@ -1,9 +1,9 @@
 #include "game/content/StartupScenes.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/Campaign.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/menus/StartupLoader.hpp"
 #include "kit/ads/AdsManager.hpp"
 
@@ -18,7 +18,7 @@ void LoadNextAfter(GameObject* host, int sceneIndex, float realSeconds) {
 namespace StartupScenes {
 
 void BuildSplash() {
-    using namespace MenuWidgets;
+    using namespace UiBuilder;
     namespace S = MenuStyle;
     Canvas* canvas = RootCanvas("SplashCanvas", 0);
     Image* background = Panel("SplashBackground", canvas->transform, Place::Fill(), Color::white());

@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/OutlineFrame.hpp"
 #include "game/content/TalentData.hpp"
 #include "game/menus/ClosePopupButton.hpp"
@@ -12,7 +12,7 @@
 #include <string>
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 CellSize{200, 200};

@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/OutlineFrame.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/content/WeaponTiles.hpp"
@@ -11,7 +11,7 @@
 #include "kit/shooter/ShooterHooks.hpp"
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 ButtonSize{104, 78};

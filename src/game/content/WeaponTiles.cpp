@@ -1,13 +1,13 @@
 #include "game/content/WeaponTiles.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/MenuWidgets.hpp"
 
 #include <algorithm>
 
 namespace S = MenuStyle;
-using namespace MenuWidgets;
+using namespace UiBuilder;
 
 WeaponTileFace BuildWeaponTileFace(Transform* tile, const std::string& iconName,
                                    const std::string& lockName, float nameHeight, int nameSize) {

@@ -1,8 +1,8 @@
 #include "kit/hud/HudPrefab.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "kit/hud/DamageHud.hpp"
-#include "kit/hud/KitUi.hpp"
 #include "kit/hud/PlayerHud.hpp"
 
 namespace {
@@ -10,14 +10,14 @@ const Color Ink = Color(1, 1, 1, 0.9f);
 
 GameObject* Crosshair(Transform* parent) {
     GameObject* cross =
-        KitUi::Element("Crosshair", parent, UiPlace::At({0.5f, 0.5f}, {0, 0}, {40, 40}));
+        UiBuilder::Element("Crosshair", parent, Place::At({0.5f, 0.5f}, {0, 0}, {40, 40}));
     struct Bar {
         Vector2 position, size;
     };
     for (Bar bar : {Bar{{0, 12}, {2, 12}}, Bar{{0, -12}, {2, 12}}, Bar{{12, 0}, {12, 2}},
                     Bar{{-12, 0}, {12, 2}}})
-        KitUi::Panel("Bar", cross->transform, UiPlace::At({0.5f, 0.5f}, bar.position, bar.size),
-                     Ink)
+        UiBuilder::Panel("Bar", cross->transform, Place::At({0.5f, 0.5f}, bar.position, bar.size),
+                         Ink)
             ->raycastTarget = false;
     return cross;
 }
@@ -26,15 +26,16 @@ void AddDamageHud(GameObject* canvas, const PlayerParts& player) {
     auto* hud = canvas->AddComponent<DamageHud>();
     hud->viewer = player.camera->transform;
     Image* overlay =
-        KitUi::Panel("DamageOverlay", canvas->transform, UiPlace::Stretch(), Color(0.75f, 0, 0, 0));
+        UiBuilder::Panel("DamageOverlay", canvas->transform, Place::Fill(), Color(0.75f, 0, 0, 0));
+    overlay->spritePath = "UI/DamageVignette";
     overlay->raycastTarget = false;
     hud->overlay = overlay;
     GameObject* marks =
-        KitUi::Element("HitMarks", canvas->transform, UiPlace::At({0.5f, 0.5f}, {0, 0}, {0, 0}));
+        UiBuilder::Element("HitMarks", canvas->transform, Place::At({0.5f, 0.5f}, {0, 0}, {0, 0}));
     for (int i = 0; i < 6; ++i) {
         Image* mark =
-            KitUi::Panel("HitMark", marks->transform, UiPlace::At({0.5f, 0.5f}, {0, 0}, {16, 44}),
-                         Color(1, 0.15f, 0.1f, 0));
+            UiBuilder::Panel("HitMark", marks->transform, Place::At({0.5f, 0.5f}, {0, 0}, {16, 44}),
+                             Color(1, 0.15f, 0.1f, 0));
         mark->raycastTarget = false;
         hud->indicators.emplace_back(mark);
     }
@@ -46,31 +47,39 @@ void AddPlayerHud(GameObject* canvas, const PlayerParts& player) {
     hud->weapons = player.weapons;
     hud->sights = player.player->GetComponent<Ironsights>();
     hud->crosshair = Crosshair(canvas->transform);
+    Image* marker = UiBuilder::Panel("HitMarker", canvas->transform,
+                                     Place::At({0.5f, 0.5f}, {0, 0}, {30, 30}), Color::white());
+    marker->spritePath = "UI/HitMarker";
+    marker->raycastTarget = false;
+    marker->gameObject->SetActive(false);
+    hud->hitMarker = marker;
     Transform* t = canvas->transform;
-    hud->ammoText = KitUi::Label("AmmoText", t, UiPlace::At({1, 0}, {-30, 30}, {260, 50}), "", 34,
-                                 Ink, TextAnchor::LowerRight);
-    hud->weaponText = KitUi::Label("WeaponText", t, UiPlace::At({1, 0}, {-30, 80}, {260, 30}), "",
-                                   20, Ink, TextAnchor::LowerRight);
-    hud->reloadText = KitUi::Label("ReloadText", t, UiPlace::At({0.5f, 0.5f}, {0, -60}, {300, 30}),
-                                   "RELOADING", 22, Color::Hex(0xffd27a));
-    Image* back = KitUi::Panel("HealthBar", t, UiPlace::At({0, 0}, {30, 34}, {260, 22}),
-                               Color(0, 0, 0, 0.45f));
+    hud->ammoText = UiBuilder::Label("AmmoText", t, Place::At({1, 0}, {-30, 30}, {260, 50}), "", 34,
+                                     TextAnchor::LowerRight, Ink);
+    hud->weaponText = UiBuilder::Label("WeaponText", t, Place::At({1, 0}, {-30, 80}, {260, 30}), "",
+                                       20, TextAnchor::LowerRight, Ink);
+    hud->reloadText =
+        UiBuilder::Label("ReloadText", t, Place::At({0.5f, 0.5f}, {0, -60}, {300, 30}), "RELOADING",
+                         22, TextAnchor::MiddleCenter, Color::Hex(0xffd27a));
+    Image* back = UiBuilder::Panel("HealthBar", t, Place::At({0, 0}, {30, 34}, {260, 22}),
+                                   Color(0, 0, 0, 0.45f));
     back->raycastTarget = false;
     Image* fill =
-        KitUi::Panel("HealthFill", back->transform, UiPlace::Stretch(), Color::Hex(0x4cc35a));
+        UiBuilder::Panel("HealthFill", back->transform, Place::Fill(), Color::Hex(0x4cc35a));
     fill->type = Image::Type::Filled;
     fill->raycastTarget = false;
     hud->healthFill = fill;
-    hud->healthText =
-        KitUi::Label("HealthValue", back->transform, UiPlace::Stretch(), "", 16, Color::white());
-    hud->healthKitText = KitUi::Label("HealthKitText", t, UiPlace::At({0, 0}, {30, 64}, {260, 26}),
-                                      "", 18, Ink, TextAnchor::LowerLeft);
+    hud->healthText = UiBuilder::Label("HealthValue", back->transform, Place::Fill(), "", 16,
+                                       TextAnchor::MiddleCenter, Color::white());
+    hud->healthKitText =
+        UiBuilder::Label("HealthKitText", t, Place::At({0, 0}, {30, 64}, {260, 26}), "", 18,
+                         TextAnchor::LowerLeft, Ink);
 }
 } // namespace
 
 GameObject* MakeShooterHud(const PlayerParts& player, Transform* parent) {
     DeferMoments scope;
-    GameObject* canvas = KitUi::Canvas("ShooterHud", parent, -5);
+    GameObject* canvas = UiBuilder::RootCanvas("ShooterHud", -5, parent)->gameObject;
     AddDamageHud(canvas, player);
     AddPlayerHud(canvas, player);
     return canvas;

@@ -8,20 +8,24 @@
 #include <vector>
 
 // The weapon switcher and the weapon in hand: fire cadence, clip, reload, recoil and the
-// hitscan shots. The level starts with the slot stored in "GameGunIndex" (default 5), and
-// target assist follows "TargetAssit".
+// hitscan shots. The slots come from the game (ShooterHooks::weaponSlots). The level starts
+// with the slot stored in "GameGunIndex" (else the default slot), and target assist follows
+// "TargetAssit".
 class PlayerWeapons : public Behaviour {
   public:
-    static constexpr int DefaultSlot = 5;
+    PlayerWeapons();
 
-    std::vector<WeaponData> weapons = DefaultWeaponSlots();
+    std::vector<WeaponData> weapons;
+    int defaultSlot = 0;
     Ref<InputControl> input;
     Ref<FPSPlayer> player;
     // Shots leave from here, along its forward axis: the camera.
     Ref<Transform> aim;
     // One model per slot; only the weapon in hand is active.
     std::vector<Ref<GameObject>> weaponModels;
+    // A PointLight beside it lights the walls while it shows.
     Ref<BillboardRenderer> muzzleFlash;
+    float flashSize = 0.3f;
     // How far a shot may miss an NPC's body and still hit it, with assist on.
     float assistDegrees = 2.5f;
     // Share of the recoil offset that settles back each second.
@@ -30,7 +34,8 @@ class PlayerWeapons : public Behaviour {
 
     void SelectWeapon(int slot);
     int CurrentSlot() const { return currentSlot; }
-    const WeaponData& Current() const { return weapons[static_cast<std::size_t>(currentSlot)]; }
+    // An empty slot list gives a bare default weapon rather than a crash.
+    const WeaponData& Current() const;
     int AmmoInClip() const {
         return ammo.empty() ? 0 : ammo[static_cast<std::size_t>(currentSlot)];
     }
@@ -39,6 +44,9 @@ class PlayerWeapons : public Behaviour {
     bool TargetAssistOn() const { return targetAssist; }
     // Seconds of scaled time since the last shot.
     float SinceLastShot() const;
+    // Seconds of scaled time since a shot last hit an NPC, and whether that hit the head.
+    float SinceLastHit() const;
+    bool LastHitWasHeadshot() const { return lastHitHeadshot; }
     void SetAiming(bool value) { aiming = value; }
 
     void Start() override;
@@ -49,13 +57,16 @@ class PlayerWeapons : public Behaviour {
     void Step(int step);
     void Fire();
     void Kick();
+    void ShowFlash();
     void SettleRecoil();
-    int currentSlot = DefaultSlot;
+    int currentSlot = 0;
     std::vector<int> ammo;
     bool targetAssist = true;
     bool aiming = false;
     float nextShotTime = 0;
     float reloadEndTime = -1;
     float lastShotTime = -100;
+    float lastHitTime = -100;
+    bool lastHitHeadshot = false;
     Ref<Component> look;
 };

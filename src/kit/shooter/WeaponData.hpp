@@ -6,7 +6,7 @@
 
 // One weapon slot of the player: how it shoots and how its model looks.
 struct WeaponData {
-    std::string name;
+    std::string name = "";
     float damage = 20;  // per pellet, at the body
     float fireRate = 5; // shots per second
     int clipSize = 30;
@@ -21,5 +21,9 @@ struct WeaponData {
     Vector3 modelSize{0.08f, 0.12f, 0.6f};
 };
 
-// The kit's slots: 0 Pistol, 1 UZI, 2 MP5, 3 M4A1, 4 Shotgun, 5 AK47, 6 Sniper.
-std::vector<WeaponData> DefaultWeaponSlots();
+// The player's weapons in slot order (a slot's number is what "GameGunIndex" stores) and the
+// slot a level starts with when none is stored.
+struct WeaponSlots {
+    std::vector<WeaponData> slots;
+    int defaultSlot = 0;
+};

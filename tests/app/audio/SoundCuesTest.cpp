@@ -1,4 +1,5 @@
 #include "app/audio/SoundCues.hpp"
+#include "game/content/WeaponTable.hpp"
 
 #include "app/audio/RecordingAudioFixture.hpp"
 #include "engine/platform/Audio.hpp"
@@ -20,7 +21,7 @@ struct SoundCuesTest : RecordingAudioFixture {
 
 TEST(SoundCuesKinds, EachWayOfShootingHasItsSound) {
     std::vector<std::string> sounds;
-    for (const WeaponData& w : DefaultWeaponSlots())
+    for (const WeaponData& w : KitWeaponSlots().slots)
         sounds.push_back(SoundCues::ShotSound(w));
     // Pistol, UZI, MP5, M4A1, Shotgun, AK47, Sniper.
     EXPECT_EQ(sounds,

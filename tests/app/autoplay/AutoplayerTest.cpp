@@ -4,7 +4,7 @@
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "game/content/MenuWidgets.hpp"
+#include "engine/ui/UiBuilder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 
 namespace {
-using namespace MenuWidgets;
+using namespace UiBuilder;
 
 class AutoplayerTest : public ::testing::Test {
   protected:

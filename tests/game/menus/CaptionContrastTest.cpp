@@ -1,6 +1,6 @@
 // Every caption must read on what it is drawn on, whatever the panel's colour scheme.
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/HomeScreenBuilder.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/MissionPanelsBuilder.hpp"
 #include "game/content/TalentsScreen.hpp"
 #include "game/support/Contrast.hpp"
@@ -44,7 +44,7 @@ TEST_P(CaptionContrast, ReadsOnItsBackdrop) {
     const Case& c = GetParam();
     {
         DeferMoments scope;
-        c.build(MenuWidgets::RootCanvas("Canvas", 0)->transform);
+        c.build(UiBuilder::RootCanvas("Canvas", 0)->transform);
     }
     GameObject* backdrop = FindUnder::Under("Canvas", c.backdrop);
     GameObject* caption = backdrop ? FindUnder::Below(backdrop, c.caption) : nullptr;

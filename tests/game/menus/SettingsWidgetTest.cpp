@@ -134,7 +134,7 @@ TEST_P(SettingsSlider, DraggingItToItsEndsShowsTheRange) {
     LoadMenu();
     Open(GetParam());
     GameObject* slider = Under(GetParam(), "SensitivitySlider");
-    const Rect r = MenuWidgets::RectOf(slider)->GetScreenRect();
+    const Rect r = UiBuilder::RectOf(slider)->GetScreenRect();
     const Vector2 middle{r.x + r.width / 2, r.y + r.height / 2};
     EventSystem::PointerDown(middle);
     EventSystem::Drag({r.xMax() + 50, middle.y}, {r.width, 0});

@@ -1,6 +1,7 @@
 #include "game/content/Campaign.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/content/TalentData.hpp"
+#include "game/content/WeaponTable.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/rewards/DailyRewards.hpp"
 #include "kit/shooter/WeaponData.hpp"
@@ -32,7 +33,7 @@ TEST(ShopWeapons, CoverEveryCategoryAndStartWithTheDefaultWeapon) {
 }
 
 TEST(ShopWeapons, SwitchToTheKitSlotTheyAreNamedAfterAndShowItsStatistics) {
-    const std::vector<WeaponData> slots = DefaultWeaponSlots();
+    const std::vector<WeaponData> slots = KitWeaponSlots().slots;
     const std::vector<Weapon> weapons = ShopWeapons();
     for (const Weapon& weapon : weapons) {
         ASSERT_GE(weapon.Gameindex, 0) << weapon.Id;
@@ -168,4 +169,27 @@ TEST(TalentData, UpgradePricesNeverFall) {
     EXPECT_TRUE(std::is_sorted(prices.begin(), prices.end()));
 }
 
+} // namespace
+
+namespace {
+TEST(WeaponTable, EveryRowHasItsOwnIdAndSlotAndTheDefaultWeaponIsTheKitsDefault) {
+    std::set<std::string> ids;
+    std::set<int> slots;
+    for (const WeaponRow& row : WeaponTable()) {
+        ids.insert(row.id);
+        slots.insert(row.slot);
+    }
+    EXPECT_EQ(ids.size(), WeaponTable().size()) << "two rows share an id";
+    ASSERT_EQ(slots.size(), WeaponTable().size()) << "two rows share a kit slot";
+    EXPECT_EQ(*slots.begin(), 0);
+    EXPECT_EQ(*slots.rbegin(), static_cast<int>(WeaponTable().size()) - 1) << "a gap in the slots";
+
+    const WeaponSlots kit = KitWeaponSlots();
+    ASSERT_GE(kit.defaultSlot, 0);
+    ASSERT_LT(kit.defaultSlot, static_cast<int>(kit.slots.size()));
+    EXPECT_EQ(kit.slots[static_cast<std::size_t>(kit.defaultSlot)].name,
+              Prefs::CurrentWeapon.defaultValue);
+    EXPECT_EQ(kit.defaultSlot, Prefs::GameGunIndex.defaultValue)
+        << "the shop's default slot and the kit's differ";
+}
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/platform/Input.hpp"
 #include "game/content/MenuScene.hpp"
 #include "game/content/ProfileWeaponIcons.hpp"
+#include "game/content/WeaponTable.hpp"
 #include "game/menus/ProfileWeaponComponent.hpp"
 #include "game/menus/WeaponComponent.hpp"
 #include "kit/shooter/InputControl.hpp"
@@ -13,7 +14,7 @@
 namespace {
 
 int SlotOf(const std::string& id) {
-    const auto slots = DefaultWeaponSlots();
+    const auto slots = KitWeaponSlots().slots;
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i].name == id) return static_cast<int>(i);
     return -1;
@@ -31,7 +32,7 @@ class WeaponBarFixture : public ShopFixture {
                                          GameObject* player = GameObject::Create("Player");
                                          player->AddComponent<InputControl>();
                                          auto* weapons = player->AddComponent<PlayerWeapons>();
-                                         Canvas* hud = MenuWidgets::RootCanvas("HudCanvas", 0);
+                                         Canvas* hud = UiBuilder::RootCanvas("HudCanvas", 0);
                                          WeaponBar::Build(hud->transform, weapons);
                                      }}});
         // The shop has run once: the AK-47 is owned and equipped in slot 5.
@@ -164,7 +165,7 @@ TEST_F(WeaponBarFixture, TheNextLevelStartsWithTheShopsSlotWhileTheShopShowsTheL
 
 TEST_F(WeaponBarFixture, ProfileIconsLockTheWeaponsNotOwned) {
     SceneManager::SetBuildList({{"Profile", [] {
-                                     Canvas* canvas = MenuWidgets::RootCanvas("ProfileCanvas", 0);
+                                     Canvas* canvas = UiBuilder::RootCanvas("ProfileCanvas", 0);
                                      ProfileWeaponIcons::Build(canvas->transform, Place::Fill());
                                  }}});
     SceneManager::LoadSceneNow(0);

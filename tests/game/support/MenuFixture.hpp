@@ -18,8 +18,8 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuScene.hpp"
-#include "game/content/MenuWidgets.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/rewards/DailyRewardTiming.hpp"
@@ -58,7 +58,7 @@ class MenuFixture : public ::testing::Test {
         SceneManager::SetBuildList(
             {{MenuScene::Name, MenuScene::Build},
              {"TestLevel", [] {
-                  using namespace MenuWidgets;
+                  using namespace UiBuilder;
                   Canvas* canvas = RootCanvas("LevelCanvas", 0);
                   SharedPanelsBuilder::BuildLoadingWidget(canvas->transform)->Hide();
                   SharedPanelsBuilder::BuildHidLoading();

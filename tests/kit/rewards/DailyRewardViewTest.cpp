@@ -2,7 +2,7 @@
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "kit/hud/KitUi.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "kit/rewards/DailyRewards.hpp"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ struct DailyRewardViewTest : ::testing::Test {
         PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
         DailyRewardTiming::clock = [this] { return now; };
         MakeDailyRewards();
-        GameObject* canvas = KitUi::Canvas("Canvas", nullptr, 0);
+        Canvas* canvas = UiBuilder::RootCanvas("Canvas", 0);
         view = MakeDailyRewardView(canvas->transform);
         Engine::Step(1.0f / 60);
     }

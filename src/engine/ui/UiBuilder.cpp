@@ -1,58 +1,15 @@
-#include "game/content/MenuWidgets.hpp"
+#include "engine/ui/UiBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
-#include "game/content/MenuStyle.hpp"
 
-Place Place::At(Vector2 anchor, Vector2 position, Vector2 size) {
-    Place p;
-    p.anchorMin = p.anchorMax = p.pivot = anchor;
-    p.position = position;
-    p.size = size;
-    return p;
-}
-
-Place Place::Fill(float inset) {
-    return Inset(inset, inset, inset, inset);
-}
-
-Place Place::Inset(float left, float right, float top, float bottom) {
-    Place p;
-    p.anchorMin = {0, 0};
-    p.anchorMax = {1, 1};
-    // With stretched anchors the size is what the rectangle gains over its parent.
-    p.size = {-(left + right), -(top + bottom)};
-    p.position = {(left - right) / 2, (bottom - top) / 2};
-    return p;
-}
-
-Place Place::TopBand(float height, float fromTop) {
-    Place p;
-    p.anchorMin = {0, 1};
-    p.anchorMax = {1, 1};
-    p.pivot = {0.5f, 1};
-    p.position = {0, -fromTop};
-    p.size = {0, height};
-    return p;
-}
-
-Place Place::BottomBand(float height, float fromBottom) {
-    Place p;
-    p.anchorMin = {0, 0};
-    p.anchorMax = {1, 0};
-    p.pivot = {0.5f, 0};
-    p.position = {0, fromBottom};
-    p.size = {0, height};
-    return p;
-}
-
-namespace MenuWidgets {
+namespace UiBuilder {
 
 RectTransform* RectOf(const GameObject* go) {
     return RectTransform::On(go);
 }
 
-Canvas* RootCanvas(const std::string& name, int sortingOrder) {
-    GameObject* go = GameObject::Create(name);
+Canvas* RootCanvas(const std::string& name, int sortingOrder, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
     RectTransform* rect = RectTransform::GetOrAdd(go);
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
@@ -112,10 +69,10 @@ Text* CaptionOf(const Button* button) {
 }
 
 Image* Gauge(const std::string& trackName, const std::string& fillName, Transform* parent,
-             const Place& place, Color fill) {
-    Image* track = Panel(trackName, parent, place, MenuStyle::Muted);
-    track->raycastTarget = false;
-    Image* bar = Panel(fillName, track->transform, Place::Fill(3), fill);
+             const Place& place, Color track, Color fill) {
+    Image* trackImage = Panel(trackName, parent, place, track);
+    trackImage->raycastTarget = false;
+    Image* bar = Panel(fillName, trackImage->transform, Place::Fill(3), fill);
     bar->type = Image::Type::Filled;
     bar->fillMethod = Image::FillMethod::Horizontal;
     bar->fillOrigin = static_cast<int>(Image::OriginHorizontal::Left);
@@ -123,4 +80,4 @@ Image* Gauge(const std::string& trackName, const std::string& fillName, Transfor
     return bar;
 }
 
-} // namespace MenuWidgets
+} // namespace UiBuilder

@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Place.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/TextAnchor.hpp"
+
+#include <string>
+
+// Builds widget trees in code, the way a scene file would lay them out. Every element is named
+// by the caller, after the field that refers to it.
+namespace UiBuilder {
+// The near-white ink of labels and captions unless the caller picks another.
+inline constexpr Color Ink = Color::Hex(0xf2f4f7);
+
+// An object with its own canvas, stretched over the screen (a root canvas whatever its parent).
+Canvas* RootCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
+// A bare element: an object with a rectangle.
+GameObject* Element(const std::string& name, Transform* parent, const Place& place);
+Image* Panel(const std::string& name, Transform* parent, const Place& place, Color color);
+Text* Label(const std::string& name, Transform* parent, const Place& place, const std::string& text,
+            int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Ink);
+// A filled button without a caption.
+Button* PlainButton(const std::string& name, Transform* parent, const Place& place, Color fill);
+// A filled button with a bold centred caption on a child named captionName.
+Button* TextButton(const std::string& name, Transform* parent, const Place& place,
+                   const std::string& caption, Color fill, int fontSize = 26,
+                   const std::string& captionName = "Text");
+// The caption label of a button made by TextButton.
+Text* CaptionOf(const Button* button);
+// A horizontal gauge: a track with a fill image named fillName on it, filled from the left.
+Image* Gauge(const std::string& trackName, const std::string& fillName, Transform* parent,
+             const Place& place, Color track, Color fill);
+RectTransform* RectOf(const GameObject* go);
+} // namespace UiBuilder
