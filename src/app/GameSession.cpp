@@ -11,6 +11,7 @@
 #include "engine/platform/PreferenceFile.hpp"
 #include "game/content/DefaultControls.hpp"
 #include "game/content/GameScenes.hpp"
+#include "game/menus/OptionRow.hpp"
 #include "game/state/ControlBindings.hpp"
 #include "kit/ads/AdsManager.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
@@ -60,6 +61,8 @@ GameSession::GameSession(const AppOptions& options) {
                                    : (options.headless ? 1u : std::random_device{}()));
     soundSettingsHook = Engine::AddFrameHook(FramePhase::End, ApplySoundSettings);
     ApplySoundSettings();
+    optionsChanged = OptionRow::OnOptionsChanged.Add(ApplyVolumes);
+    ApplyVolumes();
     InstallGameScenes();
     SceneManager::LoadSceneNow(FirstSceneIndex());
 }
@@ -67,6 +70,7 @@ GameSession::GameSession(const AppOptions& options) {
 GameSession::~GameSession() {
     Quit();
     Engine::RemoveFrameHook(soundSettingsHook);
+    OptionRow::OnOptionsChanged.Remove(optionsChanged);
     fileLog.reset();
     Debug::RemoveSink(stderrSink);
 }

@@ -33,6 +33,7 @@ enum class CommandKind {
     Log,
     Ads,
     Analytics,
+    View,
     Shot,
     Quit,
 };

@@ -8,7 +8,8 @@
 // sensitivity applies.
 class InputControl : public Behaviour {
   public:
-    float mouseLookScale = 0.1f;
+    static constexpr float DefaultMouseLookScale = 0.1f;
+    float mouseLookScale = DefaultMouseLookScale;
     float touchLookScale = 0.15f;
     // Degrees per second at full tilt.
     float padLookSpeed = 60.0f;
