@@ -149,6 +149,7 @@ void Build(int episodeId, const Level& level) {
     // The kit's player hides the top bar when it starts and carries the game's weapons.
     ShooterHooks::hideTopBar = SharedPanels::HideTopBar;
     InstallWeaponTable();
+    StartWithEquippedWeapon();
     PlayerParts player = MakePlayer();
     player.camera->GetComponent<Camera>()->backgroundColor = theme.sky;
     player.player->SetActive(false);
