@@ -40,7 +40,6 @@ GameObject* Block(const std::string& name, Transform* parent, const ArenaMap::Bl
     auto* renderer = go->AddComponent<BoxRenderer>();
     renderer->size = block.size;
     renderer->color = color;
-    renderer->large = true;
     return go;
 }
 
