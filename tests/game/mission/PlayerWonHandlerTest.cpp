@@ -128,7 +128,7 @@ TEST_F(ResultScreen, ABalanceAndStatisticsNearTheTopStopAtIt) {
     Prefs::Coins.Set(Top);
     Prefs::TotalKills.Set(Top - 2);
     Prefs::HeadshotKills.Set(Top);
-    screen->SetStats(10, 3, 1, 50.7f);
+    screen->SetStats(MissionReward::Won(10, 3, 1, 50.7f));
     EXPECT_EQ(Shown(&PlayerWonHandler::PlayerTotalRewardText), "2850");
     EXPECT_EQ(Prefs::Coins.Get(), Top);
     EXPECT_EQ(Prefs::TotalKills.Get(), Top);
