@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Physics.hpp"
+#include "kit/shooter/ShooterHooks.hpp"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ void PlayerMotor::Start() {
     if (!player) player = GetComponent<FPSPlayer>();
     if (!body) body = GetComponent<Collider>();
     if (view) standingViewHeight = view->localPosition.y;
+    if (ShooterHooks::talents) walkSpeed *= ShooterHooks::talents().MoveSpeedScale();
 }
 
 float PlayerMotor::Pace() const {
