@@ -3,6 +3,7 @@
 #include "game/state/Prefs.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -24,7 +25,8 @@ const WeaponRow Rows[] = {
                  .zoomFactor = 0.6f,
                  .automatic = true,
                  .color = Color::Hex(0x5a3a1e),
-                 .modelSize = {0.08f, 0.13f, 0.72f}}},
+                 .modelSize = {0.08f, 0.13f, 0.72f},
+                 .shape = GunShape::AssaultRifle}},
     {.id = "Pistol",
      .assetName = "Pistol",
      .Name = "Service Pistol",
@@ -40,7 +42,8 @@ const WeaponRow Rows[] = {
                  .zoomFactor = 0.8f,
                  .automatic = false,
                  .color = Color::Hex(0x3c3c3c),
-                 .modelSize = {0.06f, 0.12f, 0.28f}}},
+                 .modelSize = {0.06f, 0.12f, 0.28f},
+                 .shape = GunShape::Pistol}},
     {.id = "UZI",
      .assetName = "UZI",
      .Name = "Micro UZI",
@@ -56,7 +59,8 @@ const WeaponRow Rows[] = {
                  .zoomFactor = 0.8f,
                  .automatic = true,
                  .color = Color::Hex(0x2e2e34),
-                 .modelSize = {0.07f, 0.14f, 0.36f}}},
+                 .modelSize = {0.07f, 0.14f, 0.36f},
+                 .shape = GunShape::MachinePistol}},
     {.id = "MP5",
      .assetName = "MP5",
      .Name = "MP5 Submachine Gun",
@@ -72,7 +76,8 @@ const WeaponRow Rows[] = {
                  .zoomFactor = 0.7f,
                  .automatic = true,
                  .color = Color::Hex(0x202428),
-                 .modelSize = {0.07f, 0.13f, 0.5f}}},
+                 .modelSize = {0.07f, 0.13f, 0.5f},
+                 .shape = GunShape::Smg}},
     {.id = "M4A1",
      .assetName = "M4A1",
      .Name = "M4A1 Carbine",
@@ -88,7 +93,8 @@ const WeaponRow Rows[] = {
                  .zoomFactor = 0.6f,
                  .automatic = true,
                  .color = Color::Hex(0x3a3628),
-                 .modelSize = {0.07f, 0.12f, 0.7f}}},
+                 .modelSize = {0.07f, 0.12f, 0.7f},
+                 .shape = GunShape::Carbine}},
     {.id = "Sniper",
      .assetName = "Sniper",
      .Name = "Bolt-Action Sniper Rifle",
@@ -104,7 +110,8 @@ const WeaponRow Rows[] = {
                  .zoomFactor = 0.25f,
                  .automatic = false,
                  .color = Color::Hex(0x2f3a2a),
-                 .modelSize = {0.07f, 0.12f, 0.95f}}},
+                 .modelSize = {0.07f, 0.12f, 0.95f},
+                 .shape = GunShape::SniperRifle}},
     // The player's slot for it stays, though it is not sold.
     {.id = "Shotgun",
      .assetName = "Shotgun",
@@ -122,7 +129,8 @@ const WeaponRow Rows[] = {
                  .zoomFactor = 0.8f,
                  .automatic = false,
                  .color = Color::Hex(0x4a3220),
-                 .modelSize = {0.08f, 0.1f, 0.75f}}},
+                 .modelSize = {0.08f, 0.1f, 0.75f},
+                 .shape = GunShape::Shotgun}},
 };
 } // namespace
 
@@ -145,4 +153,11 @@ WeaponSlots KitWeaponSlots() {
 
 void InstallWeaponTable() {
     ShooterHooks::weaponSlots = KitWeaponSlots;
+}
+
+void StartWithEquippedWeapon() {
+    const std::string equipped = Prefs::CurrentWeapon.Get();
+    for (const WeaponRow& row : Rows)
+        if (equipped == row.id && Prefs::IsLocked.Get(row.id) == Prefs::Owned)
+            Prefs::GameGunIndex.Set(row.slot);
 }

@@ -85,6 +85,7 @@ void PlayerWeapons::Start() {
         Debug::LogError("PlayerWeapons: the game gave no weapon slots");
         return;
     }
+    if (ShooterHooks::talents) ApplyTalents(ShooterHooks::talents());
     int slot = PlayerPrefs::GetInt(KitKeys::GameGunIndex, defaultSlot);
     if (slot < 0 || slot >= static_cast<int>(weapons.size())) {
         Debug::LogError("PlayerWeapons: stored slot " + std::to_string(slot) + " unknown; using " +
@@ -94,12 +95,22 @@ void PlayerWeapons::Start() {
     SelectWeapon(slot);
 }
 
+void PlayerWeapons::ApplyTalents(const PlayerTalents& talents) {
+    for (WeaponData& weapon : weapons) {
+        weapon.reloadTime *= talents.ReloadTimeScale();
+        weapon.recoil *= talents.RecoilScale();
+        weapon.spread *= talents.RecoilScale();
+    }
+    headshotScale = talents.HeadshotScale();
+}
+
 void PlayerWeapons::Update() {
     ShowFlash();
     SettleRecoil();
     if (!input || (player && player->IsDead()) || Time::timeScale <= 0.0f || ammo.empty()) return;
 
     if (input->slotPress >= 0) PickByKey(input->slotPress);
+    if (input->slotStep != 0) Step(input->slotStep);
     if (input->reloadPress) Reload();
     if (IsReloading() && Time::time >= reloadEndTime) {
         ammo[static_cast<std::size_t>(currentSlot)] = Current().clipSize;
@@ -121,6 +132,15 @@ void PlayerWeapons::PickByKey(int key) {
     if (key < static_cast<int>(weapons.size()) && key != currentSlot) SelectWeapon(key);
 }
 
+void PlayerWeapons::Step(int step) {
+    if (ShooterHooks::weaponStep) {
+        ShooterHooks::weaponStep(step);
+        return;
+    }
+    const int count = static_cast<int>(weapons.size());
+    if (count > 1) SelectWeapon(((currentSlot + step) % count + count) % count);
+}
+
 void PlayerWeapons::Fire() {
     const WeaponData& weapon = Current();
     --ammo[static_cast<std::size_t>(currentSlot)];
@@ -133,8 +153,9 @@ void PlayerWeapons::Fire() {
         const Vector3 muzzle = muzzleFlash ? muzzleFlash->transform->position() : aim->position();
         for (int pellet = 0; pellet < std::max(1, weapon.pellets); ++pellet) {
             const Vector3 direction = Scatter(*aim, spread);
-            const ShotResult shot = HitscanShot::Fire(aim->position(), direction, weapon.range,
-                                                      weapon.damage, transform, assist);
+            const ShotResult shot =
+                HitscanShot::Fire(aim->position(), direction, weapon.range, weapon.damage,
+                                  transform, assist, headshotScale);
             Tracers::Show(muzzle, shot.hitSomething ? shot.point
                                                     : aim->position() + direction * weapon.range);
             if (shot.character) {
