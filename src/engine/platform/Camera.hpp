@@ -19,7 +19,6 @@ public:
     Rect rect{0, 0, 1, 1};
 
     static Camera* main();
-    static const std::vector<Camera*>& allCameras();
     float aspect() const;
 
     // Screen pixels (origin bottom-left, as the engine's UI uses) to and from the world.
