@@ -13,6 +13,8 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     int autoplayMissions = 0;
+    // The ads show as local placeholder frames instead of "no fill".
+    bool adPlaceholders = false;
     bool showVersion = false;
     bool showHelp = false;
 };

@@ -6,39 +6,51 @@
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/DataFolder.hpp"
+#include "engine/platform/DataFolderLock.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 #include "game/content/GameScenes.hpp"
+#include "kit/ads/AdsManager.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
 
 #include <filesystem>
 #include <iostream>
 #include <random>
-#include <stdexcept>
 
 namespace {
-std::string UsableDataFolder(const std::string& requested) {
+// Made private to the player when we make it. A folder that cannot be made is not fatal:
+// the game plays without saving and says so.
+std::filesystem::path PrepareDataFolder(const std::string& requested) {
     std::filesystem::path folder = DataFolder::Resolve(requested);
-    if (folder.empty()) throw std::runtime_error("no data folder: set HOME or give --data-dir");
+    if (folder.empty()) return folder;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder))
-        throw std::runtime_error("cannot use the data folder " + folder.string() + ": " +
-                                 error.message());
-    return folder.string();
+    if (std::filesystem::create_directories(folder, error))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, error);
+    return folder;
 }
 } // namespace
 
-GameSession::GameSession(const AppOptions& options)
-    : dataFolder_(UsableDataFolder(options.dataDir)) {
+DataFolderInUse::DataFolderInUse(const std::string& folder)
+    : std::runtime_error("the game is already running with the data folder " + folder) {}
+
+GameSession::GameSession(const AppOptions& options) {
+    const std::filesystem::path folder = PrepareDataFolder(options.dataDir);
+    const bool usable = !folder.empty() && std::filesystem::is_directory(folder);
+    if (usable) {
+        DataFolderLock::TakeResult taken = DataFolderLock::Take(folder);
+        if (taken.heldElsewhere) throw DataFolderInUse(folder.string());
+        folderLock = std::move(taken.lock);
+        dataFolder_ = folder.string();
+    }
     stderrSink = Debug::AddSink([](const LogLine& line) {
         std::cerr << (line.level == LogLevel::Error ? "error: " : "") << line.text << '\n';
     });
-    fileLog =
-        std::make_unique<FileLogSink>(std::filesystem::path(dataFolder_) / FileLogSink::fileName);
+    if (usable) fileLog = std::make_unique<FileLogSink>(folder / FileLogSink::fileName);
     Application::persistentDataPath = dataFolder_;
-    PlayerPrefs::UseStore(PreferenceFile::Open(dataFolder_));
+    PlayerPrefs::UseStore(PreferenceFile::Open(folder));
     AnalyticsService::SetDataFolder(dataFolder_);
+    AdsManager::showPlaceholders = options.adPlaceholders;
     // Scripts are reproducible unless they ask otherwise; play in a window differs each time.
     Random::InitState(options.seed ? *options.seed
                                    : (options.headless ? 1u : std::random_device{}()));
@@ -55,8 +67,10 @@ GameSession::~GameSession() {
     Debug::RemoveSink(stderrSink);
 }
 
-void GameSession::Quit() {
-    if (quit) return;
-    quit = true;
-    Engine::Quit();
+bool GameSession::Quit() {
+    if (!quit) {
+        quit = true;
+        Engine::Quit();
+    }
+    return !PlayerPrefs::HasPendingWrites();
 }

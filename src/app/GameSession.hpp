@@ -3,25 +3,37 @@
 // folder, the log, the preference store, the analytics file, the seed, the build list and
 // the first scene.
 #include "app/AppOptions.hpp"
+#include "engine/platform/DataFolderLock.hpp"
 #include "engine/platform/FileLogSink.hpp"
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
+
+// Another run of the game holds the data folder.
+class DataFolderInUse : public std::runtime_error {
+  public:
+    explicit DataFolderInUse(const std::string& folder);
+};
 
 class GameSession {
   public:
-    // Throws std::runtime_error when there is no usable data folder.
+    // Throws DataFolderInUse when another run has the folder. A folder that cannot be made
+    // or used gives a game that plays and keeps nothing.
     explicit GameSession(const AppOptions& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
+    // Empty when there is none the game can use.
     const std::string& dataFolder() const { return dataFolder_; }
     // The application quits: every component hears it and saved state is written. Once.
-    void Quit();
+    // False when changes could not be saved (the log says why).
+    bool Quit();
 
   private:
+    std::unique_ptr<DataFolderLock> folderLock;
     std::string dataFolder_;
     std::uint64_t stderrSink = 0;
     std::unique_ptr<FileLogSink> fileLog;

@@ -1,4 +1,5 @@
 #include "app/AppOptions.hpp"
+#include "app/GameSession.hpp"
 #include "app/autoplay/AutoplayApp.hpp"
 #include "app/headless/HeadlessApp.hpp"
 #include "app/window/GameWindow.hpp"
@@ -9,6 +10,11 @@
 #include <exception>
 #include <string>
 #include <vector>
+
+namespace {
+// Apart from a failure (1) and a bad command line (2), so a launcher can tell it.
+constexpr int DataFolderInUseStatus = 3;
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -39,6 +45,9 @@ int main(int argc, char** argv) {
         if (options.autoplayMissions > 0) return RunAutoplay(options);
         if (options.headless) return RunHeadlessScript(options);
         return RunGameWindow(options);
+    } catch (const DataFolderInUse& e) {
+        std::fprintf(stderr, "tarnvale: %s\n", e.what());
+        return DataFolderInUseStatus;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarnvale: %s\n", e.what());
         return 1;

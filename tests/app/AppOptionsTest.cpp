@@ -19,6 +19,8 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(plain.options.width, 1280);
     EXPECT_EQ(plain.options.height, 720);
     EXPECT_FALSE(plain.options.seed);
+    EXPECT_FALSE(plain.options.adPlaceholders);
+    EXPECT_TRUE(ParseOptions({"--ad-placeholders"}).options.adPlaceholders);
     EXPECT_EQ(ParseOptions({"--autoplay", "3"}).options.autoplayMissions, 3);
     EXPECT_TRUE(ParseOptions({"--version"}).options.showVersion);
     EXPECT_TRUE(ParseOptions({"--help"}).options.showHelp);

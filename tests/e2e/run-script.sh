@@ -6,6 +6,8 @@
 # the status a "#! exit N" line asks for) and every "#> TEXT" line of the script appears as a
 # whole line of the output, in the order given. TARNVALE_E2E_KEEP=DIR keeps the pictures.
 #
+# A "#! args ARG..." line adds options to every run of the game, e.g. "#! args --ad-placeholders".
+#
 # A "#! restart" line ends one run of the game and starts the next on the same data folder
 # and working folder, as a player quitting and coming back would. Each run plays only its own
 # part of the script (line numbers in messages stay those of the whole file), and the "#>"
@@ -20,6 +22,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data" "$work/run"
 
 runs=$(($(grep -c '^#! restart' "$script") + 1))
+extra_args=()
+if args_line=$(grep -m1 '^#! args ' "$script"); then
+    read -r -a extra_args <<<"${args_line#\#! args }"
+fi
 
 fail() {
     echo "FAIL: $1"
@@ -47,7 +53,8 @@ for run in $(seq 1 "$runs"); do
         wanted_status=${status_line#\#! exit }
     fi
 
-    (cd "$work/run" && "$exe" --headless --script "$part" --data-dir "$work/data" --seed 1) \
+    (cd "$work/run" && "$exe" --headless --script "$part" --data-dir "$work/data" --seed 1 \
+        "${extra_args[@]}") \
         >"$out" 2>"$work/err.txt"
     status=$?
 

@@ -110,6 +110,12 @@ void PictureCanvas::Polygon(const std::vector<std::pair<float, float>>& points, 
         colour, x0, y0, x1, y1);
 }
 
+void PictureCanvas::Fill(const Paint& paint) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            Blend(x, y, paint(x + 0.5f, y + 0.5f), 1);
+}
+
 void PictureCanvas::VerticalGradient(Rgba top, Rgba bottom) {
     for (int y = 0; y < h; ++y) {
         Rgba c = top.Mixed(bottom, h > 1 ? static_cast<float>(y) / (h - 1) : 0);

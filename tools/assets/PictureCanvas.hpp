@@ -38,6 +38,8 @@ class PictureCanvas {
     void Circle(float cx, float cy, float radius, Rgba colour);
     void Ring(float cx, float cy, float outer, float inner, Rgba colour);
     void Polygon(const std::vector<std::pair<float, float>>& points, Rgba colour);
+    // Every pixel blended with the paint at its centre (textures, soft glows).
+    void Fill(const Paint& paint);
     // A top-to-bottom gradient over the whole picture.
     void VerticalGradient(Rgba top, Rgba bottom);
     // Capital letters, digits and a little punctuation in a 5 x 7 grid of `cell`-pixel squares.

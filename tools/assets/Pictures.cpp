@@ -1,6 +1,8 @@
 #include "assets/Pictures.hpp"
 
 #include "assets/Artwork.hpp"
+#include "assets/EffectArt.hpp"
+#include "assets/SurfaceArt.hpp"
 
 std::vector<PictureRecipe> AllPictures() {
     using namespace Artwork;
@@ -75,5 +77,26 @@ std::vector<PictureRecipe> AllPictures() {
     pictures.push_back({"Menu/Background", 640, 360, MenuBackground});
     pictures.push_back({"Menu/Coin", 64, 64, Coin});
     pictures.push_back({"Menu/Dot", 64, 64, Dot});
+    pictures.push_back({"UI/DamageVignette", 256, 144, EffectArt::Vignette});
+    pictures.push_back({"UI/HitMarker", 64, 64, EffectArt::HitMarker});
+
+    pictures.push_back({"Effects/MuzzleFlash", 64, 64, EffectArt::MuzzleFlash});
+    pictures.push_back({"Effects/Spark", 64, 64, EffectArt::Spark});
+    pictures.push_back({"Effects/Puff", 64, 64, EffectArt::Puff});
+    pictures.push_back({"Effects/BulletHole", 32, 32, EffectArt::BulletHole});
+
+    // One per Surface of the renderer but Painted; the name is the enumerator's.
+    struct SurfaceRow {
+        const char* name;
+        void (*draw)(PictureCanvas&);
+    };
+    const SurfaceRow surfaces[] = {
+        {"Concrete", SurfaceArt::Concrete}, {"Brick", SurfaceArt::Brick},
+        {"Crate", SurfaceArt::Crate},       {"Sand", SurfaceArt::Sand},
+        {"Metal", SurfaceArt::Metal},       {"Grass", SurfaceArt::Grass},
+        {"Snow", SurfaceArt::Snow},         {"Asphalt", SurfaceArt::Asphalt},
+    };
+    for (const SurfaceRow& s : surfaces)
+        pictures.push_back({std::string("Textures/") + s.name, 128, 128, s.draw});
     return pictures;
 }

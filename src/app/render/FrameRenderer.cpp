@@ -1,9 +1,38 @@
 #include "app/render/FrameRenderer.hpp"
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : textures(renderer), world_(renderer, textures), ui(renderer, textures) {}
+#include "engine/platform/Camera.hpp"
 
-void FrameRenderer::Draw(int width, int height) {
-    world_.Draw(width, height);
-    ui.Draw(height);
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+FrameRenderer::FrameRenderer() : world_(textures), ui_(textures) {}
+
+void FrameRenderer::Draw(int width, int height, const std::vector<OverlayShape>& overlay) {
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* camera : cameras)
+        world_.Draw(*camera, width, height);
+    ui_.Draw(width, height, overlay);
+}
+
+std::vector<std::uint8_t> ReadFramebuffer(int width, int height) {
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> flipped(row * static_cast<std::size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    // GL counts rows from the bottom; pictures from the top.
+    std::vector<std::uint8_t> pixels(flipped.size());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * row],
+                    &flipped[static_cast<std::size_t>(height - 1 - y) * row], row);
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
+    return pixels;
 }

@@ -1,21 +1,27 @@
 #pragma once
-// One whole frame as the player sees it: the 3D world, then the UI canvas over it. The window,
-// the headless shot and the benchmark all draw through this.
+// One whole frame as the player sees it: every enabled camera's view of the world, lowest
+// depth first, then the UI canvas over it. The window, the headless shot and the benchmarks
+// all draw through this, on whatever GL context is current.
 #include "app/render/TextureCache.hpp"
-#include "app/render/WorldRenderer.hpp"
+#include "app/render/WorldPass.hpp"
 #include "app/ui/UiRenderer.hpp"
 
-struct SDL_Renderer;
+#include <cstdint>
+#include <vector>
 
 class FrameRenderer {
   public:
-    explicit FrameRenderer(SDL_Renderer* renderer);
-    // Draws at width x height pixels (the output size); the caller presents or reads it.
-    void Draw(int width, int height);
-    const WorldRenderer& world() const { return world_; }
+    FrameRenderer();
+    // Into the bound framebuffer of width x height pixels; the caller presents or reads it.
+    void Draw(int width, int height, const std::vector<OverlayShape>& overlay = {});
+    const WorldPass& world() const { return world_; }
+    const UiRenderer& ui() const { return ui_; }
 
   private:
     TextureCache textures;
-    WorldRenderer world_;
-    UiRenderer ui;
+    WorldPass world_;
+    UiRenderer ui_;
 };
+
+// The bound framebuffer's pixels as RGBA rows from the top, fully opaque.
+std::vector<std::uint8_t> ReadFramebuffer(int width, int height);

@@ -3,32 +3,65 @@
 #include "app/render/ImageFile.hpp"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <stdexcept>
 
+OffscreenFrame::VideoSubsystem::VideoSubsystem() {
+    // Never a window on the desktop, whatever display there is.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("offscreen video: ") + SDL_GetError());
+}
+
+OffscreenFrame::VideoSubsystem::~VideoSubsystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 OffscreenFrame::OffscreenFrame(int width, int height) : width_(width), height_(height) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) throw std::runtime_error(std::string("offscreen renderer: ") + SDL_GetError());
-    frame_ = std::make_unique<FrameRenderer>(renderer);
+    GlContext::RequestFramebuffer();
+    window =
+        SDL_CreateWindow("Tarnvale", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) throw std::runtime_error(std::string("offscreen window: ") + SDL_GetError());
+    try {
+        context = std::make_unique<GlContext>(window);
+    } catch (...) {
+        SDL_DestroyWindow(window);
+        throw;
+    }
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &colorBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+    glGenRenderbuffers(1, &depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    frame_ = std::make_unique<FrameRenderer>();
 }
 
 OffscreenFrame::~OffscreenFrame() {
     frame_.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
+    glDeleteRenderbuffers(1, &depthBuffer);
+    glDeleteRenderbuffers(1, &colorBuffer);
+    glDeleteFramebuffers(1, &framebuffer);
+    context.reset();
+    SDL_DestroyWindow(window);
 }
 
 void OffscreenFrame::Render() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     frame_->Draw(width_, height_);
-    SDL_RenderPresent(renderer);
+}
+
+void OffscreenFrame::Finish() {
+    glFinish();
 }
 
 std::string OffscreenFrame::Save(const std::string& path) {
     Render();
-    SDL_LockSurface(surface);
-    std::string failure = SavePng(
-        path, width_, height_, static_cast<const std::uint8_t*>(surface->pixels), surface->pitch);
-    SDL_UnlockSurface(surface);
-    return failure;
+    std::vector<std::uint8_t> pixels = ReadFramebuffer(width_, height_);
+    return SavePng(path, width_, height_, pixels.data(), width_ * 4);
 }

@@ -1,14 +1,18 @@
 #pragma once
-// Frames drawn without a display: SDL's software renderer on a plain RGBA surface.
+// Frames drawn without a display: SDL's offscreen video driver gives a GL context through
+// EGL (Mesa's llvmpipe where there is no GPU), and the frame is drawn into a framebuffer
+// object of its own and read back.
 #include "app/render/FrameRenderer.hpp"
+#include "app/render/GlContext.hpp"
 
 #include <memory>
 #include <string>
 
-struct SDL_Surface;
+struct SDL_Window;
 
 class OffscreenFrame {
   public:
+    // Throws GlUnavailable (or std::runtime_error) when no context can be made.
     OffscreenFrame(int width, int height);
     ~OffscreenFrame();
     OffscreenFrame(const OffscreenFrame&) = delete;
@@ -16,6 +20,8 @@ class OffscreenFrame {
 
     // Draws the current state of the game.
     void Render();
+    // Waits until the GPU has drawn what was asked (for timing).
+    void Finish();
     // Draws and writes the frame as a PNG; gives the failure, or empty.
     std::string Save(const std::string& path);
     const FrameRenderer& frame() const { return *frame_; }
@@ -23,8 +29,15 @@ class OffscreenFrame {
     int height() const { return height_; }
 
   private:
+    struct VideoSubsystem {
+        VideoSubsystem();
+        ~VideoSubsystem();
+    };
+
     int width_, height_;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    VideoSubsystem video;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<GlContext> context;
+    unsigned framebuffer = 0, colorBuffer = 0, depthBuffer = 0;
     std::unique_ptr<FrameRenderer> frame_;
 };

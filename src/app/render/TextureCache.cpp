@@ -1,33 +1,69 @@
 #include "app/render/TextureCache.hpp"
 
+#include "engine/core/Math.hpp"
 #include "engine/platform/Resources.hpp"
 
-#include <SDL.h>
+#include <epoxy/gl.h>
 
-TextureCache::TextureCache(SDL_Renderer* renderer_) : renderer(renderer_) {}
+#include <cmath>
+#include <vector>
 
-TextureCache::~TextureCache() {
-    for (auto& [path, texture] : textures)
-        if (texture) SDL_DestroyTexture(texture);
+namespace {
+GlTexture MakeSoftDisc() {
+    constexpr int Size = 64;
+    std::vector<std::uint8_t> pixels(Size * Size * 4, 255);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / Size * 2 - 1;
+            float dy = (static_cast<float>(y) + 0.5f) / Size * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float a = Mathf::Clamp01(1 - d);
+            pixels[(y * Size + x) * 4 + 3] = static_cast<std::uint8_t>(a * a * (3 - 2 * a) * 255);
+        }
+    return TextureCache::Upload(pixels.data(), Size, Size, Size * 4, TextureCache::Wrap::Clamp);
+}
+} // namespace
+
+TextureCache::TextureCache() {
+    const std::uint8_t texel[4] = {255, 255, 255, 255};
+    white = Upload(texel, 1, 1, 4, Wrap::Repeat);
+    softDisc = MakeSoftDisc();
 }
 
-SDL_Texture* TextureCache::Get(const std::string& path) {
-    if (auto it = textures.find(path); it != textures.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    if (auto sprite = Resources::Load<Sprite>(path)) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                    sprite->width, sprite->height);
-        if (texture) {
-            SDL_UpdateTexture(texture, nullptr, sprite->pixels.data(), sprite->width * 4);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            // Pictures are drawn at many sizes; smooth them where the renderer can.
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            bool allOpaque = true;
-            for (std::size_t i = 3; i < sprite->pixels.size() && allOpaque; i += 4)
-                allOpaque = sprite->pixels[i] == 255;
-            if (allOpaque) opaque.insert(texture);
-        }
+TextureCache::~TextureCache() {
+    for (auto& [key, texture] : textures)
+        if (texture.id) glDeleteTextures(1, &texture.id);
+    glDeleteTextures(1, &white.id);
+    glDeleteTextures(1, &softDisc.id);
+}
+
+const GlTexture* TextureCache::Get(const std::string& path, Wrap wrap) {
+    auto key = std::make_pair(path, wrap);
+    auto it = textures.find(key);
+    if (it == textures.end()) {
+        GlTexture texture;
+        if (auto sprite = Resources::Load<Sprite>(path))
+            texture = Upload(sprite->pixels.data(), sprite->width, sprite->height,
+                             sprite->width * 4, wrap);
+        it = textures.emplace(key, texture).first;
     }
-    textures.emplace(path, texture);
-    return texture;
+    return it->second.id ? &it->second : nullptr;
+}
+
+GlTexture TextureCache::Upload(const std::uint8_t* rgba, int width, int height, int stride,
+                               Wrap wrap) {
+    GlTexture t{0, width, height};
+    glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, stride / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    GLint mode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return t;
 }

@@ -1,72 +1,85 @@
 #include "app/ui/TextRenderer.hpp"
 
-#include "app/render/SdlColor.hpp"
+#include "app/ui/UiBatch.hpp"
 #include "engine/ui/Text.hpp"
 
-#include <SDL_ttf.h>
+#include <cmath>
 
 namespace {
-// Frames a string may go undrawn before its texture is let go.
-constexpr std::int64_t KeepFrames = 120;
+// The next code point of UTF-8 text; a broken sequence gives U+FFFD and moves on one byte.
+char32_t NextCodepoint(const std::string& s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    int extra = c < 0x80           ? 0
+                : (c >> 5) == 0x6  ? 1
+                : (c >> 4) == 0xe  ? 2
+                : (c >> 3) == 0x1e ? 3
+                                   : -1;
+    if (extra == 0) {
+        ++i;
+        return c;
+    }
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
+        ++i;
+        return 0xfffd;
+    }
+    char32_t cp = c & (0x3f >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        unsigned char next = byte(i + static_cast<std::size_t>(k));
+        if ((next & 0xc0) != 0x80) {
+            ++i;
+            return 0xfffd;
+        }
+        cp = cp << 6 | (next & 0x3f);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
 } // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer_)
-    : renderer(renderer_), metrics(fonts.Metrics()) {}
+TextRenderer::TextRenderer() : metrics(fonts.Metrics()), glyphs(fonts) {}
 
-TextRenderer::~TextRenderer() {
-    for (auto& [key, r] : strings)
-        if (r.texture) SDL_DestroyTexture(r.texture);
-}
-
-const TextRenderer::Rendered* TextRenderer::Render(const std::string& text,
-                                                   const TextStyle& style) {
-    auto key = std::make_tuple(text, style.pixelSize, style.bold, style.italic);
-    auto it = strings.find(key);
-    if (it == strings.end()) {
-        Rendered r;
-        if (TTF_Font* font = fonts.Get(style)) {
-            // White, so one texture serves every colour through colour modulation.
-            if (SDL_Surface* surface =
-                    TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255})) {
-                r.texture = SDL_CreateTextureFromSurface(renderer, surface);
-                r.width = surface->w;
-                r.height = surface->h;
-                SDL_FreeSurface(surface);
-            }
-        }
-        it = strings.emplace(key, r).first;
-    }
-    it->second.lastUsed = frame;
-    return &it->second;
-}
-
-void TextRenderer::Draw(const Text& text, SDL_FRect area, float scale, Color tint) {
+void TextRenderer::Draw(const Text& text, Rect area, float scale, Color tint, UiBatch& batch) {
     TextLayoutRequest request;
-    request.areaWidth = area.w;
-    request.areaHeight = area.h;
+    request.areaWidth = area.width;
+    request.areaHeight = area.height;
     request.scale = scale;
     request.lineSpacing = text.lineSpacing;
     request.alignment = text.alignment;
     for (const TextPiece& piece : LayOutText(text.Runs(), request, metrics)) {
-        const Rendered* r = Render(piece.text, piece.style);
-        if (!r->texture) continue;
-        SDL_Color c = ToSdlColor(piece.color * tint);
-        SDL_SetTextureColorMod(r->texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(r->texture, c.a);
-        SDL_FRect target{area.x + piece.x, area.y + piece.y, static_cast<float>(r->width),
-                         static_cast<float>(r->height)};
-        SDL_RenderCopyF(renderer, r->texture, nullptr, &target);
-    }
-}
-
-void TextRenderer::EndFrame() {
-    ++frame;
-    for (auto it = strings.begin(); it != strings.end();) {
-        if (frame - it->second.lastUsed > KeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = strings.erase(it);
-        } else {
-            ++it;
+        Color c = piece.color * tint;
+        TriangleBatch::Vertex corner{};
+        TriangleBatch::PackColor(c.r, c.g, c.b, c.a, corner.rgba);
+        // Whole pixels, so glyphs land texel on pixel and stay sharp.
+        float pen = std::round(area.x + piece.x);
+        const float top = std::round(area.y + piece.y);
+        char32_t previous = 0;
+        for (std::size_t i = 0; i < piece.text.size();) {
+            char32_t cp = NextCodepoint(piece.text, i);
+            if (previous) pen += static_cast<float>(glyphs.Kerning(piece.style, previous, cp));
+            previous = cp;
+            const GlyphAtlas::Glyph* g = glyphs.Get(piece.style, cp);
+            if (!g) continue;
+            if (g->width > 0) {
+                batch.Use(glyphs.PageTexture(g->page));
+                float x0 = pen + static_cast<float>(g->left),
+                      x1 = x0 + static_cast<float>(g->width);
+                float y1 = top + static_cast<float>(g->height);
+                auto at = [&](float x, float y, float u, float v) {
+                    TriangleBatch::Vertex out = corner;
+                    out.x = x;
+                    out.y = y;
+                    out.z = 0;
+                    out.u = u;
+                    out.v = v;
+                    return out;
+                };
+                auto a = at(x0, top, g->u0, g->v0), b = at(x1, top, g->u1, g->v0);
+                auto d = at(x1, y1, g->u1, g->v1), e = at(x0, y1, g->u0, g->v1);
+                batch.Add(a, b, d);
+                batch.Add(a, d, e);
+            }
+            pen += static_cast<float>(g->advance);
         }
     }
 }

@@ -4,10 +4,8 @@
 // clipped to its scroll view, with the tint of a button's hover and pressed states.
 #include "app/ui/ImageShape.hpp"
 #include "app/ui/TextRenderer.hpp"
+#include "app/ui/UiBatch.hpp"
 
-#include <SDL.h>
-
-#include <optional>
 #include <vector>
 
 class TextureCache;
@@ -16,25 +14,30 @@ class Image;
 class RawImage;
 class Slider;
 
+// A plain shape over everything else (the touch controls), in UI pixels.
+struct OverlayShape {
+    ImageShape shape;
+    Color color;
+};
+
 class UiRenderer {
   public:
-    UiRenderer(SDL_Renderer* renderer, TextureCache& textures);
-    // Over an output `height` pixels tall.
-    void Draw(int height);
+    explicit UiRenderer(TextureCache& textures);
+    // Over a width x height framebuffer, then the overlay shapes over the canvases.
+    void Draw(int width, int height, const std::vector<OverlayShape>& overlay = {});
+    // Draw calls of the last Draw.
+    int drawCalls() const { return batch.drawCalls(); }
 
   private:
     void DrawImage(const UIDrawItem& item, const Image& image, Color tint);
     void DrawRawImage(const UIDrawItem& item, const RawImage& image, Color tint);
     void DrawSlider(const UIDrawItem& item, const Slider& slider);
     void Fill(Rect rect, Color color);
-    void Submit(const ImageShape& shape, Color color, SDL_Texture* texture);
-    bool SubmitRect(const ImageShape& shape, SDL_Color color, SDL_Texture* texture);
-    bool SetClip(const std::optional<Rect>& clip);
-    SDL_FRect ToSdl(Rect r) const;
+    // A picture's shape, or a plain one (texture 0) from the atlas's white texels.
+    void Submit(const ImageShape& shape, Color color, unsigned texture);
 
-    SDL_Renderer* renderer;
     TextureCache& textures;
     TextRenderer text;
+    UiBatch batch;
     float height = 0;
-    std::vector<SDL_Vertex> vertices;
 };

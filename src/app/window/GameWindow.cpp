@@ -8,21 +8,29 @@
 #include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
 #include "app/render/FrameRenderer.hpp"
+#include "app/render/GlContext.hpp"
 #include "app/system/Process.hpp"
+#include "app/window/FramePacer.hpp"
 #include "app/window/Screenshot.hpp"
 #include "app/window/TouchOverlay.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Input.hpp"
+#include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Screen.hpp"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 namespace {
+void Tell(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tarnvale", message.c_str(), nullptr);
+}
+
 void OpenWithDesktop(const std::string& url) {
     if (!StartProgram({"xdg-open", url})) Debug::LogError("Could not open " + url);
 }
@@ -30,15 +38,22 @@ void OpenWithDesktop(const std::string& url) {
 class GameWindow {
   public:
     explicit GameWindow(const AppOptions& options) : session(options) {
-        window = SDL_CreateWindow("Tarnvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
-        renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
-        frame = std::make_unique<FrameRenderer>(renderer);
+        GlContext::RequestFramebuffer();
+        window = SDL_CreateWindow(
+            "Tarnvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+            options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
+        if (!window) {
+            Debug::LogError(std::string("No OpenGL window: ") + SDL_GetError());
+            throw GlUnavailable(GlContext::MissingLine);
+        }
+        context = std::make_unique<GlContext>(window);
+        Debug::Log("Drawing with " + GlContext::Describe());
+        // Synchronised with the display, late frames shown at once where the driver can.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+        SDL_DisplayMode mode;
+        if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0)
+            pacer.SetRefreshRate(mode.refresh_rate);
+        frame = std::make_unique<FrameRenderer>();
         audio = std::make_unique<AudioDevice>();
         Application::urlOpener = OpenWithDesktop;
     }
@@ -47,7 +62,7 @@ class GameWindow {
         Application::urlOpener = nullptr;
         audio.reset();
         frame.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
+        context.reset();
         if (window) SDL_DestroyWindow(window);
     }
 
@@ -69,8 +84,10 @@ class GameWindow {
             cues.Update();
             audio->Update();
             Draw();
+            pacer.Wait(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED);
         }
-        session.Quit();
+        if (!session.Quit())
+            Tell("Tarnvale could not save your latest progress. " + PlayerPrefs::SaveProblem());
         return 0;
     }
 
@@ -177,7 +194,7 @@ class GameWindow {
 
     void FollowWindowSize() {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_GL_GetDrawableSize(window, &w, &h);
         Screen::width = w;
         Screen::height = h;
         touch.Layout(w, h);
@@ -199,19 +216,21 @@ class GameWindow {
     }
 
     void Draw() {
-        frame->Draw(Screen::width, Screen::height);
-        if (touch.used() && Captured()) DrawTouchOverlay(renderer, touch);
+        bool overlay = touch.used() && Captured();
+        frame->Draw(Screen::width, Screen::height,
+                    overlay ? TouchOverlay(touch, Screen::height) : std::vector<OverlayShape>{});
         if (screenshotWanted) {
             screenshotWanted = false;
-            SaveScreenshot(renderer, session.dataFolder());
+            SaveScreenshot(Screen::width, Screen::height, session.dataFolder());
         }
-        SDL_RenderPresent(renderer);
+        SDL_GL_SwapWindow(window);
     }
 
     GameSession session;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<GlContext> context;
     std::unique_ptr<FrameRenderer> frame;
+    FramePacer pacer;
     std::unique_ptr<AudioDevice> audio;
     SoundCues cues;
     KeyBindings keys;
@@ -221,10 +240,21 @@ class GameWindow {
     bool screenshotWanted = false;
 };
 
+// A desktop session names its display; without one SDL would fall back to the console's
+// framebuffer or nothing at all, and the player would stare at an empty terminal.
+bool HasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("SDL_VIDEODRIVER");
+}
+
 struct SdlLibrary {
     SdlLibrary() {
+        if (!HasDisplay())
+            throw std::runtime_error("there is no display to open the window on (DISPLAY and "
+                                     "WAYLAND_DISPLAY are unset): start it from a desktop "
+                                     "session, or play headless with --autoplay or --script");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+            throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     }
     ~SdlLibrary() { SDL_Quit(); }
 };
@@ -232,5 +262,11 @@ struct SdlLibrary {
 
 int RunGameWindow(const AppOptions& options) {
     SdlLibrary sdl;
-    return GameWindow(options).Run();
+    try {
+        return GameWindow(options).Run();
+    } catch (const DataFolderInUse& e) {
+        // Started from a desktop menu, the terminal line would go unseen.
+        Tell(std::string("Tarnvale: ") + e.what() + ".");
+        throw;
+    }
 }

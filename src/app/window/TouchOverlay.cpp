@@ -2,36 +2,32 @@
 
 #include "app/input/TouchControls.hpp"
 
-#include <SDL.h>
-
 #include <cmath>
-#include <vector>
 
 namespace {
-void FillCircle(SDL_Renderer* renderer, TouchControls::Circle circle, SDL_Color color) {
+// A disc of the touch controls (window pixels, origin top left) in UI pixels.
+OverlayShape Disc(TouchControls::Circle circle, Color color, int height) {
     constexpr int Segments = 32;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.push_back({{circle.center.x, circle.center.y}, color, {0, 0}});
+    OverlayShape disc{{}, color};
+    Vector2 c{circle.center.x, static_cast<float>(height) - circle.center.y};
+    disc.shape.vertices.push_back({c, {0, 0}});
     for (int i = 0; i <= Segments; ++i) {
         float a = 2.0f * Mathf::PI * static_cast<float>(i) / Segments;
-        vertices.push_back({{circle.center.x + std::cos(a) * circle.radius,
-                             circle.center.y + std::sin(a) * circle.radius},
-                            color,
-                            {0, 0}});
-        if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
+        disc.shape.vertices.push_back(
+            {c + Vector2(std::cos(a), std::sin(a)) * circle.radius, {0, 0}});
+        if (i > 0) disc.shape.indices.insert(disc.shape.indices.end(), {0, i, i + 1});
     }
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    return disc;
 }
 } // namespace
 
-void DrawTouchOverlay(SDL_Renderer* renderer, const TouchControls& touch) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    FillCircle(renderer, touch.stickBase(), {255, 255, 255, 50});
-    FillCircle(renderer, touch.stickKnob(), {255, 255, 255, 110});
-    FillCircle(renderer, touch.fireButton(),
-               {220, 60, 50, touch.firing() ? Uint8(200) : Uint8(120)});
-    FillCircle(renderer, touch.aimButton(),
-               {80, 140, 230, touch.aiming() ? Uint8(200) : Uint8(120)});
+std::vector<OverlayShape> TouchOverlay(const TouchControls& touch, int height) {
+    return {
+        Disc(touch.stickBase(), {1, 1, 1, 50 / 255.0f}, height),
+        Disc(touch.stickKnob(), {1, 1, 1, 110 / 255.0f}, height),
+        Disc(touch.fireButton(), Color::Hex(0xdc3c32, touch.firing() ? 200 / 255.0f : 120 / 255.0f),
+             height),
+        Disc(touch.aimButton(), Color::Hex(0x508ce6, touch.aiming() ? 200 / 255.0f : 120 / 255.0f),
+             height),
+    };
 }

@@ -1,6 +1,10 @@
 #pragma once
-// Draws the touch controls (stick, fire and aim buttons) over the frame.
-struct SDL_Renderer;
+// The touch controls (stick, fire and aim buttons) as shapes drawn over the frame.
+#include "app/ui/UiRenderer.hpp"
+
+#include <vector>
+
 class TouchControls;
 
-void DrawTouchOverlay(SDL_Renderer* renderer, const TouchControls& touch);
+// For a window `height` pixels tall.
+std::vector<OverlayShape> TouchOverlay(const TouchControls& touch, int height);

@@ -1,6 +1,7 @@
 #include "engine/platform/PlayerPrefs.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 
@@ -9,12 +10,19 @@ struct PrefsState {
     // Writes of a frame reach storage together at its end; Engine::Quit runs the hook once
     // more, which saves what the last frame left.
     PrefsState() {
-        Engine::AddFrameHook(FramePhase::End, [] { PlayerPrefs::Save(); });
+        Engine::AddFrameHook(FramePhase::End, [] {
+            if (Engine::IsQuitting())
+                PlayerPrefs::SaveBeforeQuit();
+            else
+                PlayerPrefs::Save();
+        });
     }
     std::unique_ptr<PreferenceStore> store = std::make_unique<MemoryPreferenceStore>();
     std::map<std::string, PrefValue> entries;
     std::map<std::string, std::optional<PrefValue>> pending;
-    bool commitFailureLogged = false;
+    // Unscaled time of the first failed commit of the current outage.
+    std::optional<double> failingSince;
+    bool changesLost = false; // the last commit failed: nothing will try again
 };
 
 PrefsState& State() {
@@ -88,26 +96,54 @@ void PlayerPrefs::Save() {
     if (s.pending.empty()) return;
     if (s.store->Commit(s.pending)) {
         s.pending.clear();
-        s.commitFailureLogged = false;
+        if (s.failingSince) Debug::Log("Saved the preferences again");
+        s.failingSince.reset();
         return;
     }
     // Kept for the next frame's attempt; said once, not every frame.
-    if (!s.commitFailureLogged) {
+    if (!s.failingSince) {
         std::string reason = s.store->FailureReason();
         Debug::LogError("Could not save the preferences" +
                         (reason.empty() ? "" : " (" + reason + ")") +
                         "; will retry at the end of every frame");
+        s.failingSince = Time::unscaledTimeAsDouble;
     }
-    s.commitFailureLogged = true;
+}
+
+void PlayerPrefs::SaveBeforeQuit() {
+    auto& s = State();
+    if (s.pending.empty()) return;
+    s.store->SetLockWait(QuitLockWait);
+    Save();
+    s.store->SetLockWait(FrameLockWait);
+    if (s.pending.empty()) return;
+    std::string reason = s.store->FailureReason();
+    Debug::LogError("Could not save " + std::to_string(s.pending.size()) +
+                    " changed preferences before quitting" +
+                    (reason.empty() ? "" : " (" + reason + ")") + "; they are lost");
+    s.changesLost = true;
+}
+
+std::string PlayerPrefs::SaveProblem() {
+    auto& s = State();
+    if (std::string reason = s.store->NotKeptReason(); !reason.empty())
+        return "Nothing will be saved this session: " + reason;
+    const bool failingLong =
+        s.failingSince && Time::unscaledTimeAsDouble - *s.failingSince >= NoticeAfterSeconds;
+    if (!failingLong && !s.changesLost) return {};
+    std::string reason = s.store->FailureReason();
+    return "Progress could not be saved" + (reason.empty() ? "" : ": " + reason);
 }
 
 void PlayerPrefs::UseStore(std::unique_ptr<PreferenceStore> store) {
     auto& s = State();
-    Save();
+    SaveBeforeQuit();
     s.store = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();
+    s.store->SetLockWait(FrameLockWait);
     s.entries = s.store->LoadAll();
     s.pending.clear();
-    s.commitFailureLogged = false;
+    s.failingSince.reset();
+    s.changesLost = false;
 }
 
 void PlayerPrefs::UseDataFolder(const std::filesystem::path& folder) {

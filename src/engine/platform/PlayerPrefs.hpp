@@ -1,6 +1,7 @@
 #pragma once
 // The game's key-value preference store: 32-bit int, 32-bit float and text entries.
 // Reads see earlier writes at once; writes reach storage at the end of the frame.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,11 @@ class PreferenceStore {
     virtual bool Commit(const std::map<std::string, std::optional<PrefValue>>& changes) = 0;
     // Why the last Commit failed, for the log.
     virtual std::string FailureReason() const { return {}; }
+    // How long a commit may wait for a lock another program holds on the storage.
+    virtual void SetLockWait(std::chrono::milliseconds) {}
+    // Why nothing written here outlives the run (it stands in for storage that could not be
+    // used); empty for a store that keeps what it is given.
+    virtual std::string NotKeptReason() const { return {}; }
 };
 
 class MemoryPreferenceStore final : public PreferenceStore {
@@ -28,8 +34,10 @@ class MemoryPreferenceStore final : public PreferenceStore {
     std::map<std::string, PrefValue> entries;
     int commits = 0;
     bool failCommits = false; // for tests of a failing disk
+    std::string notKept;      // set when it stands in for storage that could not be used
     std::map<std::string, PrefValue> LoadAll() override { return entries; }
     bool Commit(const std::map<std::string, std::optional<PrefValue>>& changes) override;
+    std::string NotKeptReason() const override { return notKept; }
 };
 
 class PlayerPrefs {
@@ -43,8 +51,21 @@ class PlayerPrefs {
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Commits the pending writes now.
+    // Commits the pending writes now. A failed commit keeps them for the next attempt.
     static void Save();
+    // The last commit, when the application quits: waits up to QuitLockWait for a lock held
+    // elsewhere, and logs what could not be saved. Engine::Quit runs it.
+    static void SaveBeforeQuit();
+
+    // A commit in play waits this long for a lock held elsewhere (the next frame tries again).
+    static constexpr std::chrono::milliseconds FrameLockWait{10};
+    static constexpr std::chrono::milliseconds QuitLockWait{3000};
+    // Saving that keeps failing this long is shown to the player.
+    static constexpr double NoticeAfterSeconds = 2.0;
+
+    // What the player must be told about saving: why nothing will be kept, or why progress
+    // could not be saved. Empty while everything reaches storage.
+    static std::string SaveProblem();
 
     // Installs the backing store (the previous one is saved first). Without one, a fresh
     // in-memory store is used.

@@ -10,7 +10,17 @@
 
 // What a solid part is made of: the texture the app tiles over it (tinted by the part's
 // colour). Painted is the colour alone.
-enum class Surface : std::uint8_t { Painted, Concrete, Brick, Crate, Sand, Metal, Grass, Snow, Asphalt };
+enum class Surface : std::uint8_t {
+    Painted,
+    Concrete,
+    Brick,
+    Crate,
+    Sand,
+    Metal,
+    Grass,
+    Snow,
+    Asphalt
+};
 
 // The solid a part is drawn as, filling its `size`. Cylinders and spheres lie along local z.
 enum class PartShape : std::uint8_t { Box, Cylinder, Sphere };
@@ -18,7 +28,7 @@ enum class PartShape : std::uint8_t { Box, Cylinder, Sphere };
 // A solid part of `size` around `center`, in the object's local space (so the object's scale
 // and rotation apply).
 class BoxRenderer : public Behaviour {
-public:
+  public:
     Vector3 center;
     Vector3 size = Vector3::one();
     // Multiplies the surface's texture; an alpha below 1 blends the part over what is behind.
@@ -30,13 +40,11 @@ public:
     float tileMetres = 2.0f;
     // Drawn in its own colour, untouched by light and fog (screens, lenses, glowing parts).
     bool unlit = false;
-    // Floors, walls and cover are split into tiles so far-to-near drawing stays right.
-    bool large = false;
 };
 
 // A flat picture that always faces the camera (muzzle flash, impact, sparks).
 class BillboardRenderer : public Behaviour {
-public:
+  public:
     Vector3 center;
     Vector2 size = Vector2::one();
     Color color = Color::white();
@@ -48,7 +56,7 @@ public:
 // A flat picture lying on a surface: the object's forward is the surface's outward normal
 // (bullet holes, scorch marks).
 class DecalRenderer : public Behaviour {
-public:
+  public:
     Vector2 size = {0.2f, 0.2f};
     Color color = Color::white();
     std::string spritePath; // under assets/, without ".png"; empty draws a plain quad
@@ -56,7 +64,7 @@ public:
 
 // A straight streak in world space between two points (tracers).
 class LineRenderer : public Behaviour {
-public:
+  public:
     Vector3 start;
     Vector3 end;
     float width = 0.03f;
@@ -66,7 +74,7 @@ public:
 
 // A short-lived light around its object (a muzzle flash lighting the walls near it).
 class PointLight : public Behaviour {
-public:
+  public:
     Color color = Color::Hex(0xffc070);
     float range = 6.0f;
     float intensity = 1.5f;
@@ -74,7 +82,7 @@ public:
 
 // A soft dark disc on the ground under its object (characters).
 class BlobShadow : public Behaviour {
-public:
+  public:
     float radius = 0.45f;
     // Height of the ground under the object, in world space.
     float groundHeight = 0.0f;
@@ -84,7 +92,7 @@ public:
 // The light of a scene: one sun, a sky and a ground ambient, and distance fog. The first
 // enabled one in the scene is used; a scene with none is lit by the defaults.
 class SceneLighting : public Behaviour {
-public:
+  public:
     // The direction the sunlight travels (from the sun toward the ground).
     Vector3 sunDirection = Vector3{-0.4f, -1.0f, 0.3f}.normalized();
     Color sunColor = Color::Hex(0xfff2dc);

@@ -1,7 +1,9 @@
 #include "engine/platform/SqlitePreferenceStore.hpp"
 
 #include "engine/platform/Debug.hpp"
+#include "engine/platform/Url.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -15,9 +17,28 @@ constexpr const char* intType = "int";
 constexpr const char* floatType = "float";
 constexpr const char* textType = "text";
 
+// Whether a failed read of the file means the file itself is unusable, as opposed to a file
+// we cannot reach, lock or write right now (which is left alone). Any answer of the "this is
+// not a database we can read" kind counts: corruption, a foreign format, an unsupported
+// schema format number in the header.
 bool IsDamage(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+    switch (code & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_AUTH:
+    case SQLITE_NOLFS:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL:
+        return false;
+    default:
+        return true;
+    }
 }
 
 // Created by us so it never exists with wider permissions; SQLite gives its -wal and -shm
@@ -62,6 +83,31 @@ TextQuery QueryText(sqlite3* db, const char* sql) {
     return out;
 }
 
+struct Soundness {
+    bool damaged = false;
+    std::string error; // empty when the file can be used
+};
+
+// An empty file, or one that holds the preferences table and nothing else.
+Soundness CheckSound(sqlite3* db) {
+    TextQuery integrity = QueryText(db, "PRAGMA integrity_check");
+    if (integrity.code != SQLITE_OK)
+        return {IsDamage(integrity.code),
+                std::string("integrity check failed: ") + sqlite3_errmsg(db)};
+    if (integrity.firstValue != "ok")
+        return {true, "integrity check failed: " + integrity.firstValue};
+    TextQuery others = QueryText(db, "SELECT count(*) FROM sqlite_master WHERE name <> 'prefs' "
+                                     "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    if (others.code != SQLITE_OK)
+        return {IsDamage(others.code),
+                std::string("cannot read the schema: ") + sqlite3_errmsg(db)};
+    // Another program's database at our path: moved aside rather than written into.
+    if (others.firstValue != "0")
+        return {true, "not a preferences database: it holds another program's tables (" +
+                          others.firstValue + ")"};
+    return {};
+}
+
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text,
@@ -82,8 +128,13 @@ std::optional<PrefValue> DecodeValue(const std::string& type, sqlite3_stmt* row)
     if (type == floatType) {
         // SQLite keeps a NaN as NULL.
         if (storage == SQLITE_NULL) return PrefValue{std::numeric_limits<float>::quiet_NaN()};
-        if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
-            return PrefValue{static_cast<float>(sqlite3_column_double(row, column))};
+        if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) {
+            // A double beyond float's range has no float to become: the nearest one it gets.
+            const double v = sqlite3_column_double(row, column);
+            const double largest = std::numeric_limits<float>::max();
+            return PrefValue{
+                static_cast<float>(std::isfinite(v) ? std::clamp(v, -largest, largest) : v)};
+        }
         return std::nullopt;
     }
     if (type == textType && storage == SQLITE_TEXT) return PrefValue{ColumnText(row, column)};
@@ -101,7 +152,6 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* s) cons
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file) {
     OpenResult result;
     auto fail = [&](const std::string& what, int code, sqlite3* db) {
-        result.damaged = IsDamage(code);
         result.error = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
         return std::move(result);
     };
@@ -119,16 +169,31 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     // Until the file is known to be sound, closing it must leave its -wal as found (no
     // checkpoint, no deletion), so that a damaged file is moved aside whole.
     KeepJournalOnClose(raw, true);
-    if (sqlite3_db_readonly(raw, "main") == 1) {
-        result.error = file.string() + " is read-only";
+    result.readOnly = sqlite3_db_readonly(raw, "main") == 1;
+
+    Soundness sound = CheckSound(raw);
+    if (result.readOnly && !sound.damaged && !sound.error.empty() &&
+        !std::filesystem::exists(file.string() + "-wal")) {
+        // A read-only folder, where SQLite cannot make the -shm a WAL file is read with: with
+        // no journal to replay, the file alone is the whole store.
+        const std::string uri = "file:" + Url::Encode(file.string(), "/") + "?immutable=1";
+        raw = nullptr;
+        rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        store->db.reset(raw);
+        if (rc != SQLITE_OK) return fail("cannot open " + file.string(), rc, raw);
+        sqlite3_extended_result_codes(raw, 1);
+        sound = CheckSound(raw);
+    }
+    if (!sound.error.empty()) {
+        result.damaged = sound.damaged;
+        result.error = sound.error;
         return result;
     }
-
-    TextQuery integrity = QueryText(raw, "PRAGMA integrity_check");
-    if (integrity.code != SQLITE_OK) return fail("integrity check failed", integrity.code, raw);
-    if (integrity.firstValue != "ok") {
-        result.damaged = true;
-        result.error = "integrity check failed: " + integrity.firstValue;
+    if (result.readOnly) {
+        // Only read: a missing table is an empty store.
+        if (!store->Prepare(store->selectAll, "SELECT key, type, value FROM prefs"))
+            store->selectAll.reset();
+        result.store = std::move(store);
         return result;
     }
     // The table and statements first: a file of someone else's is left exactly as it was.
@@ -159,14 +224,18 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
         result.error = "cannot switch to a WAL journal (got " + journal.firstValue + ")";
         return result;
     }
-    // In WAL mode NORMAL survives a crash of the game; a power cut may lose the last
-    // commits but never corrupts the file.
-    TextQuery synchronous = QueryText(raw, "PRAGMA synchronous=NORMAL");
+    // Commits are few (a handful per mission) and each is progress the player earned: every
+    // one is synced to the disk before it counts, so a power cut cannot take it back.
+    TextQuery synchronous = QueryText(raw, "PRAGMA synchronous=FULL");
     if (synchronous.code != SQLITE_OK)
         return fail("cannot set the sync mode", synchronous.code, raw);
     KeepJournalOnClose(raw, false);
     result.store = std::move(store);
     return result;
+}
+
+void SqlitePreferenceStore::SetLockWait(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(db.get(), static_cast<int>(wait.count()));
 }
 
 bool SqlitePreferenceStore::Prepare(Statement& statement, const char* sql) {
@@ -211,6 +280,7 @@ bool SqlitePreferenceStore::Erase(const std::string& key) {
 std::map<std::string, PrefValue> SqlitePreferenceStore::LoadAll() {
     std::map<std::string, PrefValue> entries;
     sqlite3_stmt* s = selectAll.get();
+    if (!s) return entries;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         std::string key = ColumnText(s, 0);

@@ -21,15 +21,19 @@ class SqlitePreferenceStore final : public PreferenceStore {
         // The file is there but is not a sound preferences database (as opposed to a file
         // or folder we cannot reach or write).
         bool damaged = false;
+        // The file can be read but not written: `store` is only good for LoadAll.
+        bool readOnly = false;
         std::string error;
     };
-    // Opens or creates the file (mode 0600, WAL journal) and checks its integrity.
+    // Opens or creates the file (mode 0600, WAL journal, every commit synced) and checks that
+    // it is sound and the game's own.
     static OpenResult Open(const std::filesystem::path& file);
     explicit SqlitePreferenceStore(Token) {}
 
     std::map<std::string, PrefValue> LoadAll() override;
     bool Commit(const std::map<std::string, std::optional<PrefValue>>& changes) override;
     std::string FailureReason() const override { return lastError; }
+    void SetLockWait(std::chrono::milliseconds wait) override;
 
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;

@@ -39,7 +39,6 @@ GameObject* Block(const std::string& name, Transform* parent, const ArenaMap::Bl
     auto* renderer = go->AddComponent<BoxRenderer>();
     renderer->size = block.size;
     renderer->color = color;
-    renderer->large = true;
     return go;
 }
 
@@ -167,7 +166,7 @@ void Build(int episodeId, const Level& level) {
     Canvas* canvas = UiBuilder::RootCanvas("MissionCanvas", 0);
     const MissionPanelsBuilder::Briefing briefing{
         "MISSION " + std::to_string(episodeId + 1) + "-" + std::to_string(level.Id + 1),
-        theme.place, level.levelTarget, static_cast<float>(level.time)};
+        theme.place, level.levelTarget, static_cast<float>(level.time), style.good};
     MissionPanelsBuilder::BuildHud(canvas->transform, mission, briefing);
     WeaponBar::Build(canvas->transform, player.weapons);
     LevelTargetHandler* briefingPanel =

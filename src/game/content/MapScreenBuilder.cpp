@@ -150,6 +150,11 @@ MapWidget* BuildMap(Transform* canvas) {
     Label("MapTitle", root->transform, Place::TopBand(56, 24), "Campaign", S::TitleSize,
           TextAnchor::MiddleCenter, S::TextLight)
         ->fontStyle = FontStyle::Bold;
+    map->CampaignCompleteText =
+        Label("CampaignCompleteText", root->transform, Place::At({1, 1}, {-40, -24}, {380, 56}),
+              "Campaign complete!", S::HeadingSize - 2, TextAnchor::MiddleRight, S::Accent);
+    map->CampaignCompleteText->fontStyle = FontStyle::Bold;
+    map->CampaignCompleteText->gameObject->SetActive(false);
     map->mapScrollContent = BuildEpisodeList(root->transform);
 
     // Copied once per episode and level; never shown themselves.

@@ -25,6 +25,7 @@ void Build() {
     SharedPanelsBuilder::BuildInfoPanel();
     SharedPanelsBuilder::BuildLoadingCanvas();
     SharedPanelsBuilder::BuildHidLoading();
+    SharedPanelsBuilder::BuildSaveNotice();
     SettingsScreenBuilder::BuildSettings();
     SettingsScreenBuilder::BuildPausePopup();
 

@@ -51,6 +51,7 @@ void BuildHud(Transform* canvas, TargetHandler* mission, const Briefing& briefin
                                     Place::At({0.5f, 1}, {130, -16}, {240, 104}), "TIME LEFT");
     mission->PlayerKillsText->text = "0/" + std::to_string(briefing.target);
     mission->TimmerText->text = Utilities::FloatToTime(briefing.seconds, "#00:00");
+    if (!briefing.goodNpcs) return;
     Image* strip =
         Panel("EnemyKillsBox", hud->transform, Place::At({0.5f, 1}, {0, -128}, {500, 34}), HudBox);
     strip->raycastTarget = false;
@@ -100,9 +101,11 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
     Image* card = Panel("ResultCard", panel->transform, Place::Centered({190, 0}, {840, 590}),
                         S::PanelRaised);
     Transform* t = card->transform;
-    screen->PopupTitle = Label("PopupTitle", t, Place::TopBand(70, 22), "", S::TitleSize + 6,
+    screen->PopupTitle = Label("PopupTitle", t, Place::TopBand(60, 14), "", S::TitleSize + 6,
                                TextAnchor::MiddleCenter, S::TextLight);
     screen->PopupTitle->fontStyle = FontStyle::Bold;
+    screen->ResultLineText = Label("ResultLineText", t, Place::TopBand(28, 72), "", S::BodySize,
+                                   TextAnchor::MiddleCenter, S::Accent);
 
     GameObject* header = Element("TallyHeader", t, Place::TopBand(28, 104));
     Label("CountHeader", header->transform, Place::Inset(380, 300, 0, 0), "COUNT", S::SmallSize,

@@ -15,6 +15,7 @@ struct Briefing {
     std::string place;
     int target = 0;
     float seconds = 0;
+    bool goodNpcs = false; // people the player must not shoot are about
 };
 
 // The figures at the top of the screen, wired to the target handler. Until the mission

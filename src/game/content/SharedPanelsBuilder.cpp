@@ -29,8 +29,9 @@ void BuildExitPopup(TopBarWidget* bar, Transform* canvas) {
         Panel("ExitDialog", popup->transform, Place::Centered({0, 0}, {560, 300}), S::PanelRaised);
     Label("ExitTitle", dialog->transform, Place::TopBand(60, 36), "Leave Tarnvale?",
           S::HeadingSize + 4);
-    Label("ExitMessage", dialog->transform, Place::TopBand(40, 110), "Your progress is saved.",
-          S::BodySize, TextAnchor::MiddleCenter, S::TextDim);
+    bar->exitMessageText =
+        Label("ExitMessage", dialog->transform, Place::TopBand(40, 110), "Your progress is saved.",
+              S::BodySize, TextAnchor::MiddleCenter, S::TextDim);
     bar->ExitYesButton =
         TextButton("ExitYesButton", dialog->transform, Place::At({0.5f, 0}, {-125, 36}, {220, 64}),
                    "Quit", S::Danger, S::ButtonSize);
@@ -123,6 +124,20 @@ LoadingWidget* BuildLoadingWidget(Transform* canvas) {
     Label("LoadingWidgetText", root->transform, Place::Centered({0, 0}, {600, 80}), "Loading...",
           S::TitleSize, TextAnchor::MiddleCenter, S::TextLight);
     return loading;
+}
+
+SaveNoticeWidget* BuildSaveNotice() {
+    Canvas* canvas = RootCanvas("SaveNoticeCanvas", NoticeOrder);
+    auto* notice = canvas->gameObject->AddComponent<SaveNoticeWidget>();
+    Image* strip = Panel("SaveNoticeRoot", canvas->transform, Place::BottomBand(52, 12),
+                         S::Danger.WithAlpha(0.9f));
+    strip->raycastTarget = false;
+    notice->SaveNoticeRoot = strip->gameObject;
+    notice->noticeText = Label("noticeText", strip->transform, Place::Inset(24, 24, 4, 4), "",
+                               S::BodySize, TextAnchor::MiddleCenter, S::TextLight);
+    notice->noticeText->raycastTarget = false;
+    strip->gameObject->SetActive(false);
+    return notice;
 }
 
 HidLoading* BuildHidLoading() {

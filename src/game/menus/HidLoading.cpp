@@ -5,9 +5,9 @@
 #include "game/menus/MyLoading.hpp"
 
 namespace {
-// An overlay that the menus put up and take down themselves is not the hider's to remove.
-bool OverlayClosesItself() {
-    return MyLoading::Instance && MyLoading::Instance->IsClosingItself();
+// While a loading sequence runs the overlay is its own to take down.
+bool OverlayBusy() {
+    return MyLoading::Instance && MyLoading::Instance->IsBusy();
 }
 } // namespace
 
@@ -17,11 +17,12 @@ void HidLoading::Start() {
     loading = canvas && canvas->transform->childCount() > 0
                   ? canvas->transform->GetChild(0)->gameObject
                   : nullptr;
+    if (MyLoading::Instance) MyLoading::Instance->SceneStarted();
     StartCoroutine(HideLoading());
 }
 
 void HidLoading::Update() {
-    if (!loading || !loading->activeSelf() || OverlayClosesItself()) return;
+    if (!loading || !loading->activeSelf() || OverlayBusy()) return;
     if (Time::time > lastTime + 2) {
         lastTime = Time::time;
         loading->SetActive(false);
@@ -30,5 +31,5 @@ void HidLoading::Update() {
 
 Routine HidLoading::HideLoading() {
     co_await WaitForSecondsRealtime{2};
-    if (loading && !OverlayClosesItself()) loading->SetActive(false);
+    if (loading && !OverlayBusy()) loading->SetActive(false);
 }

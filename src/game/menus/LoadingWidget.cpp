@@ -1,12 +1,15 @@
 #include "game/menus/LoadingWidget.hpp"
 
+#include "game/menus/MyLoading.hpp"
 #include "game/state/SharedPanels.hpp"
 
 void LoadingWidget::Awake() {
     if (Instance) return;
     Instance = this;
-    // The game manager shows whichever scene's panel is live when a level starts.
+    // The game manager shows whichever scene's panel is live when a level starts, unless the
+    // overlay already covers the change.
     SharedPanels::showLoading = [] {
+        if (MyLoading::Instance && MyLoading::Instance->IsBusy()) return;
         if (Instance) Instance->Show();
     };
 }

@@ -32,6 +32,8 @@ void MapWidget::Start() {
         return;
     }
     CreateMap(GameManager::Instance->episodes);
+    if (CampaignCompleteText)
+        CampaignCompleteText->gameObject->SetActive(GameManager::Instance->CampaignComplete());
     Prefs::MapCompletedLevel.Set(CompletedLevelMarker);
     Prefs::MapLevelLocked.Set(false);
     if (GameManager::Instance->type == HomeWidget::ShopStartType) {

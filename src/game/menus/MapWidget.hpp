@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/menus/MapCellComponent.hpp"
 #include "game/menus/ScreenWidget.hpp"
 #include "game/state/Episode.hpp"
@@ -17,6 +18,7 @@ class MapWidget : public ScreenWidget {
     Ref<Button> backButton;
     Ref<GameObject> mapScrollContent; // the episode cells are its children
     Ref<MapCellComponent> EpisodeTemplate;
+    Ref<Text> CampaignCompleteText; // shown once the campaign's last level is won
 
     void Awake() override;
     void OnEnable() override;

@@ -42,17 +42,24 @@ void MyLoading::ShowLoading(const std::string& sceneName, bool shouldHandleBanne
             loadingPanelImg->spritePath =
                 loadingSprites[static_cast<std::size_t>(loadingPanelSpriteCounter)];
     }
-    if (!shouldHandleLoadingPanel) ++selfClosingSequences;
-    StartCoroutine(HideLoading(sceneName, shouldHandleBanner, shouldHandleLoadingPanel));
+    if (shouldHandleLoadingPanel) awaitingScene = true;
+    ++runningSequences;
+    StartCoroutine(HideLoading(sceneName, shouldHandleBanner));
 }
 
-Routine MyLoading::HideLoading(std::string sceneName, bool shouldHandleBanner,
-                               bool shouldHandleLoadingPanel) {
+void MyLoading::SceneStarted() {
+    if (!awaitingScene) return;
+    awaitingScene = false;
+    if (loadingPanel) loadingPanel->SetActive(false);
+}
+
+Routine MyLoading::HideLoading(std::string sceneName, bool shouldHandleBanner) {
     co_await WaitForSecondsRealtime{0.2f};
     if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
     co_await WaitForSecondsRealtime{Application::isEditor ? 1.0f : 3.0f};
     if (shouldHandleBanner && AdsManager::Instance) AdsManager::Instance->HideBanner();
-    if (!shouldHandleLoadingPanel) --selfClosingSequences;
-    if (loadingPanel) loadingPanel->SetActive(shouldHandleLoadingPanel);
+    --runningSequences;
+    // The last sequence to end takes the overlay down, unless the change it covers is to come.
+    if (runningSequences == 0 && loadingPanel) loadingPanel->SetActive(awaitingScene);
     if (!sceneName.empty()) SceneManager::LoadSceneAsync(sceneName);
 }

@@ -8,7 +8,8 @@
 
 // The full-screen loading overlay, on the object named "LoadingCanvas". It survives scene
 // loads, shows the next picture on every showing and runs the loading sequence (an
-// interstitial, then the overlay comes down or stays up for the next scene's hider).
+// interstitial, then the overlay comes down). A showing that covers a scene change stays up
+// until the new scene starts and comes down then, once: the sequence does not raise it again.
 class MyLoading : public Behaviour {
   public:
     static inline Ref<MyLoading> Instance;
@@ -23,17 +24,20 @@ class MyLoading : public Behaviour {
     void Start() override;
 
     // Callers check Instance first. A non-empty sceneName is loaded once the sequence ends;
-    // shouldHandleLoadingPanel true leaves the overlay up for the next scene to take down.
+    // shouldHandleLoadingPanel true means a scene change follows: the overlay stays up for it.
     void ShowLoading(const std::string& sceneName, bool shouldHandleBanner,
                      bool shouldHandleLoadingPanel);
 
-    // A sequence is running that takes the overlay down by itself (the menus' own showings):
-    // the scene's hider leaves the overlay to it.
-    bool IsClosingItself() const { return selfClosingSequences > 0; }
+    // A new scene has started (its hider says so): an overlay that covered the change comes
+    // down.
+    void SceneStarted();
+
+    // A sequence runs or a scene change is under way: the overlay is not a hider's to take down.
+    bool IsBusy() const { return runningSequences > 0 || awaitingScene; }
 
   private:
-    int selfClosingSequences = 0;
-    Routine HideLoading(std::string sceneName, bool shouldHandleBanner,
-                        bool shouldHandleLoadingPanel);
+    int runningSequences = 0;
+    bool awaitingScene = false; // up over a scene change that has not started yet
+    Routine HideLoading(std::string sceneName, bool shouldHandleBanner);
     bool FindPanel();
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
+#include "engine/platform/PlayerPrefs.hpp"
 #include "game/content/Campaign.hpp"
 #include "game/menus/PlayerProfileWidget.hpp"
 #include "game/menus/RankingWidget.hpp"
@@ -107,6 +108,11 @@ void TopBarWidget::ExitButtonClicked() {
         SceneManager::LoadScene(BuildIndex::Menu);
         return;
     }
+    // Saved is never claimed for what was not.
+    if (exitMessageText)
+        exitMessageText->text = PlayerPrefs::SaveProblem().empty()
+                                    ? "Your progress is saved."
+                                    : "Your latest progress could not be saved.";
     if (ExitPopup) ExitPopup->SetActive(true);
 }
 

@@ -20,6 +20,7 @@ class TopBarWidget : public ScreenWidget {
     Ref<Button> rateUsButton;
     Ref<Text> coinsText;
     Ref<GameObject> ExitPopup; // inactive until the exit button opens it
+    Ref<Text> exitMessageText; // whether quitting keeps the progress
     Ref<Button> ExitYesButton;
     Ref<Button> ExitNoButton;
 

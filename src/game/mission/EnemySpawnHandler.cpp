@@ -35,9 +35,13 @@ void EnemySpawnHandler::OnDisable() {
 
 void EnemySpawnHandler::Start() {
     Time::timeScale = 1;
-    if (GameObject* overlay = GameObject::Find(MyLoading::ObjectName);
-        overlay && overlay->transform->childCount() > 0)
+    // The overlay that covered the way here comes down once its loading sequence is over.
+    if (MyLoading::Instance) {
+        MyLoading::Instance->SceneStarted();
+    } else if (GameObject* overlay = GameObject::Find(MyLoading::ObjectName);
+               overlay && overlay->transform->childCount() > 0) {
         overlay->transform->GetChild(0)->gameObject->SetActive(false);
+    }
 
     const GameManager* manager = GameManager::Instance.get();
     if (!manager) {

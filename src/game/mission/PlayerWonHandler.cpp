@@ -25,12 +25,16 @@ void Show(const Ref<Text>& label, const std::string& text) {
 void Show(const Ref<Text>& label, std::int32_t number) {
     Show(label, std::to_string(number));
 }
-// 32-bit arithmetic that wraps instead of overflowing.
-std::int32_t Times(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+
+// A target met before the death is announced as a win a moment later.
+bool TargetAlreadyMet() {
+    const TargetHandler* mission = TargetHandler::Instance.get();
+    return mission && (mission->State() == TargetHandler::Mission::WonPending ||
+                       mission->State() == TargetHandler::Mission::Won);
 }
-std::int32_t Plus(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+
+bool CampaignComplete() {
+    return GameManager::Instance && GameManager::Instance->CampaignComplete();
 }
 } // namespace
 
@@ -59,24 +63,32 @@ void PlayerWonHandler::OnDestroy() {
 
 void PlayerWonHandler::OnPlayerWon(int kills, int headshots, float timeRemaining, bool isWon) {
     if (!isWon) {
-        Die();
+        Fail(Failure::TimeRanOut);
         return;
     }
     if (!BeginResult()) return;
     Show(NextButtonText, "Next");
     Show(BackButtonText, "Back");
     Show(PopupTitle, "MISSION COMPLETED");
+    // At the end of the campaign "Next" plays the last mission again; say why.
+    Show(ResultLineText, CampaignComplete() ? "Campaign complete: every mission is won" : "");
     if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
     if (AdsCall::Instance) AdsCall::Instance->CompleteEvent();
     Wire(&PlayerWonHandler::NextButtonClickListner, &PlayerWonHandler::BackButtonClickListner);
     const int bonus = Random::Range(0, 2);
-    SetStats(kills, headshots, bonus, timeRemaining);
+    SetStats(MissionReward::Won(kills, headshots, bonus, timeRemaining, eachKillReward));
     ShowResult();
 }
 
 void PlayerWonHandler::Die() {
+    if (TargetAlreadyMet()) return;
+    Fail(Failure::Killed);
+}
+
+void PlayerWonHandler::Fail(Failure why) {
     if (!BeginResult()) return;
     Show(PopupTitle, "MISSION FAILED");
+    Show(ResultLineText, why == Failure::Killed ? "You were killed" : "Time ran out");
     if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
     if (AdsCall::Instance) AdsCall::Instance->FailEvent();
     Show(NextButtonText, "Retry");
@@ -85,7 +97,9 @@ void PlayerWonHandler::Die() {
     if (!mission)
         Debug::LogError("PlayerWonHandler on " + gameObject->name +
                         ": the level has no TargetHandler to read the kills from");
-    SetStats(mission ? mission->targetAchived : 0, mission ? mission->headshots : 0, 0, 0.0f);
+    SetStats(mission ? MissionReward::Failed(mission->targetAchived, mission->headshots,
+                                             mission->SecondsLeft(), eachKillReward)
+                     : MissionReward{});
     Wire(&PlayerWonHandler::RestartButtonClicked, &PlayerWonHandler::BackButtonClicked);
     ShowResult();
 }
@@ -107,31 +121,22 @@ void PlayerWonHandler::Wire(void (PlayerWonHandler::*next)(), void (PlayerWonHan
     if (BackButton) BackButton->onClick.AddListener(this, back);
 }
 
-void PlayerWonHandler::SetStats(std::int32_t playerKills, std::int32_t playerHeadshot,
-                                std::int32_t bonus, float time) {
-    Prefs::TotalKills.Add(playerKills);
-    Prefs::HeadshotKills.Add(playerHeadshot);
-    Show(PlayerKillsCountText, playerKills);
-    Show(PlayerHeadshotKillsCountText, playerHeadshot);
-    Show(PlayerBonusKillsCountText, bonus);
-    Show(PlayerFinishTimeText, Utilities::FloatToTime(time, "#00:00"));
-
-    const std::int32_t killsReward = Times(eachKillReward, playerKills);
-    const std::int32_t headshotReward = Times(eachKillReward, playerHeadshot);
-    const std::int32_t bonusReward = Times(eachKillReward, bonus);
-    const auto timeReward = static_cast<std::int32_t>(time);
-    const std::int32_t total =
-        Plus(timeReward, Plus(killsReward, Plus(headshotReward, bonusReward)));
-    Show(PlayerKillsRewardText, killsReward);
-    Show(PlayerHeadshotKillsRewardText, headshotReward);
-    Show(PlayerBonusKillsRewardText, bonusReward);
-    Show(PlayerFinishTimeRewardText, timeReward);
-    Show(PlayerTotalRewardText, total);
-    Prefs::Coins.Add(total);
+void PlayerWonHandler::SetStats(const MissionReward& reward) {
+    Prefs::TotalKills.Add(reward.kills);
+    Prefs::HeadshotKills.Add(reward.headshots);
+    Show(PlayerKillsCountText, reward.kills);
+    Show(PlayerKillsRewardText, reward.killsCoins);
+    Show(PlayerHeadshotKillsCountText, reward.headshots);
+    Show(PlayerHeadshotKillsRewardText, reward.headshotCoins);
+    Show(PlayerBonusKillsCountText, reward.bonus);
+    Show(PlayerBonusKillsRewardText, reward.bonusCoins);
+    Show(PlayerFinishTimeText, Utilities::FloatToTime(reward.secondsLeft, "#00:00"));
+    Show(PlayerFinishTimeRewardText, reward.timeCoins);
+    Show(PlayerTotalRewardText, reward.total);
+    Prefs::Coins.Add(reward.total);
 
     // Hidden during play, the top bar shows the new balance over the result.
     if (TopBarWidget* bar = TopBarWidget::Instance.get()) {
-        bar->OnEnable();
         bar->Show();
         bar->Refresh();
     }
@@ -173,8 +178,11 @@ int PlayerWonHandler::CurrentLevelScene() {
 }
 
 Routine PlayerWonHandler::GotoScene(int sceneNum) {
-    if (LoadingWidget::Instance) LoadingWidget::Instance->Show();
-    if (MyLoading::Instance) MyLoading::Instance->ShowLoading("", false, true);
+    // One cover for the change: the overlay when there is one, else the level's own panel.
+    if (MyLoading::Instance)
+        MyLoading::Instance->ShowLoading("", false, true);
+    else if (LoadingWidget::Instance)
+        LoadingWidget::Instance->Show();
     co_await WaitForSeconds{LoadingSeconds};
     SceneManager::LoadScene(sceneNum);
 }

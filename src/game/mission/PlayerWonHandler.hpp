@@ -3,12 +3,14 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/state/MissionReward.hpp"
 
 #include <cstdint>
 
 // The level's result screen: stops the game, shows the tally with its coins, pays them with
 // the lifetime statistics, and offers "Next"/"Back" after a win or "Retry"/"Shop" after a
-// failure. The first outcome to arrive is the one shown; a later one is ignored.
+// failure. The first outcome to arrive is the one shown; a later one is ignored, and a target
+// already met stands over a death in the moments before the win is announced.
 class PlayerWonHandler : public Behaviour {
   public:
     static inline Ref<PlayerWonHandler> Instance;
@@ -24,6 +26,7 @@ class PlayerWonHandler : public Behaviour {
     Ref<Button> DoubleRewardButton;
     Ref<Button> RankingButton;
     Ref<Text> PopupTitle;
+    Ref<Text> ResultLineText; // under the title: why the mission failed, or the campaign's end
     Ref<Text> PlayerKillsCountText;
     Ref<Text> PlayerKillsRewardText;
     Ref<Text> PlayerHeadshotKillsCountText;
@@ -33,17 +36,17 @@ class PlayerWonHandler : public Behaviour {
     Ref<Text> PlayerFinishTimeText;
     Ref<Text> PlayerFinishTimeRewardText;
     Ref<Text> PlayerTotalRewardText;
-    std::int32_t eachKillReward = 200; // coins per kill, per headshot and per bonus point
+    std::int32_t eachKillReward = MissionReward::CoinsPerKill;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-    // The failure: the player died or the countdown ran out.
+    // The player died.
     void Die();
-    void SetStats(std::int32_t playerKills, std::int32_t playerHeadshot, std::int32_t bonus,
-                  float time);
+    // Shows the tally, pays it and adds the kills to the lifetime statistics.
+    void SetStats(const MissionReward& reward);
 
     void BackButtonClickListner();
     void NextButtonClickListner();
@@ -54,7 +57,10 @@ class PlayerWonHandler : public Behaviour {
     bool IsShowingResult() const { return resultShown; }
 
   private:
+    enum class Failure { Killed, TimeRanOut };
+
     void OnPlayerWon(int kills, int headshots, float timeRemaining, bool isWon);
+    void Fail(Failure why);
     // False when a result is already on screen.
     bool BeginResult();
     void ShowResult();

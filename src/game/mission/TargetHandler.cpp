@@ -93,8 +93,7 @@ void TargetHandler::AnnounceWon() {
 
 void TargetHandler::Die() {
     StopCountdown();
-    if (mission == Mission::WonPending) wonAnnouncement.Cancel();
-    if (mission == Mission::Running || mission == Mission::WonPending) mission = Mission::Stopped;
+    if (mission == Mission::Running) mission = Mission::Stopped;
 }
 
 void TargetHandler::StopCountdown() {

@@ -36,10 +36,12 @@ class TargetHandler : public Behaviour {
 
     // Reads the current level's target and countdown, resets the count, starts the countdown.
     void SetTartget();
-    // The player died: the countdown stops and no outcome is announced from here on; the
-    // result screen shows the failure itself.
+    // The player died: the countdown stops and the result screen shows the failure itself,
+    // unless the target was already met: that win is still announced.
     void Die();
     Mission State() const { return mission; }
+    // Seconds left on the countdown, or where it stood when it stopped.
+    float SecondsLeft() const { return _testTimer.GetTimeRemaining(); }
 
     static std::string FloatToTime(float toConvert, std::string_view format);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -50,12 +51,26 @@ void WriteEpisode(std::string& out, const Episode& episode) {
 }
 
 // Reads one member into field when present; false when it has the wrong type or range.
+// Older writers and hand edits give 2.0 for 2 and true for 1: those read as what they mean.
 template <class T> bool ReadInteger(const Json& object, const char* member, T& field) {
     auto it = object.find(member);
     if (it == object.end()) return true;
+    if (it->is_boolean()) {
+        field = it->get<bool>() ? 1 : 0;
+        return true;
+    }
     if (it->is_number_unsigned()) {
         auto value = it->get<std::uint64_t>();
         if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+        field = static_cast<T>(value);
+        return true;
+    }
+    if (it->is_number_float()) {
+        const double value = it->get<double>();
+        // Only a whole number that fits (below minus the minimum, a power of two a double
+        // holds exactly); the range test also turns away NaN.
+        const auto lowest = static_cast<double>(std::numeric_limits<T>::min());
+        if (!(value >= lowest && value < -lowest) || std::trunc(value) != value) return false;
         field = static_cast<T>(value);
         return true;
     }
@@ -67,11 +82,18 @@ template <class T> bool ReadInteger(const Json& object, const char* member, T& f
     return true;
 }
 
+// true and false, or the numbers 1 and 0 that stand for them.
 bool ReadBool(const Json& object, const char* member, bool& field) {
     auto it = object.find(member);
     if (it == object.end()) return true;
-    if (!it->is_boolean()) return false;
-    field = it->get<bool>();
+    if (it->is_boolean()) {
+        field = it->get<bool>();
+        return true;
+    }
+    if (!it->is_number()) return false;
+    const double value = it->get<double>();
+    if (value != 0 && value != 1) return false;
+    field = value == 1;
     return true;
 }
 

@@ -9,9 +9,9 @@
 #include "game/state/CampaignRecord.hpp"
 #include "game/state/Prefs.hpp"
 #include "game/state/SharedPanels.hpp"
+#include "kit/timing/UtcTime.hpp"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 ::Level* LevelAt(Episode& episode, std::int32_t id) {
@@ -36,13 +36,28 @@ void GameManager::OnEnable() {
     // Subscribed first, so an unreadable record still leaves wins recorded.
     TargetHandler::OnPlayerWon.Add(this, &GameManager::OnMissionResult);
     const std::vector<Episode> configured = episodes;
-    if (Prefs::GState.Exists()) {
-        if (auto saved = CampaignRecord::Read(Prefs::GState.Get()))
-            episodes = std::move(*saved);
-        else
-            Debug::Log("The saved campaign could not be read; playing the configured one");
-    }
+    LoadSaved();
     MergeConfigured(configured);
+}
+
+void GameManager::LoadSaved() {
+    if (!Prefs::GState.Exists()) return;
+    const std::string text = Prefs::GState.Get();
+    if (auto saved = CampaignRecord::Read(text)) {
+        episodes = std::move(*saved);
+        // Older saves let replays push the marker past levels not yet opened.
+        for (Episode& episode : episodes)
+            episode.currentLevel = EntryLevel(episode);
+        return;
+    }
+    // The next save writes over "GState": the player's progress is kept aside first.
+    std::string stamp = UtcTime::Format(UtcTime::Now());
+    for (int n = 1; PlayerPrefs::HasKey(Prefs::GStateAside.KeyFor(stamp)); ++n)
+        stamp = UtcTime::Format(UtcTime::Now()) + "." + std::to_string(n);
+    Prefs::GStateAside.Set(stamp, text);
+    const std::string aside = Prefs::GStateAside.KeyFor(stamp);
+    Debug::LogError("The saved campaign could not be read; it is kept as '" + aside +
+                    "' and the configured campaign is played");
 }
 
 void GameManager::OnDisable() {
@@ -72,9 +87,8 @@ void GameManager::Level() {
     if (!episode || !CurrentLevelRecord()) return;
     const auto last = static_cast<std::int32_t>(episode->levels.size()) - 1;
     if (currentLevel.Id < last) {
-        // Replays move it on too; entering the episode later clamps it to its levels.
-        if (episode->currentLevel < std::numeric_limits<std::int32_t>::max())
-            ++episode->currentLevel;
+        // A replay leaves the episode's marker where the player got to.
+        episode->currentLevel = std::max(episode->currentLevel, currentLevel.Id + 1);
         MakeCurrent(*episode, currentLevel.Id + 1);
         return;
     }
@@ -85,8 +99,21 @@ void GameManager::Level() {
         return;
     }
     following->isUnlocked = true;
-    const auto lastOfFollowing = static_cast<std::int32_t>(following->levels.size()) - 1;
-    MakeCurrent(*following, std::clamp(following->currentLevel, 0, lastOfFollowing));
+    following->currentLevel = EntryLevel(*following);
+    MakeCurrent(*following, following->currentLevel);
+}
+
+std::int32_t GameManager::EntryLevel(const Episode& episode) {
+    const auto last = static_cast<std::int32_t>(episode.levels.size()) - 1;
+    std::int32_t entry = std::clamp(episode.currentLevel, 0, last);
+    // A level is open to play on with when it is unlocked or the one before it is won.
+    auto open = [&](std::int32_t id) {
+        const auto at = static_cast<std::size_t>(id);
+        return episode.levels[at].isUnlocked || episode.levels[at - 1].isCompleted;
+    };
+    while (entry > 0 && !open(entry))
+        --entry;
+    return entry;
 }
 
 void GameManager::AddCoins(std::int32_t amount) {
@@ -95,6 +122,11 @@ void GameManager::AddCoins(std::int32_t amount) {
                                   " Coins.",
                               "OK", SharedPanels::HideMessage, "", nullptr);
     SharedPanels::RefreshTopBar();
+}
+
+bool GameManager::CampaignComplete() const {
+    return !episodes.empty() && !episodes.back().levels.empty() &&
+           episodes.back().levels.back().isCompleted;
 }
 
 float GameManager::GameProgress() const {

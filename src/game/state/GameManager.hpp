@@ -37,10 +37,13 @@ class GameManager : public Behaviour {
     void AddCoins(std::int32_t amount);
     // Share of the whole campaign completed, 0 to 1.
     float GameProgress() const;
+    // The campaign's last level is won: there is no mission after it.
+    bool CampaignComplete() const;
 
   private:
     Routine GoToGameplay(::Level level);
     void OnMissionResult(int kills, int headshots, float timeRemaining, bool isWon);
+    void LoadSaved();
     void MergeConfigured(const std::vector<Episode>& configured);
     void Save() const;
     bool IsInstance() const { return Instance.get() == this; }
@@ -48,4 +51,7 @@ class GameManager : public Behaviour {
     ::Level* CurrentLevelRecord();
     // Unlocks the episode's level and plays on with it.
     void MakeCurrent(Episode& episode, std::int32_t levelId);
+    // Where play goes on when it moves into the episode: its own current level, held to its
+    // levels and never past one that the levels before it have not opened.
+    static std::int32_t EntryLevel(const Episode& episode);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Every preference key of the game, with its stored type and the default its readers use.
 // Read and write through these records; no key text is spelled anywhere else.
+#include "game/state/CheckedPrefKey.hpp"
 #include "game/state/Constants.hpp"
 #include "game/state/PrefKey.hpp"
 
@@ -32,6 +33,8 @@ inline constexpr std::string_view NotOwned = "0";
 
 // The saved campaign; the only key whose presence is tested.
 inline constexpr PrefKey<std::string> GState{"GState", ""};
+// A saved campaign that could not be read, kept under its UTC time before a save replaces it.
+inline constexpr PrefKeyFamily<std::string> GStateAside{"GState.corrupt-", ""};
 
 inline constexpr PrefKey<std::int32_t> Coins{"Coins", 0};
 inline constexpr PrefKey<std::int32_t> TotalKills{"TotalKills", 0};
@@ -49,6 +52,30 @@ inline constexpr PrefKey<float> Sensitivity{"Sensitivity", 0.75f};
 inline constexpr PrefKey<std::string> Music{"Music", On};
 inline constexpr PrefKey<std::string> Sound{"Sound", On};
 inline constexpr PrefKey<std::string> TargetAssit{"TargetAssit", On};
+
+// The player's options beyond the four above. The game reads them through these records only.
+// Horizontal, in degrees; the default keeps the view the game had at 16:9.
+inline constexpr RangedPrefKey FieldOfView{"FieldOfView", 97, 70, 110};
+inline constexpr SwitchPrefKey InvertLook{"InvertLook", false};
+// The view follows the mouse 1:1 instead of easing behind it.
+inline constexpr SwitchPrefKey RawMouse{"RawMouse", false};
+// Loudness, 0 to 1; music and effects are also scaled by the master volume.
+inline constexpr RangedPrefKey MasterVolume{"MasterVolume", 1, 0, 1};
+inline constexpr RangedPrefKey MusicVolume{"MusicVolume", 1, 0, 1};
+inline constexpr RangedPrefKey EffectsVolume{"EffectsVolume", 1, 0, 1};
+// Fullscreen on the desktop's own resolution, or a window.
+inline constexpr SwitchPrefKey Fullscreen{"Fullscreen", false};
+// The part of the window's resolution the 3D view is drawn at.
+inline constexpr RangedPrefKey RenderScale{"RenderScale", 1, 0.5f, 1};
+inline constexpr SwitchPrefKey Vsync{"Vsync", true};
+// Frame time and frames per second in a corner.
+inline constexpr SwitchPrefKey ShowFps{"ShowFps", false};
+inline constexpr std::string_view CrosshairStyles[] = {"cross", "dot", "circle"};
+inline constexpr ChoicePrefKey CrosshairStyle{"CrosshairStyle", CrosshairStyles, 0};
+// A scale of the crosshair's usual size.
+inline constexpr RangedPrefKey CrosshairSize{"CrosshairSize", 1, 0.5f, 2};
+inline constexpr std::string_view CrosshairColours[] = {"white", "green", "yellow", "red", "cyan"};
+inline constexpr ChoicePrefKey CrosshairColour{"CrosshairColour", CrosshairColours, 0};
 
 inline constexpr PrefKey<std::int32_t> CombatLevel{"CombatLevel", 5};
 inline constexpr PrefKey<std::int32_t> UpgradedTime{"UpgradedTime", 0};
@@ -97,6 +124,19 @@ static_assert(detail::AllDistinct(std::array{GState.name,
                                              Music.name,
                                              Sound.name,
                                              TargetAssit.name,
+                                             FieldOfView.name,
+                                             InvertLook.name,
+                                             RawMouse.name,
+                                             MasterVolume.name,
+                                             MusicVolume.name,
+                                             EffectsVolume.name,
+                                             Fullscreen.name,
+                                             RenderScale.name,
+                                             Vsync.name,
+                                             ShowFps.name,
+                                             CrosshairStyle.name,
+                                             CrosshairSize.name,
+                                             CrosshairColour.name,
                                              CombatLevel.name,
                                              UpgradedTime.name,
                                              MapCompletedLevel.name,

@@ -3,37 +3,44 @@
 #include "engine/core/Persistent.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/platform/Debug.hpp"
+
+#include <string>
+
+bool AdsManager::Answer(AdRequest request) {
+    requests.push_back(request);
+    if (frames) return true;
+    const bool hide = request == AdRequest::HideBanner || request == AdRequest::HideRectBanner;
+    Debug::Log(std::string("Ads: ") + ToString(request) + (hide ? ": nothing shown" : ": no fill"));
+    return false;
+}
 
 void AdsManager::ShowBanner() {
-    requests.push_back(AdRequest::ShowBanner);
-    if (frames) frames->SetBanner(true);
+    if (Answer(AdRequest::ShowBanner)) frames->SetBanner(true);
 }
 
 void AdsManager::HideBanner() {
-    requests.push_back(AdRequest::HideBanner);
-    if (frames) frames->SetBanner(false);
+    if (Answer(AdRequest::HideBanner)) frames->SetBanner(false);
 }
 
 void AdsManager::ShowRectBanner() {
-    requests.push_back(AdRequest::ShowRectBanner);
-    if (frames) frames->SetRectangle(true);
+    if (Answer(AdRequest::ShowRectBanner)) frames->SetRectangle(true);
 }
 
 void AdsManager::HideRectBanner() {
-    requests.push_back(AdRequest::HideRectBanner);
-    if (frames) frames->SetRectangle(false);
+    if (Answer(AdRequest::HideRectBanner)) frames->SetRectangle(false);
 }
 
 void AdsManager::ShowInterstitial(AdNetwork network) {
-    requests.push_back(network == AdNetwork::First ? AdRequest::ShowInterstitialFirst
-                                                   : AdRequest::ShowInterstitialSecond);
-    if (frames) frames->ShowInterstitial(network);
+    if (Answer(network == AdNetwork::First ? AdRequest::ShowInterstitialFirst
+                                           : AdRequest::ShowInterstitialSecond))
+        frames->ShowInterstitial(network);
 }
 
 void AdsManager::ShowRewardedVideo(AdNetwork network) {
-    requests.push_back(network == AdNetwork::First ? AdRequest::ShowRewardedFirst
-                                                   : AdRequest::ShowRewardedSecond);
-    StartCoroutine(PlayRewardedVideo(network));
+    if (Answer(network == AdNetwork::First ? AdRequest::ShowRewardedFirst
+                                           : AdRequest::ShowRewardedSecond))
+        StartCoroutine(PlayRewardedVideo(network));
 }
 
 bool AdsManager::IsRewardedVideoReady(AdNetwork network) const {
@@ -46,7 +53,7 @@ void AdsManager::Awake() {
 }
 
 Routine AdsManager::PlayRewardedVideo(AdNetwork network) {
-    if (frames) frames->ShowRewarded(network, rewardedSeconds);
+    frames->ShowRewarded(network, rewardedSeconds);
     co_await WaitForSecondsRealtime{rewardedSeconds};
     if (frames) frames->HideRewarded();
     OnRewardedVideoCompleted.Invoke();

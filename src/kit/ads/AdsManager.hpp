@@ -6,9 +6,11 @@
 
 #include <vector>
 
-// Stands in for the two ad networks: every request is recorded in order and shown as a local
-// placeholder frame. Nothing blocks; callers go on at once. One persistent instance: a copy
-// that a reloaded scene brings removes itself.
+// Stands in for the two ad networks. A desktop has no ad network, so every request is
+// recorded in order, noted in the log and answered "no fill": nothing covers the screen and
+// no rewarded video plays. With placeholders on, local frames show the ads instead. Nothing
+// blocks; callers go on at once. One persistent instance: a copy that a reloaded scene brings
+// removes itself.
 class AdsManager : public Behaviour {
   public:
     static inline Ref<AdsManager> Instance;
@@ -25,8 +27,9 @@ class AdsManager : public Behaviour {
     bool secondRewardedReady = true;
     // Real seconds a placeholder rewarded video "plays".
     float rewardedSeconds = 2.0f;
-    // Built when the manager wakes, unless a run without a screen turned them off.
-    static inline bool showPlaceholders = true;
+    // Placeholder frames instead of "no fill", for tests and screenshots; read when the
+    // manager wakes.
+    static inline bool showPlaceholders = false;
     Ref<AdPlaceholderFrames> frames;
 
     void ShowBanner();
@@ -41,5 +44,7 @@ class AdsManager : public Behaviour {
     void Awake() override;
 
   private:
+    // Records the request; false when there is nothing to show it with.
+    bool Answer(AdRequest request);
     Routine PlayRewardedVideo(AdNetwork network);
 };

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-// The red screen that follows recent damage, and marks around the crosshair pointing to
+// The red vignette that follows recent damage, and marks around the crosshair pointing to
 // whoever hit the player. The game's damage hub feeds it through OnDamage and OnIndicator.
 class DamageHud : public Behaviour {
   public:
@@ -15,7 +15,7 @@ class DamageHud : public Behaviour {
     std::vector<Ref<Image>> indicators;
     // Marks point relative to where this looks: the player's camera.
     Ref<Transform> viewer;
-    float maxAlpha = 0.55f;
+    float maxAlpha = 0.85f;
     float damageForFullRed = 40.0f;
     float fadePerSecond = 0.8f;
     float indicatorRadius = 150.0f;

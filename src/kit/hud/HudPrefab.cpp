@@ -27,6 +27,7 @@ void AddDamageHud(GameObject* canvas, const PlayerParts& player) {
     hud->viewer = player.camera->transform;
     Image* overlay =
         UiBuilder::Panel("DamageOverlay", canvas->transform, Place::Fill(), Color(0.75f, 0, 0, 0));
+    overlay->spritePath = "UI/DamageVignette";
     overlay->raycastTarget = false;
     hud->overlay = overlay;
     GameObject* marks =
@@ -46,6 +47,12 @@ void AddPlayerHud(GameObject* canvas, const PlayerParts& player) {
     hud->weapons = player.weapons;
     hud->sights = player.player->GetComponent<Ironsights>();
     hud->crosshair = Crosshair(canvas->transform);
+    Image* marker = UiBuilder::Panel("HitMarker", canvas->transform,
+                                     Place::At({0.5f, 0.5f}, {0, 0}, {30, 30}), Color::white());
+    marker->spritePath = "UI/HitMarker";
+    marker->raycastTarget = false;
+    marker->gameObject->SetActive(false);
+    hud->hitMarker = marker;
     Transform* t = canvas->transform;
     hud->ammoText = UiBuilder::Label("AmmoText", t, Place::At({1, 0}, {-30, 30}, {260, 50}), "", 34,
                                      TextAnchor::LowerRight, Ink);

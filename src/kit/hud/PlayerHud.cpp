@@ -1,6 +1,7 @@
 #include "kit/hud/PlayerHud.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 #include <cmath>
 #include <string>
@@ -14,6 +15,7 @@ void PlayerHud::Update() {
         if (reloadText) reloadText->gameObject->SetActive(weapons->IsReloading());
     }
     if (crosshair) crosshair->SetActive(!(sights && sights->IsAiming()));
+    ShowHitMarker();
     if (!player) return;
     const float share =
         Mathf::Clamp01(player->hitPoints / std::max(1.0f, player->maximumHitPoints));
@@ -25,4 +27,18 @@ void PlayerHud::Update() {
         healthText->text =
             std::to_string(static_cast<int>(std::ceil(std::max(0.0f, player->hitPoints))));
     if (healthKitText) healthKitText->text = "+ " + std::to_string(player->healthKits) + "  [H]";
+}
+
+void PlayerHud::ShowHitMarker() {
+    if (!hitMarker) return;
+    const float since = weapons ? weapons->SinceLastHit() : hitMarkerSeconds;
+    const bool showing = since >= 0 && since < hitMarkerSeconds;
+    hitMarker->gameObject->SetActive(showing);
+    if (!showing) return;
+    const bool head = weapons->LastHitWasHeadshot();
+    // It springs out from the centre and fades.
+    const float t = since / hitMarkerSeconds;
+    const float size = (head ? 46.0f : 30.0f) * (0.85f + 0.3f * t);
+    if (RectTransform* rt = hitMarker->rectTransform()) rt->sizeDelta = {size, size};
+    hitMarker->color = (head ? Color::Hex(0xff3b30) : Color::white()).WithAlpha(1 - t * t);
 }

@@ -12,6 +12,9 @@ class PlayerHud : public Behaviour {
     Ref<PlayerWeapons> weapons;
     Ref<Ironsights> sights;
     Ref<GameObject> crosshair;
+    // Shown a moment when a shot lands: larger and red for a headshot.
+    Ref<Image> hitMarker;
+    float hitMarkerSeconds = 0.18f;
     Ref<Text> ammoText;
     Ref<Text> weaponText;
     Ref<Text> reloadText;
@@ -20,4 +23,7 @@ class PlayerHud : public Behaviour {
     Ref<Text> healthKitText;
 
     void Update() override;
+
+  private:
+    void ShowHitMarker();
 };

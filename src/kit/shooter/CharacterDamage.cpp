@@ -10,6 +10,7 @@ void CharacterDamage::ApplyDamage(float damage, bool headshot, Vector3 attackerP
     hitPoints -= headshot ? damage * headshotMultiplier : damage;
     lastHitTime = Time::time;
     lastAttackerPosition = attackerPosition;
+    lastHitHeadshot = headshot;
     if (hitPoints <= 0.0f) Die(headshot);
 }
 

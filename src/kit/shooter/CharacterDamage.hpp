@@ -20,10 +20,11 @@ class CharacterDamage : public Behaviour {
     // bound the NPC's object deactivates itself.
     std::vector<Ref<Component>> onDeath;
 
-    // Seconds of scaled time of the last hit (-1: never) and where it came from, so the
-    // NPC's behaviour can react to being shot.
+    // Seconds of scaled time of the last hit (-1: never), where it came from and whether it
+    // struck the head, so the NPC's behaviour and its figure can react to being shot.
     float lastHitTime = -1.0f;
     Vector3 lastAttackerPosition;
+    bool lastHitHeadshot = false;
 
     void ApplyDamage(float damage, bool headshot, Vector3 attackerPosition);
     bool IsDead() const { return dead; }

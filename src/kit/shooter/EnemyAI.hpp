@@ -21,6 +21,8 @@ class EnemyAI : public Behaviour {
     Ref<BillboardRenderer> muzzleFlash;
 
     State CurrentState() const { return state; }
+    // Seconds of scaled time of the last shot fired (far in the past before the first).
+    float LastShotTime() const { return lastShotTime; }
 
     void Start() override;
     void Update() override;

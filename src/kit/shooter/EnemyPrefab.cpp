@@ -50,6 +50,8 @@ GameObject* MakeEnemyTemplate(const EnemyStyle& style, Transform* parent) {
     auto* flashRenderer = flash->AddComponent<BillboardRenderer>();
     flashRenderer->size = {0.35f, 0.35f};
     flashRenderer->color = Color::Hex(0xffd27a);
+    flashRenderer->spritePath = "Effects/MuzzleFlash";
+    flashRenderer->additive = true;
     flashRenderer->SetEnabled(false);
 
     auto* ai = root->AddComponent<EnemyAI>();

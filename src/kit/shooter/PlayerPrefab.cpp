@@ -73,9 +73,15 @@ PlayerParts MakePlayer(Transform* parent) {
         parts.weapons->weaponModels.emplace_back(WeaponModel(weapon, weaponRoot->transform));
     GameObject* flash = GameObject::Create("MuzzleFlash", weaponRoot->transform);
     auto* flashRenderer = flash->AddComponent<BillboardRenderer>();
-    flashRenderer->size = {0.22f, 0.22f};
-    flashRenderer->color = Color::Hex(0xffe08a);
+    flashRenderer->size = {0.3f, 0.3f};
+    flashRenderer->color = Color::Hex(0xffd590);
+    flashRenderer->spritePath = "Effects/MuzzleFlash";
+    flashRenderer->additive = true;
     flashRenderer->SetEnabled(false);
+    auto* flashLight = flash->AddComponent<PointLight>();
+    flashLight->range = 7;
+    flashLight->intensity = 2.2f;
+    flashLight->SetEnabled(false);
     parts.weapons->muzzleFlash = flashRenderer;
 
     auto* sights = player->AddComponent<Ironsights>();

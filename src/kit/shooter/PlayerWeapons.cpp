@@ -9,6 +9,7 @@
 #include "kit/shooter/HitscanShot.hpp"
 #include "kit/shooter/LookCameraFields.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
+#include "kit/shooter/Tracers.hpp"
 
 #include <cmath>
 #include <string>
@@ -71,6 +72,10 @@ float PlayerWeapons::SinceLastShot() const {
     return Time::time - lastShotTime;
 }
 
+float PlayerWeapons::SinceLastHit() const {
+    return Time::time - lastHitTime;
+}
+
 void PlayerWeapons::Start() {
     if (!player) player = GetComponent<FPSPlayer>();
     if (!input) input = GetComponent<InputControl>();
@@ -90,7 +95,7 @@ void PlayerWeapons::Start() {
 }
 
 void PlayerWeapons::Update() {
-    if (muzzleFlash) muzzleFlash->SetEnabled(SinceLastShot() < FlashSeconds);
+    ShowFlash();
     SettleRecoil();
     if (!input || (player && player->IsDead()) || Time::timeScale <= 0.0f || ammo.empty()) return;
 
@@ -125,11 +130,32 @@ void PlayerWeapons::Fire() {
         // Aimed shots scatter half as much.
         const float spread = aiming ? weapon.spread * 0.5f : weapon.spread;
         const float assist = targetAssist ? assistDegrees : 0.0f;
-        for (int pellet = 0; pellet < std::max(1, weapon.pellets); ++pellet)
-            HitscanShot::Fire(aim->position(), Scatter(*aim, spread), weapon.range, weapon.damage,
-                              transform, assist);
+        const Vector3 muzzle = muzzleFlash ? muzzleFlash->transform->position() : aim->position();
+        for (int pellet = 0; pellet < std::max(1, weapon.pellets); ++pellet) {
+            const Vector3 direction = Scatter(*aim, spread);
+            const ShotResult shot = HitscanShot::Fire(aim->position(), direction, weapon.range,
+                                                      weapon.damage, transform, assist);
+            Tracers::Show(muzzle, shot.hitSomething ? shot.point
+                                                    : aim->position() + direction * weapon.range);
+            if (shot.character) {
+                lastHitTime = Time::time;
+                lastHitHeadshot = shot.headshot;
+            }
+        }
+    }
+    if (muzzleFlash) {
+        // A flash of its own each time: the same star twice in a row looks printed.
+        const float size = flashSize * Random::Range(0.8f, 1.2f);
+        muzzleFlash->size = {size, size};
     }
     Kick();
+}
+
+void PlayerWeapons::ShowFlash() {
+    if (!muzzleFlash) return;
+    const bool showing = SinceLastShot() < FlashSeconds;
+    muzzleFlash->SetEnabled(showing);
+    if (auto* light = muzzleFlash->GetComponent<PointLight>()) light->SetEnabled(showing);
 }
 
 void PlayerWeapons::Kick() {

@@ -23,7 +23,9 @@ class PlayerWeapons : public Behaviour {
     Ref<Transform> aim;
     // One model per slot; only the weapon in hand is active.
     std::vector<Ref<GameObject>> weaponModels;
+    // A PointLight beside it lights the walls while it shows.
     Ref<BillboardRenderer> muzzleFlash;
+    float flashSize = 0.3f;
     // How far a shot may miss an NPC's body and still hit it, with assist on.
     float assistDegrees = 2.5f;
     // Share of the recoil offset that settles back each second.
@@ -42,6 +44,9 @@ class PlayerWeapons : public Behaviour {
     bool TargetAssistOn() const { return targetAssist; }
     // Seconds of scaled time since the last shot.
     float SinceLastShot() const;
+    // Seconds of scaled time since a shot last hit an NPC, and whether that hit the head.
+    float SinceLastHit() const;
+    bool LastHitWasHeadshot() const { return lastHitHeadshot; }
     void SetAiming(bool value) { aiming = value; }
 
     void Start() override;
@@ -51,6 +56,7 @@ class PlayerWeapons : public Behaviour {
     void PickByKey(int key);
     void Fire();
     void Kick();
+    void ShowFlash();
     void SettleRecoil();
     int currentSlot = 0;
     std::vector<int> ammo;
@@ -59,5 +65,7 @@ class PlayerWeapons : public Behaviour {
     float nextShotTime = 0;
     float reloadEndTime = -1;
     float lastShotTime = -100;
+    float lastHitTime = -100;
+    bool lastHitHeadshot = false;
     Ref<Component> look;
 };

@@ -34,5 +34,6 @@ struct PlayerParts {
 // The player at the origin, standing on y = 0, eyes at 1.6, with its weapon models in view.
 PlayerParts MakePlayer(Transform* parent = nullptr);
 
-// "WeaponEffects": the flesh-impact flash and a set of surface marks.
+// "WeaponEffects": the flesh-impact spark, pools of bullet holes and dust puffs, and the
+// scene's Tracers.
 GameObject* MakeWeaponEffects(Transform* parent = nullptr);

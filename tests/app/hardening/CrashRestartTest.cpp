@@ -1,6 +1,7 @@
 // The game killed outright (power cut, task killer) at seeded moments of a scripted mission and
 // its result screen, and started again on the same data folder each time: what was earned is
 // never lost and the store always opens cleanly.
+#include "GameProcess.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
@@ -11,13 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,14 +21,11 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using Clock = GameProcess::Clock;
 
 constexpr int kKills = 50;
 constexpr int kMostRuns = 150; // kills plus the runs that ended before their moment came
@@ -93,68 +86,13 @@ std::string Losses(const Progress& before, const Progress& after) {
     return out.str();
 }
 
-// One run of the headless game on the script; killed at `killAt` after its start unless it
-// has ended by then.
-class GameRun {
+// One run of the headless game on the script.
+class GameRun : public GameProcess {
   public:
-    GameRun(const fs::path& dataFolder, const fs::path& outputFile) {
-        const std::vector<std::string> args{TARNVALE_EXE,     "--headless", "--script",
-                                            kScript.string(), "--data-dir", dataFolder.string(),
-                                            "--seed",         "1"};
-        std::vector<char*> argv;
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outputFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-        started = Clock::now();
-        if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~GameRun() {
-        if (pid > 0 && !status) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    GameRun(const GameRun&) = delete;
-    GameRun& operator=(const GameRun&) = delete;
-
-    bool Started() const { return pid > 0; }
-
-    // Waits until the game ends or the moment comes, then kills it. True when it was killed.
-    bool KillAt(Clock::duration moment) {
-        while (!Ended()) {
-            if (Clock::now() - started >= moment) {
-                kill(pid, SIGKILL);
-                int s = 0;
-                waitpid(pid, &s, 0);
-                status = s;
-                // It may have ended by itself just before the signal.
-                return WIFSIGNALED(s) && WTERMSIG(s) == SIGKILL;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return false;
-    }
-    // The exit status of a run that ended by itself, -1 otherwise.
-    int ExitCode() const { return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1; }
-    Clock::duration Elapsed() const { return Clock::now() - started; }
-
-  private:
-    bool Ended() {
-        int s = 0;
-        if (waitpid(pid, &s, WNOHANG) != pid) return false;
-        status = s;
-        return true;
-    }
-
-    pid_t pid = -1;
-    std::optional<int> status;
-    Clock::time_point started;
+    GameRun(const fs::path& dataFolder, const fs::path& outputFile)
+        : GameProcess({"--headless", "--script", kScript.string(), "--data-dir",
+                       dataFolder.string(), "--seed", "1"},
+                      outputFile) {}
 };
 
 class CrashRestart : public ::testing::Test {

@@ -92,8 +92,7 @@ TEST_F(OffscreenFrameTest, TheFloorNearTheFeetCoversEveryPixelBelowTheHorizon) {
         Camera* camera = MakeCamera(spot.eye, {0, spot.yaw, 0}, 65);
         camera->nearClipPlane = 0.05f;
         camera->backgroundColor = sky;
-        BoxRenderer* floor = MakeBox("Floor", {0, -0.25f, 0}, {40, 0.5f, 40}, Color::green());
-        floor->large = true;
+        MakeBox("Floor", {0, -0.25f, 0}, {40, 0.5f, 40}, Color::green());
         Shoot();
         int bare = 0;
         for (int y = 2 * H / 3; y < H; ++y)

@@ -129,3 +129,37 @@ TEST_F(PlayerPrefsTest, DeletionsReachTheStore) {
     EXPECT_EQ(store->entries.size(), 1u);
     EXPECT_EQ(std::get<std::int32_t>(store->entries.at("kept")), 4);
 }
+
+TEST_F(PlayerPrefsTest, SavingThatKeepsFailingIsShownAndALastCommitThatFailsSaysWhatIsLost) {
+    store->failCommits = true;
+    PlayerPrefs::SetInt("Coins", 1);
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(PlayerPrefs::SaveProblem(), "") << "a moment's trouble is no news for the player";
+    while (Time::unscaledTimeAsDouble < PlayerPrefs::NoticeAfterSeconds + 0.1)
+        Engine::Step(1.0f / 60);
+    EXPECT_EQ(PlayerPrefs::SaveProblem(), "Progress could not be saved");
+
+    store->failCommits = false;
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(PlayerPrefs::SaveProblem(), "");
+    EXPECT_TRUE(log.Contains("Saved the preferences again"));
+
+    store->failCommits = true;
+    PlayerPrefs::SetInt("Coins", 2);
+    PlayerPrefs::DeleteKey("Coins");
+    PlayerPrefs::SetInt("TotalKills", 3);
+    Engine::Quit();
+    EXPECT_TRUE(log.Contains("Could not save 2 changed preferences before quitting"));
+    EXPECT_TRUE(log.Contains("they are lost"));
+    EXPECT_EQ(PlayerPrefs::SaveProblem(), "Progress could not be saved");
+}
+
+TEST_F(PlayerPrefsTest, AStoreThatKeepsNothingIsShownFromTheStart) {
+    auto standIn = std::make_unique<MemoryPreferenceStore>();
+    standIn->entries = {{"Coins", std::int32_t{40}}};
+    standIn->notKept = "the save file is read-only";
+    PlayerPrefs::UseStore(std::move(standIn));
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 40);
+    EXPECT_EQ(PlayerPrefs::SaveProblem(),
+              "Nothing will be saved this session: the save file is read-only");
+}

@@ -103,6 +103,23 @@ TEST_F(PreferenceFileTest, ADamagedFileIsMovedAsideAndPlayGoesOnWithAFreshOne) {
              sqlite3_close(db);
          },
          false},
+        {"a schema format number no SQLite knows (header byte 47)",
+         [](const fs::path& file) {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(47);
+             bytes.put(static_cast<char>(47));
+         },
+         false},
+        {"another program's database",
+         [](const fs::path& file) {
+             fs::remove(file);
+             sqlite3* db = nullptr;
+             sqlite3_open(file.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE scores (name TEXT, score INTEGER)", nullptr, nullptr,
+                          nullptr);
+             sqlite3_close(db);
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -252,4 +253,81 @@ TEST_F(SqliteStoreTest, AKilledGameKeepsEveryFrameItFinished) {
     for (std::int32_t f = 1; f <= last; ++f)
         EXPECT_TRUE(PlayerPrefs::HasKey("frame " + std::to_string(f))) << f;
     EXPECT_FALSE(PlayerPrefs::HasKey("frame " + std::to_string(last + 1)));
+}
+
+namespace {
+// Another program (a backup, a database browser) that takes the file's write lock and lets go
+// after `hold`, or when the test ends. Returns once the lock is held.
+class Locker {
+  public:
+    Locker(const std::filesystem::path& file, std::chrono::milliseconds hold) {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            close(ready[0]);
+            sqlite3* db = nullptr;
+            if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
+                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                _exit(1);
+            if (write(ready[1], "x", 1) != 1) _exit(1);
+            usleep(static_cast<useconds_t>(hold.count()) * 1000);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        close(ready[1]);
+        char byte = 0;
+        holding = pid > 0 && read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+    }
+    ~Locker() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    bool holding = false;
+
+  private:
+    pid_t pid = -1;
+};
+} // namespace
+
+TEST_F(SqliteStoreTest, AWriterThatHoldsTheLockForAWhileAndLetsGoCostsNothing) {
+    PlayerPrefs::SetInt("Coins", 1);
+    Engine::Step(1.0f / 60);
+    Locker locker(File(), std::chrono::milliseconds(1000));
+    ASSERT_TRUE(locker.holding);
+
+    PlayerPrefs::SetInt("Coins", 2);
+    PlayerPrefs::SetString("GState", "[]");
+    for (int i = 0; i < 20; ++i)
+        Engine::Step(1.0f / 60);
+    EXPECT_TRUE(PlayerPrefs::HasPendingWrites());
+    EXPECT_TRUE(log.Contains("database is locked"));
+    // The game quits while the other program still has the file: the last commit waits.
+    Engine::Quit();
+    EXPECT_FALSE(PlayerPrefs::HasPendingWrites());
+    EXPECT_FALSE(log.Contains("lost"));
+    EXPECT_EQ(PlayerPrefs::SaveProblem(), "");
+
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("GState"), "[]");
+}
+
+TEST_F(SqliteStoreTest, AWriterThatNeverLetsGoIsShownAndWhatItCostIsLogged) {
+    PlayerPrefs::SetInt("Coins", 1);
+    Engine::Step(1.0f / 60);
+    Locker locker(File(), std::chrono::hours(1));
+    ASSERT_TRUE(locker.holding);
+
+    PlayerPrefs::SetInt("Coins", 2);
+    while (Time::unscaledTimeAsDouble < PlayerPrefs::NoticeAfterSeconds + 0.5)
+        Engine::Step(1.0f / 60);
+    EXPECT_EQ(PlayerPrefs::SaveProblem(), "Progress could not be saved: database is locked");
+    Engine::Quit();
+    EXPECT_TRUE(log.Contains("Could not save 1 changed preferences before quitting "
+                             "(database is locked); they are lost"));
+    EXPECT_EQ(log.CountErrors(), 2u) << "once when it began, once for what was lost";
 }

@@ -11,6 +11,7 @@
 #include "game/state/GameManager.hpp"
 #include "game/state/Prefs.hpp"
 #include "game/state/SharedPanels.hpp"
+#include "game/support/KeptAside.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -198,7 +199,7 @@ class SavedCampaignTest : public ::testing::Test {
             const Episode &got = loaded[i], &fixed = configured[i], &saved = read[i];
             if (got.Id != fixed.Id || got.unlockEpisode != fixed.unlockEpisode ||
                 got.unlockLevel != fixed.unlockLevel || got.isUnlocked != saved.isUnlocked ||
-                got.currentLevel != saved.currentLevel ||
+                !MarkerFits(got, saved.currentLevel) ||
                 got.levels.size() != std::min(saved.levels.size(), fixed.levels.size()))
                 return ::testing::AssertionFailure() << "episode " << i << " badly merged";
             for (std::size_t j = 0; j < got.levels.size(); ++j) {
@@ -213,6 +214,17 @@ class SavedCampaignTest : public ::testing::Test {
             }
         }
         return ::testing::AssertionSuccess();
+    }
+
+    // The saved marker, or where it falls back to: a level of the episode, no further than
+    // saved, and open to play on with (the first, an unlocked one or one after a won one).
+    static bool MarkerFits(const Episode& got, std::int32_t saved) {
+        const std::int32_t at = got.currentLevel;
+        const auto count = static_cast<std::int32_t>(got.levels.size());
+        if (at < 0 || at >= count || at > std::max(saved, 0)) return false;
+        if (at == std::min(saved, count - 1) || at == 0) return true;
+        const auto j = static_cast<std::size_t>(at);
+        return got.levels[j].isUnlocked || got.levels[j - 1].isCompleted;
     }
 
     // The text under "GState" is a campaign that reads back to itself.
@@ -238,8 +250,14 @@ class SavedCampaignTest : public ::testing::Test {
                    CampaignRecord::Write(ConfiguredCampaign())) {
             return ::testing::AssertionFailure() << "an unreadable record changed the campaign";
         }
-        if (log.CountErrors() != 0)
-            return ::testing::AssertionFailure() << "loading logged " << log.Take().front();
+        // An unreadable record is an error, and the player's text is kept aside.
+        if (log.CountErrors() != (read ? 0u : 1u))
+            return ::testing::AssertionFailure() << log.CountErrors() << " errors logged";
+        if (!read && !log.Contains("The saved campaign could not be read; it is kept as"))
+            return ::testing::AssertionFailure() << "no word of the unreadable record";
+        if (!read && KeptAsideCampaigns() != std::vector<std::string>{text})
+            return ::testing::AssertionFailure() << "the unreadable record was not kept";
+        log.Take();
 
         // The map offers the first level of the first episode in every campaign.
         manager->PlayGame(manager->episodes[0], manager->episodes[0].levels[0]);

@@ -189,6 +189,17 @@ TEST_F(Map, AMissingPictureLeavesTheImageEmptyAndFillsTheRest) {
     std::filesystem::remove_all(partial);
 }
 
+TEST_F(Map, SaysTheCampaignIsCompleteOnlyOnceItsLastLevelIsWon) {
+    EXPECT_FALSE(IsShown("CampaignCompleteText"));
+    std::vector<Episode> done = ExampleCampaign();
+    done.back().levels.back().isCompleted = true;
+    LoadMenu("", done);
+    MapWidget::Instance->Show();
+    Step();
+    EXPECT_TRUE(IsShown("CampaignCompleteText"));
+    EXPECT_EQ(TextOf("CampaignCompleteText"), "Campaign complete!");
+}
+
 TEST_F(Map, ALevelButtonStartsTheLevelBehindTheOverlayOnceForADoubleTap) {
     OpenLevels(0);
     Step();
@@ -196,7 +207,7 @@ TEST_F(Map, ALevelButtonStartsTheLevelBehindTheOverlayOnceForADoubleTap) {
     EXPECT_TRUE(MyLoading::Instance->loadingPanel->activeSelf());
     EXPECT_FALSE(IsShown("MapWidgetRoot"));
     EXPECT_FALSE(IsShown("HomeScreenWidgetRoot"));
-    EXPECT_TRUE(IsShown("LoadingWidgetRoot"));
+    EXPECT_FALSE(IsShown("LoadingWidgetRoot")) << "the overlay is the one cover";
     EXPECT_FALSE(IsShown("topBarWidget"));
     EXPECT_EQ(GameManager::Instance->currentEpisode.Id, 0);
     EXPECT_EQ(GameManager::Instance->currentLevel.Id, 1);

@@ -25,7 +25,6 @@ class SettingsFixture : public MenuFixture {
 
     void SetUp() override {
         MenuFixture::SetUp();
-        AdsManager::showPlaceholders = false;
         Input::ResetAll();
         SceneManager::SetBuildList(
             {{MenuScene::Name,
@@ -45,7 +44,6 @@ class SettingsFixture : public MenuFixture {
     void TearDown() override {
         SettingsWidget::OnSensitivityChanged.Remove(settingsToken);
         PausePopupWidget::OnSensitivityChanged.Remove(pauseToken);
-        AdsManager::showPlaceholders = true;
         Input::ResetAll();
         MenuFixture::TearDown();
     }

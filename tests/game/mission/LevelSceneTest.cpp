@@ -96,7 +96,7 @@ TEST_P(EveryLevelScene, SetsUpItsMissionWithoutAuthoringErrors) {
     TargetHandler* mission = Only<TargetHandler>();
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->PlayerKillsText->text, "0/" + std::to_string(level.levelTarget));
-    EXPECT_EQ(mission->EnemyKillsText->text, "Enemy Kills: 0");
+    EXPECT_FALSE(mission->EnemyKillsText) << "no good NPCs here: no count of them";
     EXPECT_EQ(mission->TimmerText->text,
               Utilities::FloatToTime(static_cast<float>(level.time), "#00:00"))
         << "the countdown waits for the briefing";

@@ -87,7 +87,8 @@ TEST_F(PlayThrough, MapToLevelWinNextLevelAndTheRecordSurvivesARestart) {
 
     StepSeconds(2.1f); // the interstitial closes by itself
     ASSERT_TRUE(ClickShown("NextButton"));
-    EXPECT_TRUE(IsShown("LoadingWidgetRoot"));
+    EXPECT_TRUE(IsShown("loadingPanel"));
+    EXPECT_FALSE(IsShown("LoadingWidgetRoot")) << "one cover for the change, not two";
     StepSeconds(2.1f);
     ASSERT_EQ(SceneManager::GetActiveScene().name, "Level 1-2");
     Step();

@@ -45,8 +45,8 @@ struct ResultScreen : MissionTest {
             GameObject::Create("BackButton", panel->transform)->AddComponent<Button>();
         for (Ref<Text> PlayerWonHandler::*field :
              {&PlayerWonHandler::NextButtonText, &PlayerWonHandler::BackButtonText,
-              &PlayerWonHandler::PopupTitle, &PlayerWonHandler::PlayerKillsCountText,
-              &PlayerWonHandler::PlayerKillsRewardText,
+              &PlayerWonHandler::PopupTitle, &PlayerWonHandler::ResultLineText,
+              &PlayerWonHandler::PlayerKillsCountText, &PlayerWonHandler::PlayerKillsRewardText,
               &PlayerWonHandler::PlayerHeadshotKillsCountText,
               &PlayerWonHandler::PlayerHeadshotKillsRewardText,
               &PlayerWonHandler::PlayerBonusKillsCountText,
@@ -69,6 +69,7 @@ struct ResultScreen : MissionTest {
 
 struct Reward {
     const char* name;
+    bool won;
     int kills, headshots, bonus;
     float time;
     const char* killsReward;
@@ -88,7 +89,8 @@ TEST_P(Rewards, ShowsPaysAndAddsTheStatistics) {
     Prefs::Coins.Set(1000);
     Prefs::TotalKills.Set(40);
     Prefs::HeadshotKills.Set(6);
-    screen->SetStats(r.kills, r.headshots, r.bonus, r.time);
+    screen->SetStats(r.won ? MissionReward::Won(r.kills, r.headshots, r.bonus, r.time)
+                           : MissionReward::Failed(r.kills, r.headshots, r.time));
     EXPECT_EQ(Shown(&PlayerWonHandler::PlayerKillsCountText), std::to_string(r.kills));
     EXPECT_EQ(Shown(&PlayerWonHandler::PlayerKillsRewardText), r.killsReward);
     EXPECT_EQ(Shown(&PlayerWonHandler::PlayerHeadshotKillsCountText), std::to_string(r.headshots));
@@ -103,16 +105,20 @@ TEST_P(Rewards, ShowsPaysAndAddsTheStatistics) {
     EXPECT_EQ(Prefs::HeadshotKills.Get(), 6 + r.headshots);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Rewards,
-    ::testing::Values(
-        Reward{"WonWithBonusAndTimeLeft", 10, 3, 1, 50.7f, "2000", "600", "200", "00:50", "50",
-               2850},
-        Reward{"WonInTheLastTwoSeconds", 10, 3, 0, 0.0f, "2000", "600", "0", "00:00", "0", 2600},
-        Reward{"LostOnTime", 7, 2, 0, 0.0f, "1400", "400", "0", "00:00", "0", 1800},
-        Reward{"Died", 4, 0, 0, 0.0f, "800", "0", "0", "00:00", "0", 800},
-        Reward{"MinutesOfTimeLeft", 1, 0, 0, 125.9f, "200", "0", "0", "02:05", "125", 325}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Rewards,
+                         ::testing::Values(Reward{"WonWithBonusAndTimeLeft", true, 10, 3, 1, 50.7f,
+                                                  "2000", "600", "200", "00:50", "50", 2850},
+                                           Reward{"WonInTheLastTwoSeconds", true, 10, 3, 0, 0.0f,
+                                                  "2000", "600", "0", "00:00", "0", 2600},
+                                           Reward{"LostOnTime", false, 7, 2, 0, 0.0f, "1400", "400",
+                                                  "0", "00:00", "0", 1800},
+                                           Reward{"Died", false, 4, 0, 0, 0.0f, "800", "0", "0",
+                                                  "00:00", "0", 800},
+                                           Reward{"DiedWithTimeLeftShowsItUnpaid", false, 4, 0, 0,
+                                                  43.6f, "800", "0", "0", "00:43", "0", 800},
+                                           Reward{"MinutesOfTimeLeft", true, 1, 0, 0, 125.9f, "200",
+                                                  "0", "0", "02:05", "125", 325}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 struct Ending {
@@ -125,9 +131,11 @@ struct Ending {
     const char* nextCaption;
     const char* backCaption;
     const char* status;
-    int paidFor; // kills + headshots paid at 200 each; a win adds its bonus
+    int paidFor; // kills + headshots paid at the kill rate; a win adds its bonus
     int timeReward;
     bool won;
+    const char* line;       // under the title: why it failed
+    const char* finishTime; // the time left, shown also when a death leaves it unpaid
 };
 
 class Endings : public ResultScreen, public ::testing::WithParamInterface<Ending> {};
@@ -148,8 +156,10 @@ TEST_P(Endings, StopTheGameShowTheTallyAndPayOnce) {
     EXPECT_EQ(Shown(&PlayerWonHandler::BackButtonText), e.backCaption);
     const int bonus = std::stoi(Shown(&PlayerWonHandler::PlayerBonusKillsCountText));
     EXPECT_TRUE(bonus == 0 || (e.won && bonus == 1)) << bonus;
+    EXPECT_EQ(Shown(&PlayerWonHandler::ResultLineText), e.line);
+    EXPECT_EQ(Shown(&PlayerWonHandler::PlayerFinishTimeText), e.finishTime);
     EXPECT_EQ(Shown(&PlayerWonHandler::PlayerFinishTimeRewardText), std::to_string(e.timeReward));
-    const int total = 200 * (e.paidFor + bonus) + e.timeReward;
+    const int total = MissionReward::CoinsPerKill * (e.paidFor + bonus) + e.timeReward;
     EXPECT_EQ(Shown(&PlayerWonHandler::PlayerTotalRewardText), std::to_string(total));
     EXPECT_EQ(Prefs::Coins.Get(), total);
     EXPECT_EQ(Prefs::TotalKills.Get(), e.kills);
@@ -172,15 +182,15 @@ TEST_P(Endings, StopTheGameShowTheTallyAndPayOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Endings,
     ::testing::Values(Ending{"LostOnTime", true, 10, 7, 2, false, "MISSION FAILED", "Retry", "Shop",
-                             "fail", 9, 0, false},
+                             "fail", 9, 0, false, "Time ran out", "00:00"},
                       Ending{"PlayerDied", true, 10, 4, 0, true, "MISSION FAILED", "Retry", "Shop",
-                             "fail", 4, 0, false},
+                             "fail", 4, 0, false, "You were killed", "00:10"},
                       Ending{"Won", true, 3, 3, 1, false, "MISSION COMPLETED", "Next", "Back",
-                             "complete", 4, 10, true},
+                             "complete", 4, 10, true, "", "00:10"},
                       Ending{"WonWithoutAds", false, 3, 3, 1, false, "MISSION COMPLETED", "Next",
-                             "Back", "", 4, 10, true},
+                             "Back", "", 4, 10, true, "", "00:10"},
                       Ending{"DiedWithoutAds", false, 10, 2, 1, true, "MISSION FAILED", "Retry",
-                             "Shop", "", 3, 0, false}),
+                             "Shop", "", 3, 0, false, "You were killed", "00:10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultScreen, WonMissionPaysForTheTimeLeftAndABonusOfAtMostOne) {
@@ -193,6 +203,20 @@ TEST_F(ResultScreen, WonMissionPaysForTheTimeLeftAndABonusOfAtMostOne) {
     EXPECT_EQ(Shown(&PlayerWonHandler::PlayerFinishTimeRewardText), "49");
     const std::string bonus = Shown(&PlayerWonHandler::PlayerBonusKillsCountText);
     EXPECT_TRUE(bonus == "0" || bonus == "1") << bonus;
+}
+
+TEST_F(ResultScreen, WinningTheLastLevelSaysTheCampaignIsCompleteAndNextReplaysIt) {
+    BuildLevel(2, 60, false);
+    GameManager& manager = *GameManager::Instance;
+    manager.currentLevel = manager.episodes[0].levels[1]; // the last of the campaign
+    Kill(3);
+    StepSeconds(2.5f);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_EQ(Shown(&PlayerWonHandler::PopupTitle), "MISSION COMPLETED");
+    EXPECT_EQ(Shown(&PlayerWonHandler::ResultLineText), "Campaign complete: every mission is won");
+    screen->NextButton->Press();
+    StepSeconds(2.1f);
+    EXPECT_EQ(loads, (std::map<int, int>{{4, 1}}));
 }
 
 TEST_F(ResultScreen, TheFirstOutcomeStands) {
@@ -214,17 +238,33 @@ TEST_F(ResultScreen, TheFirstOutcomeStands) {
     EXPECT_EQ(screen->BackButton->onClick.GetListenerCount(), 1u);
 }
 
-TEST_F(ResultScreen, ADeathBeforeTheWinShowsTheFailureAndTheCampaignStaysAsItWas) {
+TEST_F(ResultScreen, ADeathAfterTheTargetIsMetLeavesTheWinStanding) {
     BuildLevel(3, 60, false);
     Kill(3);
     StepSeconds(1);
     PlayerDies();
+    EXPECT_FALSE(PanelShown()) << "the win is still on its way";
+    StepSeconds(1.5f);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_EQ(Shown(&PlayerWonHandler::PopupTitle), "MISSION COMPLETED");
+    EXPECT_EQ(Shown(&PlayerWonHandler::NextButtonText), "Next");
+    EXPECT_TRUE(GameManager::Instance->episodes[0].levels[0].isCompleted);
+    EXPECT_TRUE(Prefs::GState.Exists());
+    EXPECT_GE(Prefs::Coins.Get(), 3 * MissionReward::CoinsPerKill + 59);
+}
+
+TEST_F(ResultScreen, ADeathBeforeTheTargetIsMetFailsAndLaterKillsWinNothing) {
+    BuildLevel(3, 60, false);
+    Kill(2);
+    PlayerDies();
+    ASSERT_EQ(Shown(&PlayerWonHandler::PopupTitle), "MISSION FAILED");
     Time::timeScale = 1; // even once time runs again
+    Kill(1);
     StepSeconds(5);
     EXPECT_EQ(Shown(&PlayerWonHandler::PopupTitle), "MISSION FAILED");
     EXPECT_FALSE(Prefs::GState.Exists());
     EXPECT_FALSE(GameManager::Instance->episodes[0].levels[0].isCompleted);
-    EXPECT_EQ(Prefs::Coins.Get(), 600);
+    EXPECT_EQ(Prefs::Coins.Get(), 2 * MissionReward::CoinsPerKill);
 }
 
 namespace {

@@ -2,7 +2,9 @@
 #include "game/state/Prefs.hpp"
 
 #include "GameStateFixture.hpp"
+#include "game/support/KeptAside.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -73,8 +75,8 @@ TEST_F(GameStateTest, WonProgressSurvivesARestartAndRewritesTheSameText) {
     EXPECT_EQ(Text(*read), saved);
 }
 
-// Texts that are no campaign list: the configured campaign stays, a line is logged, and the
-// next win replaces the text.
+// Texts that are no campaign list: the configured campaign stays, the text is kept aside with
+// an error line, and the next win replaces it under "GState".
 struct BadRecordCase {
     const char* name;
     std::function<std::string(const std::string& good)> text;
@@ -89,13 +91,58 @@ TEST_P(BadRecordTest, KeepsTheConfiguredCampaign) {
     CapturingLogSink log;
     GameManager* manager = SpawnGameManager(configured);
     EXPECT_EQ(Text(manager->episodes), Text(configured));
-    EXPECT_TRUE(log.Contains("The saved campaign could not be read; playing the configured one"));
+    EXPECT_EQ(log.CountErrors(), 1u);
+    EXPECT_EQ(KeptAsideCampaigns(), std::vector<std::string>{bad});
     EXPECT_EQ(Prefs::GState.Get(), bad);
 
     manager->PlayGame(manager->episodes[0], manager->episodes[0].levels[0]);
     TargetHandler::OnPlayerWon.Invoke(3, 0, 20.0f, true);
     EXPECT_EQ(Prefs::GState.Get(), Text(manager->episodes));
     EXPECT_TRUE(manager->episodes[0].levels[0].isCompleted);
+    EXPECT_EQ(KeptAsideCampaigns(), std::vector<std::string>{bad}) << "the save leaves it be";
+}
+
+TEST_F(GameStateTest, EachUnreadableRecordIsKeptAsideWithoutLosingAnEarlierOne) {
+    const std::vector<Episode> configured = MakeCampaign({3, 2});
+    for (const char* bad : {"[", "not json"}) {
+        Engine::Reset(); // a new run on the same store
+        Prefs::GState.Set(bad);
+        CapturingLogSink log;
+        SpawnGameManager(configured);
+        EXPECT_TRUE(log.Contains("The saved campaign could not be read; it is kept as 'GState"));
+    }
+    auto kept = KeptAsideCampaigns();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"[", "not json"}));
+}
+
+// Values an older writer or a hand edit leaves in a type that converts: read for what they say.
+struct ConvertibleCase {
+    const char* name;
+    const char* from;
+    const char* to;
+};
+
+class ConvertibleValueTest : public GameStateTest,
+                             public ::testing::WithParamInterface<ConvertibleCase> {};
+
+TEST_P(ConvertibleValueTest, IsReadAsItsMeaning) {
+    std::vector<Episode> played = MakeCampaign({3, 2});
+    played[0].currentLevel = 2;
+    played[0].levels[0].isCompleted = played[0].levels[1].isCompleted = true;
+    played[0].levels[1].isUnlocked = played[0].levels[2].isUnlocked = true;
+    played[1].isUnlocked = true;
+    const std::string good = Text(played);
+    std::string odd = good;
+    const std::string from = GetParam().from;
+    ASSERT_NE(odd.find(from), std::string::npos) << from;
+    odd.replace(odd.find(from), from.size(), GetParam().to);
+    Prefs::GState.Set(odd);
+    CapturingLogSink log;
+    GameManager* manager = SpawnGameManager(MakeCampaign({3, 2}));
+    EXPECT_EQ(Text(manager->episodes), good);
+    EXPECT_EQ(log.CountErrors(), 0u);
+    EXPECT_TRUE(KeptAsideCampaigns().empty());
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -123,8 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                           return Replace(good, "\"isCompleted\":false", "\"isCompleted\":\"no\"");
                       }},
         BadRecordCase{
-            "NumberForBool",
-            [](auto& good) { return Replace(good, "\"isUnlocked\":true", "\"isUnlocked\":1"); }},
+            "NumberNeitherZeroNorOneForBool",
+            [](auto& good) { return Replace(good, "\"isUnlocked\":true", "\"isUnlocked\":2"); }},
+        BadRecordCase{
+            "FractionForBool",
+            [](auto& good) { return Replace(good, "\"isUnlocked\":true", "\"isUnlocked\":0.5"); }},
         BadRecordCase{"TextForInteger",
                       [](auto& good) { return Replace(good, "\"Id\":0", "\"Id\":\"0\""); }},
         BadRecordCase{
@@ -177,6 +227,17 @@ std::vector<Episode> WithProgress(std::vector<Episode> campaign) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
+    Records, ConvertibleValueTest,
+    ::testing::Values(
+        ConvertibleCase{"OneForTrue", "\"isUnlocked\":true", "\"isUnlocked\":1"},
+        ConvertibleCase{"ZeroForFalse", "\"isCompleted\":false", "\"isCompleted\":0"},
+        ConvertibleCase{"WholeFloatForBool", "\"isCompleted\":true", "\"isCompleted\":1.0"},
+        ConvertibleCase{"WholeFloatForInteger", "\"currentLevel\":2", "\"currentLevel\":2.0"},
+        ConvertibleCase{"ExponentForTime", "\"time\":60", "\"time\":6e1"},
+        ConvertibleCase{"TrueForOne", "\"unlockLevel\":5", "\"unlockLevel\":true"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
     Records, FittedRecordTest,
     ::testing::Values(
         FittedRecordCase{"LongerRecordLosesTheExtras",
@@ -200,6 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
                              auto expected = WithProgress(configured);
                              expected.resize(1);
                              expected[0].levels.resize(2);
+                             // The marker falls back onto the levels the record still holds.
+                             expected[0].currentLevel = 1;
                              return expected;
                          }},
         FittedRecordCase{"FixedFieldsComeFromTheCampaignData",

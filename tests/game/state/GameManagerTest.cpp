@@ -91,17 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0, 4}},
                 {0, 4}},
         WinCase{"IndexFourOfFive", {5, 8, 5}, {0, 4}, {{0, 4}}, {1}, {{1, 0}}, {}, {1, 0}},
-        WinCase{"IndexFourOfFiveIntoAPlayedEpisode",
+        WinCase{"IndexFourOfFiveIntoAnEpisodeMarkedAheadOfItsOpenLevels",
                 {5, 8},
                 {0, 4},
                 {{0, 4}, {1, 2}},
                 {1},
-                {{1, 0}, {1, 2}},
-                {},
-                {1, 2}},
+                {{1, 0}},
+                {{1, 0}},
+                {1, 0}},
         WinCase{
             "IndexFourOfEight", {8, 5}, {0, 4}, {{0, 4}}, {1}, {{1, 0}, {0, 5}}, {{0, 5}}, {0, 5}},
-        WinCase{"ReplayOfIndexOne", {5, 5}, {0, 1}, {{0, 3}}, {}, {{0, 2}}, {{0, 4}}, {0, 2}},
+        WinCase{
+            "ReplayOfIndexOneLeavesTheMarker", {5, 5}, {0, 1}, {{0, 3}}, {}, {{0, 2}}, {}, {0, 2}},
         WinCase{"LastLevelOfTheCampaignStaysCurrent", {5, 5}, {1, 4}, {{1, 4}}, {}, {}, {}, {1, 4}},
         WinCase{"IndexFourOfEightInTheLastEpisode",
                 {5, 8},
@@ -111,17 +112,85 @@ INSTANTIATE_TEST_SUITE_P(
                 {{1, 5}},
                 {{1, 5}},
                 {1, 5}},
-        WinCase{"EntryIndexPastTheLastLevel",
+        WinCase{"EntryIndexPastTheLastLevelOpensNothingOutOfOrder",
                 {5, 5},
                 {0, 4},
                 {{0, 4}, {1, 9}},
                 {1},
-                {{1, 0}, {1, 4}},
-                {},
-                {1, 4}},
-        WinCase{"NegativeEntryIndex", {5, 5}, {0, 4}, {{0, 4}, {1, -3}}, {1}, {{1, 0}}, {}, {1, 0}},
+                {{1, 0}},
+                {{1, 0}},
+                {1, 0}},
+        WinCase{"NegativeEntryIndex",
+                {5, 5},
+                {0, 4},
+                {{0, 4}, {1, -3}},
+                {1},
+                {{1, 0}},
+                {{1, 0}},
+                {1, 0}},
         WinCase{"IndexAtTheIntegerLimit", {5}, {0, 1}, {{0, INT_MAX}}, {}, {{0, 2}}, {}, {0, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Replays of won levels, in any order, never put the marker on a locked level.
+TEST_F(GameStateTest, ReplaysKeepTheMarkerOnTheFurthestOpenLevel) {
+    GameManager* manager = SpawnGameManager(MakeCampaign({5, 8}));
+    auto play = [&](int level) {
+        manager->PlayGame(manager->episodes[0], manager->episodes[0].levels[level]);
+        Win();
+    };
+    play(0);
+    play(0);
+    play(0);
+    EXPECT_EQ(manager->episodes[0].currentLevel, 1);
+    EXPECT_TRUE(manager->episodes[0].levels[1].isUnlocked);
+    EXPECT_FALSE(manager->episodes[0].levels[2].isUnlocked);
+    play(1);
+    play(2);
+    play(0);
+    EXPECT_EQ(manager->episodes[0].currentLevel, 3);
+    EXPECT_EQ(manager->currentLevel.Id, 1) << "Next plays the level after the replayed one";
+    for (int j = 0; j < 5; ++j)
+        EXPECT_EQ(manager->episodes[0].levels[j].isUnlocked, j <= 3) << j;
+}
+
+// An entry into an episode whose marker an older save left ahead of its open levels.
+TEST_F(GameStateTest, EnteringAnEpisodeGoesOnWithItsFirstLevelNotYetOpened) {
+    std::vector<Episode> campaign = MakeCampaign({5, 8});
+    for (::Level& level : campaign[0].levels)
+        level.isUnlocked = level.isCompleted = true;
+    campaign[1].isUnlocked = true;
+    campaign[1].currentLevel = 6;
+    for (int j : {0, 1})
+        campaign[1].levels[j].isUnlocked = campaign[1].levels[j].isCompleted = true;
+    GameManager* manager = SpawnGameManager(campaign);
+    manager->PlayGame(manager->episodes[0], manager->episodes[0].levels[4]);
+    Win();
+    EXPECT_EQ(manager->currentEpisode.Id, 1);
+    EXPECT_EQ(manager->currentLevel.Id, 2);
+    EXPECT_EQ(manager->episodes[1].currentLevel, 2);
+    for (int j = 3; j < 8; ++j)
+        EXPECT_FALSE(manager->episodes[1].levels[j].isUnlocked) << j;
+}
+
+TEST_F(GameStateTest, ASavedMarkerAheadOfTheOpenLevelsIsMendedOnLoading) {
+    std::vector<Episode> saved = MakeCampaign({5, 8});
+    saved[0].currentLevel = 2; // two replays of the first level in an older version
+    saved[0].levels[0].isCompleted = saved[0].levels[1].isUnlocked = true;
+    Prefs::GState.Set(Text(saved));
+    GameManager* manager = SpawnGameManager(MakeCampaign({5, 8}));
+    EXPECT_EQ(manager->episodes[0].currentLevel, 1);
+}
+
+TEST_F(GameStateTest, TheCampaignIsCompleteOnceItsLastLevelIsWon) {
+    GameManager* manager = SpawnGameManager(MakeCampaign({1, 2}));
+    EXPECT_FALSE(manager->CampaignComplete());
+    manager->episodes[1].isUnlocked = manager->episodes[1].levels[1].isUnlocked = true;
+    manager->PlayGame(manager->episodes[1], manager->episodes[1].levels[1]);
+    Win();
+    EXPECT_TRUE(manager->CampaignComplete());
+    EXPECT_EQ(manager->currentEpisode.Id, 1);
+    EXPECT_EQ(manager->currentLevel.Id, 1) << "the last level stays current";
+}
 
 TEST_F(GameStateTest, LostMissionChangesAndSavesNothing) {
     GameManager* manager = SpawnGameManager(MakeCampaign({5, 8}));

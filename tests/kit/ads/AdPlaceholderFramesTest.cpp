@@ -10,9 +10,11 @@ struct AdPlaceholderFramesTest : ::testing::Test {
     void SetUp() override {
         Engine::Reset();
         EventSystem::Reset();
+        AdsManager::showPlaceholders = true;
         ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     }
     void TearDown() override {
+        AdsManager::showPlaceholders = false;
         EventSystem::Reset();
         Engine::Reset();
     }

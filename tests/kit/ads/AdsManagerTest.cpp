@@ -1,14 +1,23 @@
 #include "kit/ads/AdsManager.hpp"
 #include "engine/core/EngineCore.hpp"
+#include "engine/platform/Debug.hpp"
+#include "engine/ui/EventSystem.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 struct AdsManagerTest : ::testing::Test {
     void SetUp() override { Engine::Reset(); }
-    void TearDown() override { Engine::Reset(); }
+    void TearDown() override {
+        AdsManager::showPlaceholders = false;
+        Engine::Reset();
+    }
     static AdsManager* Make() {
         return GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    }
+    static void StepSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+            Engine::Step(1.0f / 60);
     }
 };
 } // namespace
@@ -45,6 +54,7 @@ TEST_F(AdsManagerTest, OneInstanceSurvivesSceneLoadsAndLaterCopiesRemoveThemselv
 }
 
 TEST_F(AdsManagerTest, RewardedVideoRewardsAfterItPlaysEvenWhilePaused) {
+    AdsManager::showPlaceholders = true;
     AdsManager* ads = Make();
     int rewards = 0;
     auto token = AdsManager::OnRewardedVideoCompleted.Add([&] { ++rewards; });
@@ -55,4 +65,36 @@ TEST_F(AdsManagerTest, RewardedVideoRewardsAfterItPlaysEvenWhilePaused) {
         Engine::Step(1.0f / 60);
     EXPECT_EQ(rewards, 1);
     AdsManager::OnRewardedVideoCompleted.Remove(token);
+}
+
+// A desktop has no ad network: each request is kept and logged, and nothing shows or pays.
+TEST_F(AdsManagerTest, WithoutPlaceholdersEveryRequestIsRecordedAndAnsweredNoFill) {
+    CapturingLogSink log;
+    AdsManager* ads = Make();
+    EXPECT_FALSE(ads->frames);
+    int rewards = 0;
+    auto token = AdsManager::OnRewardedVideoCompleted.Add([&] { ++rewards; });
+    ads->ShowInterstitial(AdNetwork::First);
+    ads->ShowRectBanner();
+    ads->ShowRewardedVideo(AdNetwork::First);
+    StepSeconds(5);
+    EXPECT_EQ(ads->requests,
+              (std::vector<AdRequest>{AdRequest::ShowInterstitialFirst, AdRequest::ShowRectBanner,
+                                      AdRequest::ShowRewardedFirst}));
+    EXPECT_TRUE(log.Contains("Ads: ShowInterstitialFirst: no fill"));
+    EXPECT_TRUE(log.Contains("Ads: ShowRewardedFirst: no fill"));
+    EXPECT_EQ(rewards, 0);
+    // Nothing of the manager's takes a tap anywhere on the screen.
+    EXPECT_EQ(EventSystem::RaycastTopmost({640, 360}), nullptr);
+    AdsManager::OnRewardedVideoCompleted.Remove(token);
+}
+
+TEST_F(AdsManagerTest, PlaceholdersShowTheInterstitialOverTheScreen) {
+    AdsManager::showPlaceholders = true;
+    AdsManager* ads = Make();
+    ads->ShowInterstitial(AdNetwork::First);
+    Engine::Step(1.0f / 60);
+    GameObject* top = EventSystem::RaycastTopmost({640, 360});
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->transform->IsChildOf(ads->frames->interstitial->transform));
 }

@@ -1,0 +1,7 @@
+#pragma once
+// The picture a surface is textured with: assets/Textures/<Name>.png. Painted has none.
+#include "engine/platform/Renderers.hpp"
+
+#include <string>
+
+std::string SurfaceTexturePath(Surface surface);

@@ -1,0 +1,59 @@
+#include "app/render/TriangleBatch.hpp"
+
+#include "engine/core/Math.hpp"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+
+TriangleBatch::TriangleBatch() {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, rgba)));
+    glBindVertexArray(0);
+}
+
+TriangleBatch::~TriangleBatch() {
+    glDeleteBuffers(1, &buffer);
+    glDeleteVertexArrays(1, &vao);
+}
+
+void TriangleBatch::Flush(unsigned texture) {
+    if (vertices.empty()) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    std::size_t bytes = vertices.size() * sizeof(Vertex);
+    // A fresh store each time, so the driver need not wait for the last draw to finish.
+    if (bytes > capacity) capacity = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
+    vertices.clear();
+    ++drawCalls;
+}
+
+int TriangleBatch::TakeDrawCalls() {
+    int n = drawCalls;
+    drawCalls = 0;
+    return n;
+}
+
+void TriangleBatch::PackColor(float r, float g, float b, float a, std::uint8_t out[4]) {
+    const float channels[4] = {r, g, b, a};
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<std::uint8_t>(Mathf::Clamp01(channels[i]) * 255.0f + 0.5f);
+}

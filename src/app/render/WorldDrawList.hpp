@@ -1,0 +1,85 @@
+#pragma once
+// Everything of the 3D world one camera draws, gathered from the loaded scenes into plain
+// records: solid parts placed in world space, camera-facing and lying pictures, streaks,
+// lights, shadows and the scene's light. GL-free, so what is drawn is tested on its own.
+#include "engine/core/Math.hpp"
+#include "engine/platform/Renderers.hpp"
+
+#include <string>
+#include <vector>
+
+class Camera;
+class GameObject;
+
+// Which pass a record belongs to: the world, or what the camera carries (the gun in hand),
+// drawn after the world over a fresh depth buffer so walls never cut through it.
+enum class DrawLayer : std::uint8_t { World, InHand };
+
+struct PartRecord {
+    // Where the unit part's x, y and z edges go and where its centre goes, in world space.
+    Vector3 axes[3];
+    Vector3 center;
+    Color color;
+    float tileMetres = 2;
+    bool unlit = false;
+    PartShape shape = PartShape::Box;
+    Surface surface = Surface::Painted;
+    DrawLayer layer = DrawLayer::World;
+};
+
+// A textured quad in world space: corners are center +- right +- up.
+struct QuadRecord {
+    Vector3 center, right, up;
+    Color color;
+    std::string spritePath; // empty: plain colour
+    bool additive = false;
+    DrawLayer layer = DrawLayer::World;
+};
+
+struct LightRecord {
+    Vector3 position;
+    Color color;
+    float range = 0, intensity = 0;
+};
+
+struct ShadowRecord {
+    Vector3 center; // on the ground
+    float radius = 0, strength = 0;
+};
+
+// The scene's light, or the defaults when it has none.
+struct LightingRecord {
+    Vector3 towardsSun;
+    Color sun, sky, ground, fog;
+    float specular = 0, fogStart = 0, fogEnd = 0;
+};
+
+class WorldDrawList {
+  public:
+    // The lights nearest the camera that are drawn; the rest go unseen.
+    static constexpr int MaxLights = 4;
+
+    // Replaces the records with what `camera` sees of every loaded scene.
+    void Build(const Camera& camera);
+
+    std::vector<PartRecord> parts;
+    // Billboards and tracers (they face the camera) and decals, in the order they were found.
+    std::vector<QuadRecord> quads;
+    std::vector<LightRecord> lights;
+    std::vector<ShadowRecord> shadows;
+    LightingRecord lighting;
+
+  private:
+    void Visit(const GameObject& go, DrawLayer layer);
+    void Add(const BoxRenderer& part, DrawLayer layer);
+    void Add(const BillboardRenderer& billboard, DrawLayer layer);
+    void Add(const DecalRenderer& decal, DrawLayer layer);
+    void Add(const LineRenderer& line, DrawLayer layer);
+    void Add(const PointLight& light);
+    void Add(const BlobShadow& shadow);
+    void KeepNearestLights();
+
+    const Transform* hand = nullptr;
+    Vector3 eye, cameraRight, cameraUp;
+    const SceneLighting* sceneLighting = nullptr;
+};
