@@ -20,6 +20,10 @@ void Camera::OnDisable() {
     std::erase(Enabled(), this);
 }
 
+const std::vector<Camera*>& Camera::allCameras() {
+    return Enabled();
+}
+
 Camera* Camera::main() {
     for (Camera* c : Enabled())
         if (c->gameObject->CompareTag("MainCamera")) return c;

@@ -19,6 +19,7 @@ public:
     Rect rect{0, 0, 1, 1};
 
     static Camera* main();
+    static const std::vector<Camera*>& allCameras();
     float aspect() const;
 
     // Screen pixels (origin bottom-left, as the engine's UI uses) to and from the world.
