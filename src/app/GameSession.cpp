@@ -44,7 +44,8 @@ GameSession::GameSession(const AppOptions& options) {
         dataFolder_ = folder.string();
     }
     stderrSink = Debug::AddSink([](const LogLine& line) {
-        std::cerr << (line.level == LogLevel::Error ? "error: " : "") << line.text << '\n';
+        if (Debug::Shows(line))
+            std::cerr << (line.level == LogLevel::Error ? "error: " : "") << line.text << '\n';
     });
     if (usable) fileLog = std::make_unique<FileLogSink>(folder / FileLogSink::fileName);
     Application::persistentDataPath = dataFolder_;

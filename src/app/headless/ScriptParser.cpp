@@ -111,6 +111,8 @@ class LineParser {
         c.kind = CommandKind::Frames;
         auto n = Number<int>(rest);
         if (!n || *n < 1) return "frames needs a number of frames (1 or more)";
+        if (*n > MostFrames)
+            return "frames takes at most " + std::to_string(MostFrames) + " frames";
         c.count = *n;
         return "";
     }
@@ -118,6 +120,8 @@ class LineParser {
         c.kind = CommandKind::Wait;
         auto s = Number<float>(rest);
         if (!s || *s <= 0) return "wait needs a number of seconds above 0";
+        if (*s > MostWaitSeconds)
+            return "wait takes at most " + std::to_string(MostWaitSeconds) + " seconds";
         c.amount = *s;
         return "";
     }

@@ -6,7 +6,7 @@
 // A view into the scene. The enabled camera tagged "MainCamera" (or the first enabled
 // one) is the main camera that the app draws from.
 class Camera : public Behaviour {
-public:
+  public:
     float fieldOfView = 60.0f; // vertical, degrees
     bool orthographic = false;
     float orthographicSize = 5.0f;
