@@ -224,4 +224,9 @@ void Dot(PictureCanvas& c) {
     c.Circle(w * 0.5f, h * 0.5f, w * 0.5f - 0.5f, Rgba::Hex(0xffffff));
 }
 
+// A thin white circle, tinted like the dot: the crosshair's circle.
+void Ring(PictureCanvas& c) {
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.Ring(w * 0.5f, h * 0.5f, w * 0.5f - 0.5f, w * 0.5f - 5.0f, Rgba::Hex(0xffffff));
+}
 } // namespace Artwork

@@ -35,4 +35,5 @@ void MinimapPlayer(PictureCanvas& c);
 void MinimapEnemy(PictureCanvas& c);
 void Coin(PictureCanvas& c);
 void Dot(PictureCanvas& c);
+void Ring(PictureCanvas& c);
 } // namespace Artwork

@@ -77,6 +77,8 @@ std::vector<PictureRecipe> AllPictures() {
     pictures.push_back({"Menu/Background", 640, 360, MenuBackground});
     pictures.push_back({"Menu/Coin", 64, 64, Coin});
     pictures.push_back({"Menu/Dot", 64, 64, Dot});
+    pictures.push_back({"UI/Dot", 64, 64, Dot});
+    pictures.push_back({"UI/Ring", 64, 64, Ring});
     pictures.push_back({"UI/DamageVignette", 256, 144, EffectArt::Vignette});
     pictures.push_back({"UI/HitMarker", 64, 64, EffectArt::HitMarker});
 

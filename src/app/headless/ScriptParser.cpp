@@ -82,6 +82,7 @@ class LineParser {
             {"log", CommandKind::Log},
             {"ads", CommandKind::Ads},
             {"analytics", CommandKind::Analytics},
+            {"view", CommandKind::View},
             {"quit", CommandKind::Quit},
         };
         if (auto it = plain.find(word); it != plain.end()) {

@@ -107,6 +107,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
         return kit.Ads();
     case CommandKind::Analytics:
         return kit.Analytics();
+    case CommandKind::View:
+        return kit.View();
     }
     return "unknown command";
 }

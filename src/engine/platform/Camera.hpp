@@ -21,6 +21,8 @@ class Camera : public Behaviour {
     static Camera* main();
     static const std::vector<Camera*>& allCameras();
     float aspect() const;
+    // The vertical field of view that shows horizontalDegrees across a view of this aspect.
+    static float VerticalFieldOfView(float horizontalDegrees, float aspect);
 
     // Screen pixels (origin bottom-left, as the engine's UI uses) to and from the world.
     Vector3 WorldToScreenPoint(Vector3 world) const;
