@@ -9,6 +9,7 @@
 #include "game/content/LevelHud.hpp"
 #include "game/content/MissionPanelsBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
+#include "game/content/TalentEffects.hpp"
 #include "game/content/WeaponBar.hpp"
 #include "game/content/WeaponTable.hpp"
 #include "game/mission/DeadEnemy.hpp"
@@ -146,6 +147,8 @@ void Build(int episodeId, const Level& level) {
     // The kit's player hides the top bar when it starts and carries the game's weapons.
     ShooterHooks::hideTopBar = SharedPanels::HideTopBar;
     InstallWeaponTable();
+    StartWithEquippedWeapon();
+    InstallTalents();
     PlayerParts player = MakePlayer();
     player.camera->GetComponent<Camera>()->backgroundColor = theme.sky;
     player.player->SetActive(false);
