@@ -36,6 +36,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--ad-placeholders") {
             o.adPlaceholders = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--version") {
             o.showVersion = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -80,6 +82,7 @@ std::string UsageText() {
            "  --data-dir DIR         keep saved data and logs in DIR\n"
            "  --seed N               make the run reproducible\n"
            "  --size WxH             window / screenshot size in pixels (default 1280x720)\n"
+           "  --verbose              debug lines in the log too\n"
            "  --ad-placeholders      show placeholder frames for ads instead of \"no fill\"\n"
            "  --version              print the version\n"
            "  --help                 print this help\n"

@@ -15,6 +15,7 @@ struct AppOptions {
     int autoplayMissions = 0;
     // The ads show as local placeholder frames instead of "no fill".
     bool adPlaceholders = false;
+    bool verbose = false; // debug lines in the log too
     bool showVersion = false;
     bool showHelp = false;
 };

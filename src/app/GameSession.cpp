@@ -10,6 +10,7 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 #include "game/content/GameScenes.hpp"
+#include "game/menus/OptionRow.hpp"
 #include "kit/ads/AdsManager.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
 
@@ -44,7 +45,8 @@ GameSession::GameSession(const AppOptions& options) {
         dataFolder_ = folder.string();
     }
     stderrSink = Debug::AddSink([](const LogLine& line) {
-        std::cerr << (line.level == LogLevel::Error ? "error: " : "") << line.text << '\n';
+        if (Debug::Shows(line))
+            std::cerr << (line.level == LogLevel::Error ? "error: " : "") << line.text << '\n';
     });
     if (usable) fileLog = std::make_unique<FileLogSink>(folder / FileLogSink::fileName);
     Application::persistentDataPath = dataFolder_;
@@ -56,6 +58,8 @@ GameSession::GameSession(const AppOptions& options) {
                                    : (options.headless ? 1u : std::random_device{}()));
     soundSettingsHook = Engine::AddFrameHook(FramePhase::End, ApplySoundSettings);
     ApplySoundSettings();
+    optionsChanged = OptionRow::OnOptionsChanged.Add(ApplyVolumes);
+    ApplyVolumes();
     InstallGameScenes();
     SceneManager::LoadSceneNow(FirstSceneIndex());
 }
@@ -63,6 +67,7 @@ GameSession::GameSession(const AppOptions& options) {
 GameSession::~GameSession() {
     Quit();
     Engine::RemoveFrameHook(soundSettingsHook);
+    OptionRow::OnOptionsChanged.Remove(optionsChanged);
     fileLog.reset();
     Debug::RemoveSink(stderrSink);
 }

@@ -3,6 +3,7 @@
 // folder, the log, the preference store, the analytics file, the seed, the build list and
 // the first scene.
 #include "app/AppOptions.hpp"
+#include "engine/core/Event.hpp"
 #include "engine/platform/DataFolderLock.hpp"
 #include "engine/platform/FileLogSink.hpp"
 
@@ -38,5 +39,6 @@ class GameSession {
     std::uint64_t stderrSink = 0;
     std::unique_ptr<FileLogSink> fileLog;
     std::uint64_t soundSettingsHook = 0;
+    EventToken optionsChanged;
     bool quit = false;
 };

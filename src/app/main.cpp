@@ -6,6 +6,7 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Settings.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -17,6 +18,9 @@ constexpr int DataFolderInUseStatus = 3;
 } // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit (ulimit -f) a write fails with EFBIG and takes the could-not-save
+    // path, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     {
         CapturingLogSink settingsProblems;
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const AppOptions& options = parsed.options;
+    Debug::verbose = options.verbose;
     if (options.showHelp) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;

@@ -244,6 +244,12 @@ void Dot(PictureCanvas& c) {
     c.Circle(w * 0.5f, h * 0.5f, w * 0.5f - 0.5f, Rgba::Hex(0xffffff));
 }
 
+// A thin white circle, tinted like the dot: the crosshair's circle.
+void Ring(PictureCanvas& c) {
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    c.Ring(w * 0.5f, h * 0.5f, w * 0.5f - 0.5f, w * 0.5f - 5.0f, Rgba::Hex(0xffffff));
+}
+
 void Lock(PictureCanvas& c) {
     c.FillShape(
         [](float x, float y) {

@@ -38,6 +38,7 @@ void Panel(PictureCanvas& c);
 void Button(PictureCanvas& c);
 void Coin(PictureCanvas& c);
 void Dot(PictureCanvas& c);
+void Ring(PictureCanvas& c);
 void Lock(PictureCanvas& c);
 void Star(PictureCanvas& c);
 } // namespace Artwork

@@ -84,6 +84,7 @@ std::vector<PictureRecipe> AllPictures() {
     pictures.push_back({"UI/Button", 256, 80, Button});
     pictures.push_back({"UI/Coin", 64, 64, Coin});
     pictures.push_back({"UI/Dot", 64, 64, Dot});
+    pictures.push_back({"UI/Ring", 64, 64, Ring});
     pictures.push_back({"UI/Lock", 64, 64, Lock});
     pictures.push_back({"UI/Star", 64, 64, Star});
     pictures.push_back({"UI/DamageVignette", 256, 144, EffectArt::Vignette});

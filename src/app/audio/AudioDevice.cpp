@@ -1,13 +1,30 @@
 #include "app/audio/AudioDevice.hpp"
 
+#include "app/system/QuietStderr.hpp"
 #include "engine/platform/Audio.hpp"
 #include "engine/platform/Debug.hpp"
 
+namespace {
+void ReportNoSound() {
+    Debug::Log(std::string("No sound: no audio device could be opened (") + SDL_GetError() +
+               "); the game plays silent");
+}
+} // namespace
+
 AudioDevice::AudioDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::Log(std::string("No sound: ") + SDL_GetError());
+    if (!Open()) {
+        ReportNoSound();
         return;
     }
+    Update();
+    Audio::SetPlayer([this](const std::string& name) { Play(name); });
+    SDL_PauseAudioDevice(device, 0);
+}
+
+bool AudioDevice::Open() {
+    // The sound library's own complaints about a missing card say nothing our one line does not.
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audioStarted = true;
     SDL_AudioSpec wanted{};
     wanted.freq = SoundBank::SampleRate;
@@ -17,13 +34,7 @@ AudioDevice::AudioDevice() {
     wanted.callback = &AudioDevice::Fill;
     wanted.userdata = this;
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (!device) {
-        Debug::Log(std::string("No sound: ") + SDL_GetError());
-        return;
-    }
-    Update();
-    Audio::SetPlayer([this](const std::string& name) { Play(name); });
-    SDL_PauseAudioDevice(device, 0);
+    return device != 0;
 }
 
 AudioDevice::~AudioDevice() {
@@ -38,6 +49,7 @@ void AudioDevice::Update() {
     if (!device) return;
     SDL_LockAudioDevice(device);
     mixer.SetEnabled(Audio::musicEnabled, Audio::soundEnabled);
+    mixer.SetVolumes(Audio::masterVolume, Audio::musicVolume, Audio::effectsVolume);
     SDL_UnlockAudioDevice(device);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sound card: opens SDL's default output, plays what the game asks Audio for and keeps
-// the mixer in step with the music and sound switches. Without a device the game runs silent.
+// the mixer in step with the music and sound switches and volumes. Without a device the game
+// runs silent, and says so in one log line.
 #include "app/audio/Mixer.hpp"
 #include "app/audio/SoundBank.hpp"
 
@@ -20,6 +21,8 @@ class AudioDevice {
     void Update();
 
   private:
+    // False when there is no sound: no audio system or no device.
+    bool Open();
     static void Fill(void* self, Uint8* stream, int bytes);
     void Play(const std::string& name);
 

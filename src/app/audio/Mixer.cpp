@@ -11,7 +11,7 @@ float SoftClip(float x) {
 }
 } // namespace
 
-Mixer::Mixer(const SoundBank& bank_) : bank(bank_) {}
+Mixer::Mixer(const SoundBank& bank_) : bank(bank_), musicGain(MusicGain), effectGain(EffectGain) {}
 
 bool Mixer::Play(const std::string& name) {
     const std::vector<float>* samples = bank.Find(name);
@@ -28,16 +28,21 @@ void Mixer::SetEnabled(bool music, bool sound) {
     if (!soundOn) voices.clear();
 }
 
+void Mixer::SetVolumes(float master, float music, float effects) {
+    musicGain = MusicGain * master * music;
+    effectGain = EffectGain * master * effects;
+}
+
 void Mixer::Mix(float* out, int count) {
     const std::vector<float>& music = bank.music();
     for (int i = 0; i < count; ++i) {
         float sum = 0;
         if (musicOn && !music.empty()) {
-            sum += music[musicPosition] * MusicGain;
+            sum += music[musicPosition] * musicGain;
             musicPosition = (musicPosition + 1) % music.size();
         }
         for (Voice& v : voices)
-            if (v.position < v.samples->size()) sum += (*v.samples)[v.position++] * EffectGain;
+            if (v.position < v.samples->size()) sum += (*v.samples)[v.position++] * effectGain;
         out[i] = SoftClip(sum);
     }
     std::erase_if(voices, [](const Voice& v) { return v.position >= v.samples->size(); });

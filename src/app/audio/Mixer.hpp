@@ -16,6 +16,8 @@ class Mixer {
     bool Play(const std::string& name);
     // Turning sound off also silences the effects already playing.
     void SetEnabled(bool music, bool sound);
+    // Each 0 to 1; the master scales both.
+    void SetVolumes(float master, float music, float effects);
     // Fills `count` mono samples.
     void Mix(float* out, int count);
     int playingVoices() const { return static_cast<int>(voices.size()); }
@@ -29,4 +31,5 @@ class Mixer {
     std::vector<Voice> voices;
     std::size_t musicPosition = 0;
     bool musicOn = true, soundOn = true;
+    float musicGain, effectGain;
 };

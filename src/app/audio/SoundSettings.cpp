@@ -2,9 +2,16 @@
 
 #include "engine/platform/Audio.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
+#include "game/state/Prefs.hpp"
 
 void ApplySoundSettings() {
     // A setting counts as on only when it reads exactly "on".
     Audio::musicEnabled = PlayerPrefs::GetString("Music", "on") == "on";
     Audio::soundEnabled = PlayerPrefs::GetString("Sound", "on") == "on";
+}
+
+void ApplyVolumes() {
+    Audio::masterVolume = Prefs::MasterVolume.Get();
+    Audio::musicVolume = Prefs::MusicVolume.Get();
+    Audio::effectsVolume = Prefs::EffectsVolume.Get();
 }

@@ -7,20 +7,40 @@
 #include "engine/platform/Screen.hpp"
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <string>
+
+namespace {
+// The whole script, or why it cannot be one: a folder, a device or a stream would never end
+// or never start.
+std::string ReadScript(const std::string& path, std::string& text) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error) return "cannot read the script " + path + ": " + error.message();
+    if (!std::filesystem::is_regular_file(status))
+        return "cannot read the script " + path + ": not a regular file";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return "cannot read the script " + path;
+    text.resize(MostScriptBytes + 1);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > MostScriptBytes)
+        return "cannot read the script " + path + ": it is over " +
+               std::to_string(MostScriptBytes >> 20) + " MB";
+    return "";
+}
+} // namespace
 
 int RunHeadlessScript(const AppOptions& options) {
-    std::ifstream file(options.scriptPath, std::ios::binary);
-    if (!file) {
-        std::cout << "cannot read the script " << options.scriptPath << '\n';
+    std::string text;
+    if (std::string problem = ReadScript(options.scriptPath, text); !problem.empty()) {
+        std::cout << problem << '\n';
         return 1;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    ParsedScript script = ParseScript(text.str());
+    ParsedScript script = ParseScript(text);
 
     Screen::width = options.width;
     Screen::height = options.height;

@@ -10,9 +10,18 @@
 #include "kit/shooter/CharacterDamage.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
+// Tenths of a degree, enough to read a view by; no "-0.0".
+std::string Degrees(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::round(value * 10) / 10 + 0.0f);
+    return text;
+}
+
 // Where the shots come from: the player, else the camera, else the world's origin.
 Vector3 ShooterPosition() {
     if (FPSPlayer::Instance) return FPSPlayer::Instance->transform->position();
@@ -82,6 +91,18 @@ std::string KitCommands::Ads() {
         out << ToString(ads->requests[i]) << '\n';
     if (adsPrinted == count) out << "(no ad requests)\n";
     adsPrinted = count;
+    return "";
+}
+
+std::string KitCommands::View() {
+    Camera* camera = Camera::main();
+    if (!camera) return "no camera in this scene";
+    const Vector3 angles = camera->transform->eulerAngles();
+    const float halfTall = std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float across = 2 * std::atan(halfTall * camera->aspect()) * Mathf::Rad2Deg;
+    out << "view yaw " << Degrees(Mathf::DeltaAngle(0, angles.y)) << " pitch "
+        << Degrees(-Mathf::DeltaAngle(0, angles.x)) << " across " << Degrees(across) << " tall "
+        << Degrees(camera->fieldOfView) << '\n';
     return "";
 }
 

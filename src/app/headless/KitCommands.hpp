@@ -1,6 +1,6 @@
 #pragma once
-// The runner's commands on the shooter kit and the outside services: kill, hurt, ads and
-// analytics. Each prints its answer and gives the failure, or empty.
+// The runner's commands on the shooter kit and the outside services: kill, hurt, the view,
+// ads and analytics. Each prints its answer and gives the failure, or empty.
 #include "app/headless/ScriptCommand.hpp"
 #include "engine/core/Object.hpp"
 #include "kit/ads/AdsManager.hpp"
@@ -22,6 +22,8 @@ class KitCommands {
     std::string Hurt(const ScriptCommand& c);
     std::string Ads();
     std::string Analytics();
+    // Where the main camera looks (degrees, up and right positive) and how wide it sees.
+    std::string View();
 
   private:
     std::ostream& out;

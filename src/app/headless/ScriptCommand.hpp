@@ -28,6 +28,7 @@ enum class CommandKind {
     Log,
     Ads,
     Analytics,
+    View,
     Shot,
     Quit,
 };

@@ -82,6 +82,7 @@ class LineParser {
             {"log", CommandKind::Log},
             {"ads", CommandKind::Ads},
             {"analytics", CommandKind::Analytics},
+            {"view", CommandKind::View},
             {"quit", CommandKind::Quit},
         };
         if (auto it = plain.find(word); it != plain.end()) {
@@ -111,6 +112,8 @@ class LineParser {
         c.kind = CommandKind::Frames;
         auto n = Number<int>(rest);
         if (!n || *n < 1) return "frames needs a number of frames (1 or more)";
+        if (*n > MostFrames)
+            return "frames takes at most " + std::to_string(MostFrames) + " frames";
         c.count = *n;
         return "";
     }
@@ -118,6 +121,8 @@ class LineParser {
         c.kind = CommandKind::Wait;
         auto s = Number<float>(rest);
         if (!s || *s <= 0) return "wait needs a number of seconds above 0";
+        if (*s > MostWaitSeconds)
+            return "wait takes at most " + std::to_string(MostWaitSeconds) + " seconds";
         c.amount = *s;
         return "";
     }

@@ -107,6 +107,8 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
         return kit.Ads();
     case CommandKind::Analytics:
         return kit.Analytics();
+    case CommandKind::View:
+        return kit.View();
     }
     return "unknown command";
 }
@@ -166,8 +168,12 @@ std::string ScriptRunner::Prefs() {
 std::string ScriptRunner::Log() {
     auto lines = std::move(log.lines);
     log.lines.clear();
+    std::erase_if(lines, [](const LogLine& line) { return !Debug::Shows(line); });
     for (const LogLine& line : lines)
-        out << (line.level == LogLevel::Error ? "error: " : "info: ") << line.text << '\n';
+        out << (line.level == LogLevel::Error   ? "error: "
+                : line.level == LogLevel::Debug ? "debug: "
+                                                : "info: ")
+            << line.text << '\n';
     if (lines.empty()) out << "(no log lines)\n";
     return "";
 }

@@ -10,6 +10,10 @@ class Audio {
     // them in step with the player's music and sound settings.
     static inline bool musicEnabled = true;
     static inline bool soundEnabled = true;
+    // Loudness, 0 to 1; music and effects are scaled by the master volume too.
+    static inline float masterVolume = 1;
+    static inline float musicVolume = 1;
+    static inline float effectsVolume = 1;
 
     // Effect names the mixer knows: "ShotPistol", "ShotRifle", "ShotSubmachine", "ShotShotgun",
     // "ShotSniper", "Reload", "Hit", "Headshot", "EnemyDeath", "PlayerHurt", "Click", "Reward".

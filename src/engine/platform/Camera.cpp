@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -33,6 +34,11 @@ Camera* Camera::main() {
 float Camera::aspect() const {
     float w = Screen::width * rect.width, h = Screen::height * rect.height;
     return h > 0 ? w / h : 1.0f;
+}
+
+float Camera::VerticalFieldOfView(float horizontalDegrees, float aspect) {
+    const float halfWidth = std::tan(horizontalDegrees * 0.5f * Mathf::Deg2Rad);
+    return 2 * std::atan(halfWidth / std::max(aspect, 1e-3f)) * Mathf::Rad2Deg;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -6,7 +6,7 @@
 // A view into the scene. The enabled camera tagged "MainCamera" (or the first enabled
 // one) is the main camera that the app draws from.
 class Camera : public Behaviour {
-public:
+  public:
     float fieldOfView = 60.0f; // vertical, degrees
     bool orthographic = false;
     float orthographicSize = 5.0f;
@@ -21,6 +21,8 @@ public:
     static Camera* main();
     static const std::vector<Camera*>& allCameras();
     float aspect() const;
+    // The vertical field of view that shows horizontalDegrees across a view of this aspect.
+    static float VerticalFieldOfView(float horizontalDegrees, float aspect);
 
     // Screen pixels (origin bottom-left, as the engine's UI uses) to and from the world.
     Vector3 WorldToScreenPoint(Vector3 world) const;

@@ -21,6 +21,9 @@ void Emit(LogLevel level, const std::string& text) {
 }
 } // namespace
 
+void Debug::LogDebug(const std::string& text) {
+    Emit(LogLevel::Debug, text);
+}
 void Debug::Log(const std::string& text) {
     Emit(LogLevel::Info, text);
 }

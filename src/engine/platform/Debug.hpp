@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-enum class LogLevel { Info, Error };
+// Debug lines are chatter for finding a fault; only --verbose shows them.
+enum class LogLevel { Debug, Info, Error };
 
 struct LogLine {
     LogLevel level;
@@ -16,8 +17,13 @@ struct LogLine {
 class Debug {
   public:
     using Sink = std::function<void(const LogLine&)>;
+    static void LogDebug(const std::string& text);
     static void Log(const std::string& text);
     static void LogError(const std::string& text);
+    // Every sink hears every line; those the player or a script reads show a debug line only
+    // while this is set.
+    static inline bool verbose = false;
+    static bool Shows(const LogLine& line) { return line.level != LogLevel::Debug || verbose; }
     static std::uint64_t AddSink(Sink sink);
     static void RemoveSink(std::uint64_t id);
 };

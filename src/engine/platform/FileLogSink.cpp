@@ -3,49 +3,36 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/UtcTime.hpp"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
-FileLogSink::FileLogSink(const std::filesystem::path& file) : file(file) {
+FileLogSink::FileLogSink(const std::filesystem::path& file) {
     // Installed before anything else opens the data folder, so it may have to make it.
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    const int openError = errno;
+    out = std::make_unique<RotatingFile>(file, MaxBytes);
     sinkId = Debug::AddSink([this](const LogLine& line) { Write(line); });
-    if (fd < 0) ReportFailure("open", openError);
+    if (out->OpenError() != 0) ReportFailure("open", out->OpenError());
 }
 
 FileLogSink::~FileLogSink() {
     Debug::RemoveSink(sinkId);
-    if (fd >= 0) ::close(fd);
 }
 
 void FileLogSink::Write(const LogLine& line) {
-    if (fd < 0) return;
+    if (!Debug::Shows(line) || out->OpenError() != 0) return;
+    const char* level = line.level == LogLevel::Error   ? " ERROR "
+                        : line.level == LogLevel::Debug ? " DEBUG "
+                                                        : " INFO ";
     const std::string text = FormatUtcTime(std::chrono::system_clock::now(), "%Y-%m-%dT%H:%M:%SZ") +
-                             (line.level == LogLevel::Error ? " ERROR " : " INFO ") + line.text +
-                             "\n";
-    // O_APPEND: each write lands at the end, also when another run shares the file.
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ReportFailure("write to", n < 0 ? errno : ENOSPC);
-            return;
-        }
-        done += static_cast<std::size_t>(n);
-    }
+                             level + line.text + "\n";
+    if (int error = out->Append(text); error != 0) ReportFailure("write to", error);
 }
 
 void FileLogSink::ReportFailure(const char* what, int error) {
     if (failureReported) return;
     // Set first: the report comes back through this sink.
     failureReported = true;
-    Debug::LogError(std::string("Could not ") + what + " the log file " + file.string() + ": " +
-                    std::strerror(error));
+    Debug::LogError(std::string("Could not ") + what + " the log file " + out->path().string() +
+                    ": " + std::strerror(error));
 }

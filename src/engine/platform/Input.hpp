@@ -7,7 +7,7 @@
 #include <string>
 
 class Input {
-public:
+  public:
     // Game side.
     static float GetAxis(const std::string& name);
     static float GetAxisRaw(const std::string& name) { return GetAxis(name); }

@@ -149,7 +149,8 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* s) cons
     sqlite3_finalize(s);
 }
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file) {
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file,
+                                                              Sync sync) {
     OpenResult result;
     auto fail = [&](const std::string& what, int code, sqlite3* db) {
         result.error = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
@@ -226,7 +227,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     }
     // Commits are few (a handful per mission) and each is progress the player earned: every
     // one is synced to the disk before it counts, so a power cut cannot take it back.
-    TextQuery synchronous = QueryText(raw, "PRAGMA synchronous=FULL");
+    TextQuery synchronous = QueryText(raw, sync == Sync::EveryCommit ? "PRAGMA synchronous=FULL"
+                                                                     : "PRAGMA synchronous=NORMAL");
     if (synchronous.code != SQLITE_OK)
         return fail("cannot set the sync mode", synchronous.code, raw);
     KeepJournalOnClose(raw, false);

@@ -25,9 +25,13 @@ class SqlitePreferenceStore final : public PreferenceStore {
         bool readOnly = false;
         std::string error;
     };
-    // Opens or creates the file (mode 0600, WAL journal, every commit synced) and checks that
-    // it is sound and the game's own.
-    static OpenResult Open(const std::filesystem::path& file);
+    // When a commit reaches the disk: each one before it counts (a power cut cannot take it
+    // back; what the game uses), or only at checkpoints (kept to measure what the first costs).
+    enum class Sync { EveryCommit, AtCheckpoints };
+
+    // Opens or creates the file (mode 0600, WAL journal) and checks that it is sound and the
+    // game's own.
+    static OpenResult Open(const std::filesystem::path& file, Sync sync = Sync::EveryCommit);
     explicit SqlitePreferenceStore(Token) {}
 
     std::map<std::string, PrefValue> LoadAll() override;

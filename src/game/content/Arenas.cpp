@@ -7,11 +7,19 @@
 namespace {
 const std::array<ArenaTheme, 4> Themes{{
     {.place = "Dustfield Quarry",
-     .floor = Color::Hex(0xb99d74),
-     .wall = Color::Hex(0x8a6f4e),
-     .crate = Color::Hex(0x9c6b3a),
-     .pillar = Color::Hex(0x6f7570),
-     .sky = Color::Hex(0x9fc3d9),
+     .floor = {Surface::Sand, Color::Hex(0xffffff), 3.0f},
+     .wall = {Surface::Concrete, Color::Hex(0xf0d7b0), 3.0f},
+     .crate = {Surface::Crate, Color::Hex(0xffffff), ArenaMap::CrateHeight},
+     .pillar = {Surface::Brick, Color::Hex(0xf2c9a0), 2.0f},
+     .sky = Color::Hex(0xf1c896),
+     .light = {.sunDirection = {-0.55f, -0.7f, 0.45f},
+               .sun = Color::Hex(0xffe9c4),
+               .sunIntensity = 1.2f,
+               .skyAmbient = Color::Hex(0x8a9bb0),
+               .groundAmbient = Color::Hex(0x8c6a44),
+               .specular = 0.2f,
+               .fogStart = 22,
+               .fogEnd = 85},
      .enemy = {.name = "Raider",
                .bodyColor = Color::Hex(0x6b4a2f),
                .gearColor = Color::Hex(0x2a2520),
@@ -25,11 +33,19 @@ const std::array<ArenaTheme, 4> Themes{{
      .maxAlivePerSpawner = 1,
      .spawnInterval = 4.0f},
     {.place = "Pinewood Camp",
-     .floor = Color::Hex(0x55704a),
-     .wall = Color::Hex(0x4a3b2c),
-     .crate = Color::Hex(0x7c5a34),
-     .pillar = Color::Hex(0x3d4f3a),
-     .sky = Color::Hex(0x8fb2a8),
+     .floor = {Surface::Grass, Color::Hex(0xffffff), 3.0f},
+     .wall = {Surface::Crate, Color::Hex(0xa88a6a), 2.0f},
+     .crate = {Surface::Crate, Color::Hex(0xe8dcc8), ArenaMap::CrateHeight},
+     .pillar = {Surface::Concrete, Color::Hex(0xb4bea4), 2.0f},
+     .sky = Color::Hex(0xb4dcf2),
+     .light = {.sunDirection = {0.45f, -0.8f, 0.4f},
+               .sun = Color::Hex(0xfff4dc),
+               .sunIntensity = 1.05f,
+               .skyAmbient = Color::Hex(0x88a8cc),
+               .groundAmbient = Color::Hex(0x4a6236),
+               .specular = 0.2f,
+               .fogStart = 25,
+               .fogEnd = 95},
      .enemy = {.name = "Ranger",
                .bodyColor = Color::Hex(0x44513a),
                .gearColor = Color::Hex(0x1f241c),
@@ -43,11 +59,19 @@ const std::array<ArenaTheme, 4> Themes{{
      .maxAlivePerSpawner = 2,
      .spawnInterval = 3.8f},
     {.place = "Ironworks",
-     .floor = Color::Hex(0x5b5f63),
-     .wall = Color::Hex(0x7a4636),
-     .crate = Color::Hex(0x8b8f94),
-     .pillar = Color::Hex(0x3e4349),
-     .sky = Color::Hex(0xc49a6c),
+     .floor = {Surface::Snow, Color::Hex(0xffffff), 3.0f},
+     .wall = {Surface::Brick, Color::Hex(0xd6cccc), 2.0f},
+     .crate = {Surface::Crate, Color::Hex(0xd4d6de), ArenaMap::CrateHeight},
+     .pillar = {Surface::Metal, Color::Hex(0xc8ccd4), 2.0f},
+     .sky = Color::Hex(0xdbe3ec),
+     .light = {.sunDirection = {-0.3f, -0.9f, -0.3f},
+               .sun = Color::Hex(0xeef2ff),
+               .sunIntensity = 0.85f,
+               .skyAmbient = Color::Hex(0xaebfd6),
+               .groundAmbient = Color::Hex(0xb4bccb),
+               .specular = 0.35f,
+               .fogStart = 12,
+               .fogEnd = 70},
      .enemy = {.name = "Enforcer",
                .bodyColor = Color::Hex(0x2e3440),
                .gearColor = Color::Hex(0x111418),
@@ -61,11 +85,19 @@ const std::array<ArenaTheme, 4> Themes{{
      .maxAlivePerSpawner = 2,
      .spawnInterval = 3.4f},
     {.place = "Citadel at Night",
-     .floor = Color::Hex(0x3b3f4f),
-     .wall = Color::Hex(0x5c6070),
-     .crate = Color::Hex(0x6e5a44),
-     .pillar = Color::Hex(0x4a4e60),
-     .sky = Color::Hex(0x1c2233),
+     .floor = {Surface::Asphalt, Color::Hex(0xffffff), 3.0f},
+     .wall = {Surface::Brick, Color::Hex(0x9aa2b6), 2.0f},
+     .crate = {Surface::Crate, Color::Hex(0x9a9aa4), ArenaMap::CrateHeight},
+     .pillar = {Surface::Concrete, Color::Hex(0xa4acc0), 2.0f},
+     .sky = Color::Hex(0x141b2e),
+     .light = {.sunDirection = {0.35f, -0.85f, -0.4f},
+               .sun = Color::Hex(0xa8bce8),
+               .sunIntensity = 0.55f,
+               .skyAmbient = Color::Hex(0x3a4a72),
+               .groundAmbient = Color::Hex(0x1c1e28),
+               .specular = 0.45f,
+               .fogStart = 10,
+               .fogEnd = 55},
      .enemy = {.name = "Warden",
                .bodyColor = Color::Hex(0x7a1f2b),
                .gearColor = Color::Hex(0x16181f),
@@ -236,6 +268,19 @@ std::size_t EpisodeSlot(int episode) {
 } // namespace
 
 namespace Arenas {
+
+void Light(SceneLighting& lighting, const ArenaTheme& theme) {
+    const ArenaLight& light = theme.light;
+    lighting.sunDirection = light.sunDirection.normalized();
+    lighting.sunColor = light.sun;
+    lighting.sunIntensity = light.sunIntensity;
+    lighting.skyAmbient = light.skyAmbient;
+    lighting.groundAmbient = light.groundAmbient;
+    lighting.specular = light.specular;
+    lighting.fogColor = theme.sky;
+    lighting.fogStart = light.fogStart;
+    lighting.fogEnd = light.fogEnd;
+}
 
 const ArenaTheme& ThemeOf(int episode) {
     return Themes[EpisodeSlot(episode)];

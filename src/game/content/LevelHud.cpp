@@ -8,6 +8,7 @@
 #include "game/mission/HeadingFollower.hpp"
 #include "game/mission/HealthText.hpp"
 #include "game/mission/MinimapSystem.hpp"
+#include "game/mission/OptionsFollower.hpp"
 #include "game/mission/SmoothMouseLook.hpp"
 #include "game/mission/bl_DamageDelegate.hpp"
 
@@ -73,7 +74,10 @@ namespace LevelHud {
 
 void Build(const PlayerParts& player) {
     DeferMoments scope;
-    player.view->AddComponent<SmoothMouseLook>();
+    auto* options = player.player->AddComponent<OptionsFollower>();
+    options->look = player.view->AddComponent<SmoothMouseLook>();
+    options->sights = player.player->GetComponent<Ironsights>();
+    options->crosshair = FindObjectOfType<Crosshair>(true);
     bl_DamageDelegate::ListenToShooter();
     Canvas* canvas = RootCanvas("LevelHud", CanvasOrder);
     canvas->gameObject->AddComponent<DamageHudFeed>();

@@ -2,7 +2,8 @@
 #include "engine/core/GameObject.hpp"
 #include "kit/shooter/Prefabs.hpp"
 
-// What every level adds to the kit's player and HUD: the look camera on the player's view,
+// What every level adds to the kit's player and HUD: the look camera on the player's view and
+// the player's options applied to it,
 // the damage hub feeding the kit's damage display, the health caption, and the minimap in
 // the top left corner turning with the player.
 namespace LevelHud {

@@ -9,6 +9,7 @@
 #include "game/content/LevelHud.hpp"
 #include "game/content/MissionPanelsBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
+#include "game/content/TalentEffects.hpp"
 #include "game/content/WeaponBar.hpp"
 #include "game/content/WeaponTable.hpp"
 #include "game/mission/DeadEnemy.hpp"
@@ -23,6 +24,7 @@
 #include "game/services/AdsCall.hpp"
 #include "game/state/SharedPanels.hpp"
 #include "kit/hud/HudPrefab.hpp"
+#include "kit/shooter/FallingBody.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
 #include <cmath>
@@ -32,18 +34,21 @@ namespace {
 constexpr float FirstEnemyDelay = 1.5f;
 
 GameObject* Block(const std::string& name, Transform* parent, const ArenaMap::Block& block,
-                  Color color) {
+                  const Finish& finish) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform->localPosition = block.center;
     go->AddComponent<BoxCollider>()->size = block.size;
     auto* renderer = go->AddComponent<BoxRenderer>();
     renderer->size = block.size;
-    renderer->color = color;
+    renderer->color = finish.tint;
+    renderer->surface = finish.surface;
+    renderer->tileMetres = finish.tileMetres;
     return go;
 }
 
 void BuildArena(const ArenaMap::Layout& layout, const ArenaTheme& theme) {
     Transform* arena = GameObject::Create("Arena")->transform;
+    Arenas::Light(*arena->gameObject->AddComponent<SceneLighting>(), theme);
     Block("Floor", arena, {{0, -layout.floorSize.y / 2, 0}, layout.floorSize}, theme.floor);
     for (const auto& wall : layout.walls)
         Block("Wall", arena, wall, theme.wall);
@@ -53,31 +58,25 @@ void BuildArena(const ArenaMap::Layout& layout, const ArenaTheme& theme) {
         Block("Pillar", arena, pillar, theme.pillar);
 }
 
-// A short red flash where a shot hit flesh.
+// Sparks where a shot hit an enemy: on the head for a headshot.
 GameObject* BuildHitEffect(Transform* templates) {
     GameObject* effect = GameObject::Create("HitEffect", templates);
-    auto* flash = effect->AddComponent<BillboardRenderer>();
-    flash->size = {0.4f, 0.4f};
-    flash->color = Color::Hex(0xc0141c, 0.9f);
-    effect->AddComponent<TimedDestroy>()->duration = 0.3f;
+    auto* sparks = effect->AddComponent<BillboardRenderer>();
+    sparks->size = {0.45f, 0.45f};
+    sparks->color = Color::Hex(0xffb070);
+    sparks->spritePath = "Effects/Spark";
+    sparks->additive = true;
+    effect->AddComponent<TimedDestroy>()->duration = 0.12f;
     effect->SetActive(false);
     return effect;
 }
 
-// The body lying where the enemy fell.
+// The body falling where the enemy stood, gone when the rules take it away.
 GameObject* BuildDeadEnemy(Transform* templates, const EnemyStyle& style) {
-    GameObject* body = GameObject::Create("DeadEnemy", templates);
+    GameObject* body = MakeFallingBody(style, templates);
+    body->name = "DeadEnemy";
     body->AddComponent<DeadEnemy>();
-    auto* torso = body->AddComponent<BoxRenderer>();
-    torso->center = {0, 0.18f, 0};
-    torso->size = {0.6f, 0.36f, 1.4f};
-    torso->color = style.bodyColor * 0.75f;
-    torso->color.a = 1;
-    auto* head = body->AddComponent<BoxRenderer>();
-    head->center = {0, 0.17f, 0.9f};
-    head->size = {0.34f, 0.34f, 0.36f};
-    head->color = style.headColor;
-    body->SetActive(false);
+    body->GetComponent<FallingBody>()->fadeEnd = DeadEnemy::VisibleSeconds;
     return body;
 }
 
@@ -148,6 +147,8 @@ void Build(int episodeId, const Level& level) {
     // The kit's player hides the top bar when it starts and carries the game's weapons.
     ShooterHooks::hideTopBar = SharedPanels::HideTopBar;
     InstallWeaponTable();
+    StartWithEquippedWeapon();
+    InstallTalents();
     PlayerParts player = MakePlayer();
     player.camera->GetComponent<Camera>()->backgroundColor = theme.sky;
     player.player->SetActive(false);

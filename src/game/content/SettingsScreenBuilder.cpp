@@ -3,6 +3,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
+#include "game/content/OptionRowsBuilder.hpp"
 
 #include <string>
 
@@ -10,13 +11,18 @@ namespace {
 using namespace UiBuilder;
 namespace S = MenuStyle;
 
-constexpr Vector2 DialogSize{820, 500};
-constexpr Vector2 ToggleSize{240, 72};
+// Wide enough for four buttons in the action row.
+constexpr Vector2 DialogSize{1100, 620};
+constexpr Vector2 ToggleSize{240, 60};
 constexpr float ToggleStep = ToggleSize.x + 22;
-constexpr float ToggleRowY = 72;
-constexpr float SliderRowY = -40;
-constexpr float ActionRowY = -160;
-constexpr Vector2 ActionSize{240, 72};
+constexpr float ToggleRowY = 190;
+constexpr float SliderRowY = 118;
+// The options list between the sensitivity and the action row.
+constexpr float OptionsTop = 232;
+constexpr float OptionsBottom = 96;
+constexpr float ActionRowY = -256;
+constexpr Vector2 ActionSize{240, 64};
+constexpr float ActionStep = ActionSize.x + 22;
 
 Button* Toggle(const std::string& name, Transform* dialog, float x) {
     return TextButton(name, dialog, Place::Centered({x, ToggleRowY}, ToggleSize), "", S::Secondary,
@@ -24,10 +30,10 @@ Button* Toggle(const std::string& name, Transform* dialog, float x) {
 }
 
 void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
-    Label("SensitivityTitle", dialog, Place::Centered({-292, SliderRowY}, {200, 48}),
+    Label("SensitivityTitle", dialog, Place::Centered({-400, SliderRowY}, {220, 48}),
           "Look sensitivity", S::BodySize, TextAnchor::MiddleLeft, S::TextDim);
     GameObject* track =
-        Element("SensitivitySlider", dialog, Place::Centered({44, SliderRowY}, {420, 28}));
+        Element("SensitivitySlider", dialog, Place::Centered({-60, SliderRowY}, {420, 28}));
     track->AddComponent<Image>()->color = S::Muted;
     auto* slider = track->AddComponent<Slider>();
     slider->minValue = SettingsScreenBuilder::SensitivityMin;
@@ -36,12 +42,15 @@ void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
     slider->handleColor = S::TextLight;
     panel->SensitivitySlider = slider;
     panel->SensitivitySliderText =
-        Label("SensitivitySliderText", dialog, Place::Centered({330, SliderRowY}, {120, 48}), "",
+        Label("SensitivitySliderText", dialog, Place::Centered({230, SliderRowY}, {120, 48}), "",
               S::HeadingSize, TextAnchor::MiddleRight, S::Accent);
     panel->SensitivitySliderText->fontStyle = FontStyle::Bold;
+    panel->SensitivityDegreesText =
+        Label("SensitivityDegreesText", dialog, Place::Centered({410, SliderRowY}, {220, 48}), "",
+              S::SmallSize, TextAnchor::MiddleLeft, S::TextDim);
 }
 
-// The backdrop, the dialog with its title, the three toggles and the slider.
+// The backdrop, the dialog with its title, the three toggles, the slider and the options.
 Transform* BuildControls(PlayerSettingsPanel* panel, Transform* canvas, const std::string& rootName,
                          const std::string& title) {
     // Clear over the top bar's band: it takes the pointer there but leaves the bar in view.
@@ -53,7 +62,7 @@ Transform* BuildControls(PlayerSettingsPanel* panel, Transform* canvas, const st
     Image* dialog = Panel(rootName + "Dialog", root->transform,
                           Place::Centered({0, -S::TopBarHeight / 2}, DialogSize), S::PanelRaised);
     Transform* t = dialog->transform;
-    Label(rootName + "Title", t, Place::TopBand(60, 26), title, S::TitleSize,
+    Label(rootName + "Title", t, Place::TopBand(60, 16), title, S::TitleSize,
           TextAnchor::MiddleCenter, S::TextLight)
         ->fontStyle = FontStyle::Bold;
 
@@ -64,11 +73,14 @@ Transform* BuildControls(PlayerSettingsPanel* panel, Transform* canvas, const st
     panel->TargetAssistButton = Toggle("TargetAssistButton", t, ToggleStep);
     panel->TargetAssistButtonText = CaptionOf(panel->TargetAssistButton);
     BuildSlider(panel, t);
+    OptionRowsBuilder::Build(t, Place::Inset(40, 40, OptionsTop, OptionsBottom));
     return t;
 }
 
-Button* Action(const std::string& name, Transform* dialog, float x, const std::string& caption,
-               Color fill) {
+// The slot-th of count buttons spread evenly across the bottom of the dialog.
+Button* Action(const std::string& name, Transform* dialog, int slot, int count,
+               const std::string& caption, Color fill) {
+    const float x = (static_cast<float>(slot) - static_cast<float>(count - 1) / 2) * ActionStep;
     return TextButton(name, dialog, Place::Centered({x, ActionRowY}, ActionSize), caption, fill,
                       S::ButtonSize);
 }
@@ -87,13 +99,14 @@ SettingsWidget* BuildSettings() {
           Color::black().WithAlpha(0.5f))
         ->raycastTarget = false;
 
-    settings->BackButton = TextButton("BackButton", dialog, Place::At({0, 1}, {24, -24}, {140, 56}),
+    settings->BackButton = TextButton("BackButton", dialog, Place::At({0, 1}, {24, -18}, {140, 56}),
                                       "Back", S::Secondary, S::ButtonSize);
-    settings->ReportButton = Action("ReportButton", dialog, -ToggleStep, "Report issue", S::Accent);
+    constexpr int Actions = 3;
+    settings->ReportButton = Action("ReportButton", dialog, 0, Actions, "Report issue", S::Accent);
     CaptionOf(settings->ReportButton)->color = S::TextDark;
-    settings->PrivacyButton = Action("PrivacyButton", dialog, 0, "Privacy", S::Muted);
+    settings->PrivacyButton = Action("PrivacyButton", dialog, 1, Actions, "Privacy", S::Muted);
     settings->LanguageButton =
-        Action("LanguageButton", dialog, ToggleStep, "Language: English", S::Muted);
+        Action("LanguageButton", dialog, 2, Actions, "Language: English", S::Muted);
     settings->SettingsScreenWidgetRoot->SetActive(false);
     return settings;
 }
@@ -104,9 +117,9 @@ PausePopupWidget* BuildPausePopup() {
     Transform* dialog = BuildControls(popup, canvas->transform, "PausePopupWidgetRoot", "PAUSED");
     popup->PausePopupWidgetRoot = dialog->parent()->gameObject;
 
-    const float half = ActionSize.x / 2 + 16;
-    popup->ReportButton = Action("ReportButton", dialog, -half, "Resume", S::Positive);
-    popup->PrivacyButton = Action("PrivacyButton", dialog, half, "Main menu", S::Danger);
+    constexpr int Actions = 2;
+    popup->ReportButton = Action("ReportButton", dialog, 0, Actions, "Resume", S::Positive);
+    popup->PrivacyButton = Action("PrivacyButton", dialog, 1, Actions, "Main menu", S::Danger);
     popup->PausePopupWidgetRoot->SetActive(false);
     return popup;
 }

@@ -8,12 +8,14 @@ const char* const kNumerals[] = {"", " II", " III", " IV", " V"};
 
 // values holds one entry per level and one for the completed talent; gains the combat levels
 // each upgrade adds.
-TalentCellData MakeTalent(const std::string& title, const std::string& description,
-                          const std::string& valueName, const std::vector<std::int32_t>& values,
+TalentCellData MakeTalent(TalentEffect effect, const std::string& title,
+                          const std::string& description, const std::string& valueName,
+                          const std::string& valueFormat, const std::vector<std::int32_t>& values,
                           const std::vector<std::int32_t>& gains,
                           std::optional<std::int32_t> unlockCombatLevel) {
     TalentCellData talent;
     talent.unlockCombatLevel = unlockCombatLevel;
+    talent.effect = effect;
     for (std::size_t level = 0; level < gains.size(); ++level) {
         Talent record;
         record.Name = title + kNumerals[level];
@@ -21,6 +23,7 @@ TalentCellData MakeTalent(const std::string& title, const std::string& descripti
         record.talentName = valueName;
         record.talentValue = values[level];
         record.NextTalentValue = values[level + 1];
+        record.valueFormat = valueFormat;
         record.CombatLevelName = "Combat gain";
         record.CombatLevelValue = level == 0 ? 0 : gains[level - 1];
         record.NextCombatLevelValue = gains[level];
@@ -35,19 +38,20 @@ constexpr std::int32_t UnlockedLater = 20;
 } // namespace
 
 std::vector<TalentCellData> TalentCells() {
+    using E = TalentEffect;
     return {
-        MakeTalent("Marksman", "Head hits deal more damage.", "Headshot bonus %",
-                   {0, 10, 20, 30, 45, 60}, {2, 3, 3, 4, 5}, OpenFromStart),
-        MakeTalent("Toughness", "More health to take hits with.", "Max health",
-                   {100, 110, 120, 135, 150}, {2, 3, 4, 5}, OpenFromStart),
-        MakeTalent("Quick Hands", "Magazines go in faster.", "Reload speed %", {0, 8, 16, 25},
-                   {2, 3, 4}, OpenFromStart),
-        MakeTalent("Steady Aim", "Less kick on every shot.", "Recoil control %",
-                   {0, 10, 20, 30, 40}, {2, 3, 3, 4}, OpenFromStart),
-        MakeTalent("Field Medic", "Health kits heal more.", "Health kit power", {50, 60, 70, 85},
-                   {2, 3, 4}, OpenFromStart),
-        MakeTalent("Sprinter", "Faster on your feet.", "Move speed %", {0, 5, 10, 15, 20, 25},
-                   {3, 4, 4, 5, 6}, UnlockedLater),
+        MakeTalent(E::HeadshotBonus, "Marksman", "Head hits deal more damage.", "Headshot damage",
+                   "+{}%", {0, 10, 20, 30, 45, 60}, {2, 3, 3, 4, 5}, OpenFromStart),
+        MakeTalent(E::MaxHealth, "Toughness", "More health to take hits with.", "Max health",
+                   "{} HP", {100, 110, 120, 135, 150}, {2, 3, 4, 5}, OpenFromStart),
+        MakeTalent(E::ReloadSpeed, "Quick Hands", "Magazines go in faster.", "Reload speed", "+{}%",
+                   {0, 8, 16, 25}, {2, 3, 4}, OpenFromStart),
+        MakeTalent(E::RecoilControl, "Steady Aim", "Less kick and scatter on every shot.",
+                   "Recoil and scatter", "-{}%", {0, 10, 20, 30, 40}, {2, 3, 3, 4}, OpenFromStart),
+        MakeTalent(E::HealthKit, "Field Medic", "Health kits heal more.", "A health kit heals",
+                   "{} HP", {50, 60, 70, 85}, {2, 3, 4}, OpenFromStart),
+        MakeTalent(E::MoveSpeed, "Sprinter", "Faster on your feet.", "Move speed", "+{}%",
+                   {0, 5, 10, 15, 20, 25}, {3, 4, 4, 5, 6}, UnlockedLater),
     };
 }
 

@@ -5,10 +5,22 @@
 #include <optional>
 #include <vector>
 
-// One talent of the talents screen: its level records and when it opens by itself.
+// What a talent's value changes in play.
+enum class TalentEffect {
+    HeadshotBonus,
+    MaxHealth,
+    ReloadSpeed,
+    RecoilControl,
+    HealthKit,
+    MoveSpeed
+};
+
+// One talent of the talents screen: its level records, when it opens by itself and what its
+// value does in a level.
 struct TalentCellData {
     std::vector<Talent> levels;
     std::optional<std::int32_t> unlockCombatLevel;
+    TalentEffect effect = TalentEffect::MaxHealth;
 };
 
 // The talents in grid order.

@@ -97,8 +97,9 @@ void BuildUpgradePanel(TalentsWidget* talents, Transform* root) {
         TextButton("UpgradeButton", t, Place::At({0.5f, 0}, {0, 48}, {300, 84}), "UPGRADE",
                    S::Accent, S::HeadingSize);
     CaptionOf(talents->UpgradeButton)->color = S::TextDark;
-    Label("UpgradeHint", t, Place::BottomBand(26, 12), "A random talent gains a level",
-          S::SmallSize, TextAnchor::MiddleCenter, S::TextDim);
+    talents->upgradeHintText =
+        Label("UpgradeHint", t, Place::BottomBand(26, 12), TalentsWidget::DrawHint, S::SmallSize,
+              TextAnchor::MiddleCenter, S::TextDim);
 }
 
 // A box that opens to the right of the point it is moved to.

@@ -3,6 +3,7 @@
 #include "game/state/Prefs.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -145,4 +146,11 @@ WeaponSlots KitWeaponSlots() {
 
 void InstallWeaponTable() {
     ShooterHooks::weaponSlots = KitWeaponSlots;
+}
+
+void StartWithEquippedWeapon() {
+    const std::string equipped = Prefs::CurrentWeapon.Get();
+    for (const WeaponRow& row : Rows)
+        if (equipped == row.id && Prefs::IsLocked.Get(row.id) == Prefs::Owned)
+            Prefs::GameGunIndex.Set(row.slot);
 }

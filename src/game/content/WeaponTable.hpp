@@ -28,3 +28,8 @@ WeaponSlots KitWeaponSlots();
 
 // Hands the table to the kit; done when a scene with a player is built.
 void InstallWeaponTable();
+
+// The kit starts a level with the slot stored as "GameGunIndex"; older saves could leave it
+// on another weapon than the equipped one ("CurrentWeapon"). Points it at the equipped weapon
+// when the player owns it.
+void StartWithEquippedWeapon();

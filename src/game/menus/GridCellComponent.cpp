@@ -78,5 +78,5 @@ void GridCellComponent::TalentClickHandler() {
     TalentDetialBox::Instance->Init(position, record.Name, record.description, currentLevel,
                                     record.talentName, record.talentValue, record.NextTalentValue,
                                     record.CombatLevelName, record.CombatLevelValue,
-                                    record.NextCombatLevelValue);
+                                    record.NextCombatLevelValue, record.valueFormat);
 }

@@ -1,6 +1,7 @@
 #include "game/menus/PlayerSettingsPanel.hpp"
 
 #include "engine/platform/Audio.hpp"
+#include "game/mission/SmoothMouseLook.hpp"
 #include "game/state/Prefs.hpp"
 
 #include <cmath>
@@ -51,6 +52,18 @@ std::string PlayerSettingsPanel::SensitivityLabel(float value) {
     return std::string("X") + digits;
 }
 
+std::string PlayerSettingsPanel::DegreesPerCountLabel(float value) {
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.2f deg per count",
+                  SmoothMouseLook::DegreesPerCount(value));
+    return digits;
+}
+
+void PlayerSettingsPanel::ShowSensitivity(float value) {
+    if (SensitivitySliderText) SensitivitySliderText->text = SensitivityLabel(value);
+    if (SensitivityDegreesText) SensitivityDegreesText->text = DegreesPerCountLabel(value);
+}
+
 void PlayerSettingsPanel::OnEnable() {
     if (!IsInstance()) return;
     Wire(MusicButton.get(), &PlayerSettingsPanel::MusicButtonClicked);
@@ -87,7 +100,7 @@ void PlayerSettingsPanel::InitValues() {
     // Moving the slider stored the value already; when it did not move, the stored value may
     // still be one it cannot show.
     if (!(Prefs::Sensitivity.Get() == shown)) SensitivtyChangeEventHandler(shown);
-    if (SensitivitySliderText) SensitivitySliderText->text = SensitivityLabel(shown);
+    ShowSensitivity(shown);
 }
 
 void PlayerSettingsPanel::MusicButtonClicked() {
@@ -104,6 +117,6 @@ void PlayerSettingsPanel::TargetAssistButtonClicked() {
 
 void PlayerSettingsPanel::SensitivtyChangeEventHandler(float value) {
     Prefs::Sensitivity.Set(value);
-    if (SensitivitySliderText) SensitivitySliderText->text = SensitivityLabel(value);
+    ShowSensitivity(value);
     RaiseSensitivityChanged();
 }

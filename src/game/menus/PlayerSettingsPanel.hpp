@@ -9,7 +9,8 @@
 #include <string_view>
 
 // The player's settings as the settings screen and the pause popup both show them: music,
-// sound and target assist toggles and the look sensitivity slider. Each screen has its own
+// sound and target assist toggles and the look sensitivity slider (the further options are
+// rows of their own, see OptionRow). Each screen has its own
 // copy of the controls and its own sensitivity notification; what the two extra buttons do
 // is up to the screen.
 class PlayerSettingsPanel : public ScreenWidget {
@@ -24,6 +25,8 @@ class PlayerSettingsPanel : public ScreenWidget {
     Ref<Button> PrivacyButton;
     Ref<Slider> SensitivitySlider;
     Ref<Text> SensitivitySliderText;
+    // How far a mouse count turns the view at that sensitivity.
+    Ref<Text> SensitivityDegreesText;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,8 +46,11 @@ class PlayerSettingsPanel : public ScreenWidget {
     static std::string ToggleLabel(std::string_view caption, bool on);
     // "X" and the value with two decimals.
     static std::string SensitivityLabel(float value);
+    // "0.30 deg per count".
+    static std::string DegreesPerCountLabel(float value);
 
   protected:
+    void ShowSensitivity(float value);
     // Only the registered instance wires its controls; a copy on its way out leaves them.
     virtual bool IsInstance() const = 0;
     virtual void RaiseSensitivityChanged() = 0;

@@ -1,5 +1,7 @@
 #include "game/menus/TalentDetialBox.hpp"
 
+#include "game/menus/Talent.hpp"
+
 namespace {
 void Put(Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -25,16 +27,19 @@ void TalentDetialBox::Init(Vector3 position, const std::string& talentTitle,
                            const std::string& curentLevelTalentTitle,
                            std::int32_t currentLevelTalentValue, std::int32_t nextLevelTalentValue,
                            const std::string& currentLevelCombatTitle,
-                           std::int32_t currentCombatLevelValue,
-                           std::int32_t nextLevelCombatValue) {
+                           std::int32_t currentCombatLevelValue, std::int32_t nextLevelCombatValue,
+                           const std::string& valueFormat) {
+    // The talent's values in the unit the player feels them in.
+    Talent unit;
+    unit.valueFormat = valueFormat;
     MoveTo(rectTransform, position);
     Put(TalentTitleText, talentTitle);
     Put(TalentDescriptionText, description);
     Put(CurrentLevelText, LevelCaption(currentLevel + 1));
     Put(NextLevelText, LevelCaption(currentLevel + 2));
     Put(CurrentLevelTalentTitleText, curentLevelTalentTitle);
-    Put(CurrentLevelTalentValueText, currentLevelTalentValue);
-    Put(NextLevelTalentValueText, nextLevelTalentValue);
+    Put(CurrentLevelTalentValueText, unit.ValueText(currentLevelTalentValue));
+    Put(NextLevelTalentValueText, unit.ValueText(nextLevelTalentValue));
     Put(CurrentLevelCombatTitleText, currentLevelCombatTitle);
     Put(CurrentLevelCombatValueText, currentCombatLevelValue);
     Put(NextLevelCombatValueText, nextLevelCombatValue);

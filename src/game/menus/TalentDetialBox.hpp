@@ -33,7 +33,7 @@ class TalentDetialBox : public Behaviour {
               std::int32_t currentLevel, const std::string& curentLevelTalentTitle,
               std::int32_t currentLevelTalentValue, std::int32_t nextLevelTalentValue,
               const std::string& currentLevelCombatTitle, std::int32_t currentCombatLevelValue,
-              std::int32_t nextLevelCombatValue);
+              std::int32_t nextLevelCombatValue, const std::string& valueFormat = "");
     void LockedPopup(Vector3 position);
 
     // "Level {0}" filled with a level counted from 1.

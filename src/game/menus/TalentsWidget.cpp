@@ -54,6 +54,23 @@ void TalentsWidget::Refresh() {
     // What a tap will take; a used-up price list keeps its last price on show.
     if (upgradeCostText && !UpgradeCosts.empty())
         upgradeCostText->text = std::to_string(UpgradeCost());
+    ShowUpgradeState();
+}
+
+void TalentsWidget::ShowUpgradeState() {
+    RefreshCells();
+    const bool anyLeft = !Upgradable().empty();
+    if (UpgradeButton) UpgradeButton->interactable = anyLeft && !drawing;
+    if (upgradeHintText)
+        upgradeHintText->text = drawing ? DrawingHint : anyLeft ? DrawHint : AllMaxedHint;
+}
+
+std::vector<Ref<GridCellComponent>> TalentsWidget::Upgradable() const {
+    // The cells' own levels, as they were last read from the store.
+    std::vector<Ref<GridCellComponent>> open;
+    for (const Ref<GridCellComponent>& cell : talentsList)
+        if (cell && cell->CanIncrease()) open.push_back(cell);
+    return open;
 }
 
 std::int32_t TalentsWidget::UpgradeCost() const {
@@ -64,6 +81,12 @@ std::int32_t TalentsWidget::UpgradeCost() const {
 }
 
 void TalentsWidget::UpgradeButtonClickHandler() {
+    // A second tap while the marker hops pays for nothing; so does a tap with nothing to gain.
+    RefreshCells();
+    if (drawing || Upgradable().empty()) {
+        ShowUpgradeState();
+        return;
+    }
     const std::int32_t cost = UpgradeCost();
     const std::int32_t balance = Prefs::Coins.Get();
     if (balance < cost) {
@@ -73,6 +96,8 @@ void TalentsWidget::UpgradeButtonClickHandler() {
     Prefs::Coins.Set(balance - cost);
     if (TopBarWidget::Instance) TopBarWidget::Instance->Refresh();
     Time::timeScale = 1;
+    drawing = true;
+    ShowUpgradeState();
     StartCoroutine(RandomSelection());
 }
 
@@ -92,12 +117,16 @@ void TalentsWidget::RefreshCells() {
 }
 
 Routine TalentsWidget::RandomSelection() {
-    if (talentsList.empty()) co_return;
+    const std::vector<Ref<GridCellComponent>> open = Upgradable();
+    if (open.empty()) {
+        drawing = false;
+        ShowUpgradeState();
+        co_return;
+    }
     MarkerOn(true);
     Ref<GridCellComponent> landed;
     for (int hop = 0; hop < Hops; ++hop) {
-        landed = talentsList[static_cast<std::size_t>(
-            Random::Range(0, static_cast<int>(talentsList.size())))];
+        landed = open[static_cast<std::size_t>(Random::Range(0, static_cast<int>(open.size())))];
         if (landed) MarkerTo(*landed);
         co_await wait;
     }
@@ -108,12 +137,11 @@ Routine TalentsWidget::RandomSelection() {
         co_await wait;
     }
     MarkerOn(false);
-    if (!landed) co_return;
-    // Read afresh: another draw may have moved this talent on meanwhile.
-    landed->Refresh();
-    if (!landed->IncreaseLevel()) co_return; // locked or complete: nothing changes
-    Prefs::UpgradedTime.Add(1);
+    drawing = false;
+    if (landed) {
+        landed->Refresh();
+        if (landed->IncreaseLevel()) Prefs::UpgradedTime.Add(1);
+    }
     // A higher combat level may open locked talents.
-    RefreshCells();
     Refresh();
 }

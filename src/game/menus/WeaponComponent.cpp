@@ -31,9 +31,9 @@ void WeaponComponent::WeaponButtonClicked() {
         weaponSwitcher->SelectWeapon(weapon.Gameindex);
     else
         Debug::LogError("WeaponComponent '" + gameObject->name + "' has no weapon switcher");
-    // The level's pick becomes the shop's equipped weapon; the next level still starts with
-    // the slot the shop stored.
+    // The level's pick is the equipped weapon: the shop shows it, the next level starts with it.
     Prefs::CurrentWeapon.Set(weapon.Id);
+    Prefs::GameGunIndex.Set(weapon.Gameindex);
     OnGunSelectionChanged.Invoke(weapon);
 }
 

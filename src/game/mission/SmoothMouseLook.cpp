@@ -30,6 +30,10 @@ float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
     return Mathf::Clamp(std::fmod(angle, 360.0f), min, max);
 }
 
+float SmoothMouseLook::DegreesPerCount(float storedSensitivity) {
+    return InputControl::DefaultMouseLookScale * storedSensitivity * SensitivityFactor;
+}
+
 float SmoothMouseLook::StoredSensitivity() {
     const float stored = Prefs::Sensitivity.Get();
     if (std::isfinite(stored)) return stored;
@@ -115,7 +119,7 @@ void SmoothMouseLook::Update() {
 }
 
 void SmoothMouseLook::Ease(Quaternion target) {
-    if (Time::time <= playerMovedTime + SnapSeconds) {
+    if (rawLook || Time::time <= playerMovedTime + SnapSeconds) {
         myTransform->SetRotation(target);
         return;
     }

@@ -19,12 +19,16 @@ class SmoothMouseLook : public Behaviour, public LookCameraFields {
     Quaternion originalRotation;
     Ref<Transform> myTransform;
     bool invertVerticalLook = false;
+    // The view follows the input at once instead of easing behind it.
+    bool rawLook = false;
 
     // sensitivity <- the stored sensitivity x 4; the sights logic carries it into
     // sensitivityAmt on its next frame.
     void UpdateSensitivity();
     // The remainder of angle / 360 (sign of angle), clamped to [min, max].
     static float ClampAngle(float angle, float min, float max);
+    // How far one mouse count turns the view at a stored sensitivity, not aiming.
+    static float DegreesPerCount(float storedSensitivity);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -72,7 +72,7 @@ void TargetHandler::OnNPCKilled(bool good, bool headshot) {
         ++targetAchived;
     if (headshot) {
         ++headshots;
-        Debug::Log("headshots:" + std::to_string(headshots));
+        Debug::LogDebug("headshots:" + std::to_string(headshots));
     }
     // Only a mission still running can be won: after a death or a lost countdown the
     // outcome the player was shown stands.

@@ -4,7 +4,9 @@
 #include "engine/platform/PlayerPrefs.hpp"
 #include "game/state/Utilities.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -51,10 +53,12 @@ template <class T> struct PrefKey {
     T Get() const { return PrefTraits<T>::Read(std::string(name), defaultValue); }
     void Set(Value value) const { PrefTraits<T>::Write(std::string(name), value); }
     bool Exists() const { return PlayerPrefs::HasKey(std::string(name)); }
-    // Read, add, write back in one step; 32-bit arithmetic that wraps as it always did.
+    // Read, add, write back in one step. The stored type stays 32-bit, so a sum past its ends
+    // stops there: a balance never turns negative after a reward, nor a count after a kill.
     T Add(T amount) const requires std::is_same_v<T, std::int32_t> {
-        T sum =
-            static_cast<T>(static_cast<std::uint32_t>(Get()) + static_cast<std::uint32_t>(amount));
+        const std::int64_t wide = std::int64_t{Get()} + amount;
+        const T sum = static_cast<T>(std::clamp<std::int64_t>(
+            wide, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         Set(sum);
         return sum;
     }

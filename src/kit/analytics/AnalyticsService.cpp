@@ -1,14 +1,16 @@
 #include "kit/analytics/AnalyticsService.hpp"
 
 #include "engine/platform/Debug.hpp"
+#include "engine/platform/RotatingFile.hpp"
 #include "kit/timing/UtcTime.hpp"
 
-#include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 namespace {
 struct ServiceState {
     std::filesystem::path folder;
+    std::unique_ptr<RotatingFile> file; // open while there is a folder
     std::vector<AnalyticsEvent> record;
     bool writeFailureLogged = false;
 };
@@ -27,11 +29,7 @@ std::string ToJsonLine(const AnalyticsEvent& e) {
 
 void Append(const AnalyticsEvent& e) {
     auto& s = State();
-    if (s.folder.empty()) return;
-    std::ofstream out(AnalyticsService::LogFilePath(), std::ios::app);
-    out << ToJsonLine(e) << '\n';
-    out.flush();
-    if (out) return;
+    if (!s.file || s.file->Append(ToJsonLine(e) + '\n') == 0) return;
     if (!s.writeFailureLogged)
         Debug::LogError("Analytics: cannot write " + AnalyticsService::LogFilePath().string() +
                         "; events are kept in memory only");
@@ -49,8 +47,10 @@ void AnalyticsService::NewDesignEvent(const std::string& eventName) {
 }
 
 void AnalyticsService::SetDataFolder(const std::filesystem::path& folder) {
-    State().folder = folder;
-    State().writeFailureLogged = false;
+    auto& s = State();
+    s.folder = folder;
+    s.file = folder.empty() ? nullptr : std::make_unique<RotatingFile>(LogFilePath(), MaxFileBytes);
+    s.writeFailureLogged = false;
 }
 
 std::filesystem::path AnalyticsService::LogFilePath() {

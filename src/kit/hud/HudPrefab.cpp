@@ -2,25 +2,12 @@
 
 #include "engine/core/World.hpp"
 #include "engine/ui/UiBuilder.hpp"
+#include "kit/hud/Crosshair.hpp"
 #include "kit/hud/DamageHud.hpp"
 #include "kit/hud/PlayerHud.hpp"
 
 namespace {
 const Color Ink = Color(1, 1, 1, 0.9f);
-
-GameObject* Crosshair(Transform* parent) {
-    GameObject* cross =
-        UiBuilder::Element("Crosshair", parent, Place::At({0.5f, 0.5f}, {0, 0}, {40, 40}));
-    struct Bar {
-        Vector2 position, size;
-    };
-    for (Bar bar : {Bar{{0, 12}, {2, 12}}, Bar{{0, -12}, {2, 12}}, Bar{{12, 0}, {12, 2}},
-                    Bar{{-12, 0}, {12, 2}}})
-        UiBuilder::Panel("Bar", cross->transform, Place::At({0.5f, 0.5f}, bar.position, bar.size),
-                         Ink)
-            ->raycastTarget = false;
-    return cross;
-}
 
 void AddDamageHud(GameObject* canvas, const PlayerParts& player) {
     auto* hud = canvas->AddComponent<DamageHud>();
@@ -46,7 +33,7 @@ void AddPlayerHud(GameObject* canvas, const PlayerParts& player) {
     hud->player = player.fpsPlayer;
     hud->weapons = player.weapons;
     hud->sights = player.player->GetComponent<Ironsights>();
-    hud->crosshair = Crosshair(canvas->transform);
+    hud->crosshair = MakeCrosshair(canvas->transform)->gameObject;
     Image* marker = UiBuilder::Panel("HitMarker", canvas->transform,
                                      Place::At({0.5f, 0.5f}, {0, 0}, {30, 30}), Color::white());
     marker->spritePath = "UI/HitMarker";

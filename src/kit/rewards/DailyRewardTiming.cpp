@@ -30,10 +30,16 @@ DailyRewardStatus DailyRewardTiming::Status() {
         status.canClaim = true;
         return status;
     }
-    // A clock set back before the last claim only lengthens the wait: the next claim is due
-    // 24 hours after the stored claim, never earlier.
-    const std::int64_t due = *last + ClaimInterval;
-    status.secondsUntilNext = std::max<std::int64_t>(0, due - Now());
+    // A claim stamped in the future (the clock was set forward, or is now set back) is taken
+    // as made now, and stored so: the wait is one interval from here, never centuries, and a
+    // clock set back gives no claim before a whole interval has passed.
+    const std::int64_t now = Now();
+    std::int64_t claimed = *last;
+    if (claimed > now) {
+        claimed = now;
+        PlayerPrefs::SetString(KitKeys::LastRewardTime, UtcTime::Format(now));
+    }
+    status.secondsUntilNext = std::max<std::int64_t>(0, claimed + ClaimInterval - now);
     status.canClaim = status.secondsUntilNext == 0;
     return status;
 }

@@ -3,21 +3,22 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "kit/shooter/EnemyAI.hpp"
+#include "kit/shooter/EnemyAnimator.hpp"
+#include "kit/shooter/EnemyFigure.hpp"
+#include "kit/shooter/FallingBody.hpp"
 #include "kit/shooter/HitBox.hpp"
 #include "kit/shooter/Prefabs.hpp"
 
 namespace {
-GameObject* Box(const std::string& name, Transform* parent, Vector3 position, Vector3 size,
-                Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform->localPosition = position;
-    auto* renderer = go->AddComponent<BoxRenderer>();
-    renderer->size = size;
-    renderer->color = color;
-    return go;
-}
+// The sizes the rules count hits by: a body box and a head box on top of it.
+constexpr Vector3 BodyBox{0.6f, 1.4f, 0.36f};
+constexpr Vector3 HeadBox{0.34f, 0.36f, 0.34f};
 
-BoxCollider* HitVolume(GameObject* go, Vector3 size, CharacterDamage* damage, bool head) {
+// An invisible hit box: the figure is what is seen.
+BoxCollider* HitVolume(const char* name, Transform* root, Vector3 center, Vector3 size,
+                       CharacterDamage* damage, bool head) {
+    GameObject* go = GameObject::Create(name, root);
+    go->transform->localPosition = center;
     auto* collider = go->AddComponent<BoxCollider>();
     collider->size = size;
     auto* box = go->AddComponent<HitBox>();
@@ -37,30 +38,33 @@ GameObject* MakeEnemyTemplate(const EnemyStyle& style, Transform* parent) {
     rigidbody->isKinematic = true;
     rigidbody->useGravity = false;
 
-    GameObject* body =
-        Box("Body", root->transform, {0, 0.7f, 0}, {0.6f, 1.4f, 0.36f}, style.bodyColor);
-    Box("Belt", body->transform, {0, -0.3f, 0}, {0.62f, 0.1f, 0.38f}, style.gearColor);
-    GameObject* head =
-        Box("Head", root->transform, {0, 1.6f, 0}, {0.34f, 0.36f, 0.34f}, style.headColor);
-    Box("Visor", head->transform, {0, 0.04f, 0.16f}, {0.26f, 0.08f, 0.04f}, style.gearColor);
-    GameObject* gun =
-        Box("Gun", root->transform, {0.22f, 1.15f, 0.35f}, {0.08f, 0.1f, 0.55f}, style.gearColor);
-    GameObject* flash = GameObject::Create("MuzzleFlash", gun->transform);
-    flash->transform->localPosition = {0, 0.02f, 0.34f};
-    auto* flashRenderer = flash->AddComponent<BillboardRenderer>();
-    flashRenderer->size = {0.35f, 0.35f};
-    flashRenderer->color = Color::Hex(0xffd27a);
-    flashRenderer->spritePath = "Effects/MuzzleFlash";
-    flashRenderer->additive = true;
-    flashRenderer->SetEnabled(false);
-
     auto* ai = root->AddComponent<EnemyAI>();
     ai->difficulty = style.difficulty;
     ai->damage = damage;
-    ai->body = HitVolume(body, {0.6f, 1.4f, 0.36f}, damage, false);
-    HitVolume(head, {0.34f, 0.36f, 0.34f}, damage, true);
+    ai->body = HitVolume("Body", root->transform, {0, 0.7f, 0}, BodyBox, damage, false);
+    BoxCollider* head = HitVolume("Head", root->transform, {0, 1.6f, 0}, HeadBox, damage, true);
     ai->eyes = head->transform;
-    ai->muzzleFlash = flashRenderer;
+
+    const EnemyFigure figure = EnemyFigures::Build(style, root->transform);
+    ai->muzzleFlash = figure.muzzleFlash;
+    auto* animator = root->AddComponent<EnemyAnimator>();
+    animator->ai = ai;
+    animator->damage = damage;
+    animator->joints = figure.joints;
+    animator->muzzleLight = figure.muzzleLight;
+    root->AddComponent<BlobShadow>();
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* MakeFallingBody(const EnemyStyle& style, Transform* parent) {
+    DeferMoments scope;
+    GameObject* root = GameObject::Create("FallingBody", parent);
+    const EnemyFigure figure = EnemyFigures::Build(style, root->transform);
+    auto* fall = root->AddComponent<FallingBody>();
+    fall->joints = figure.joints;
+    fall->figure = figure.root->transform;
+    fall->shadow = root->AddComponent<BlobShadow>();
     root->SetActive(false);
     return root;
 }

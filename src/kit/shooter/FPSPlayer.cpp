@@ -46,6 +46,11 @@ void FPSPlayer::OnDisable() {
 }
 
 void FPSPlayer::Start() {
+    if (ShooterHooks::talents) {
+        const PlayerTalents talents = ShooterHooks::talents();
+        maximumHitPoints = hitPoints = std::max(1.0f, talents.maxHealth);
+        healthKitAmount = std::max(0.0f, talents.healthKitHeal);
+    }
     healthKits = PlayerPrefs::GetInt(KitKeys::HealthKit, 3);
     if (ShooterHooks::hideTopBar) ShooterHooks::hideTopBar();
     TellHealth();

@@ -39,7 +39,7 @@ std::optional<RaycastHit> AssistTarget(Vector3 origin, Vector3 direction, float 
 } // namespace
 
 ShotResult HitscanShot::Fire(Vector3 origin, Vector3 direction, float range, float damage,
-                             const Transform* shooter, float assistDegrees) {
+                             const Transform* shooter, float assistDegrees, float headshotScale) {
     QueryFilter filter;
     filter.ignore = shooter;
     ShotResult result;
@@ -62,6 +62,6 @@ ShotResult HitscanShot::Fire(Vector3 origin, Vector3 direction, float range, flo
     result.character = box->character;
     result.headshot = box->head;
     if (WeaponEffects::Instance) WeaponEffects::Instance->ImpactFlesh(hit->point);
-    box->character->ApplyDamage(damage, box->head, origin);
+    box->character->ApplyDamage(box->head ? damage * headshotScale : damage, box->head, origin);
     return result;
 }

@@ -14,9 +14,9 @@ struct ShotResult {
 
 // One bullet: a ray from the shooter that damages the NPC whose hit box it meets first.
 // With assist on, a ray that misses every NPC but passes within assistDegrees of an unhidden
-// NPC's body hits that body instead.
+// NPC's body hits that body instead. A head hit's damage is scaled by headshotScale first.
 class HitscanShot {
   public:
     static ShotResult Fire(Vector3 origin, Vector3 direction, float range, float damage,
-                           const Transform* shooter, float assistDegrees);
+                           const Transform* shooter, float assistDegrees, float headshotScale = 1);
 };

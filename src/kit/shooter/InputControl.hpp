@@ -7,7 +7,8 @@
 // before the look camera's sensitivity applies.
 class InputControl : public Behaviour {
   public:
-    float mouseLookScale = 0.1f;
+    static constexpr float DefaultMouseLookScale = 0.1f;
+    float mouseLookScale = DefaultMouseLookScale;
     float touchLookScale = 0.15f;
 
     float lookX = 0, lookY = 0;

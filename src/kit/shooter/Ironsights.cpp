@@ -21,7 +21,10 @@ void Ironsights::Update() {
         fields->sensitivityAmt = fields->sensitivity * zoom;
 
     const float blend = std::min(1.0f, zoomSpeed * Time::deltaTime);
-    if (camera) camera->fieldOfView += (normalFieldOfView * zoom - camera->fieldOfView) * blend;
+    zoomNow += (zoom - zoomNow) * blend;
+    if (camera)
+        camera->fieldOfView =
+            Camera::VerticalFieldOfView(horizontalFieldOfView, camera->aspect()) * zoomNow;
     if (weaponRoot)
         weaponRoot->localPosition =
             Vector3::Lerp(weaponRoot->localPosition, aiming ? sightsPosition : hipPosition, blend);

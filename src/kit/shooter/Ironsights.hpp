@@ -5,7 +5,8 @@
 
 // Aiming through the sights: narrows the view and the look speed by the weapon's zoom
 // factor and brings the weapon to the middle of the view. Sets the look camera's
-// sensitivity in effect every frame.
+// sensitivity in effect and the camera's field of view every frame, so a new field of view
+// shows at once, whatever the window's shape and even while paused.
 class Ironsights : public Behaviour {
   public:
     Ref<InputControl> input;
@@ -13,7 +14,8 @@ class Ironsights : public Behaviour {
     Ref<Camera> camera;
     // The holder of the weapon models, a child of the camera.
     Ref<Transform> weaponRoot;
-    float normalFieldOfView = 65.0f;
+    // Across the view, in degrees, when not aiming.
+    float horizontalFieldOfView = 97.0f;
     float zoomSpeed = 12.0f;
     Vector3 hipPosition{0.22f, -0.2f, 0.45f};
     // Low enough that the weapon's top runs just under the middle of the narrowed view.
@@ -26,5 +28,7 @@ class Ironsights : public Behaviour {
 
   private:
     bool aiming = false;
+    // Eases from 1 to the weapon's zoom factor and back.
+    float zoomNow = 1.0f;
     Ref<Component> look;
 };

@@ -30,7 +30,7 @@ void NPCSpawner::Update() {
 void NPCSpawner::Spawn() {
     Transform* where = spawnTransform ? spawnTransform() : nullptr;
     if (!where) where = transform;
-    Debug::Log(where->gameObject->name);
+    Debug::LogDebug(where->gameObject->name);
     GameObject* npc = Instantiate(npcTemplate.get(), where->position(), where->rotation());
     npc->SetActive(true);
     spawned.emplace_back(npc->GetComponentInChildren<CharacterDamage>());

@@ -3,11 +3,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Physics.hpp"
+#include "kit/shooter/ShooterHooks.hpp"
 
 void PlayerMotor::Start() {
     if (!input) input = GetComponent<InputControl>();
     if (!player) player = GetComponent<FPSPlayer>();
     if (!body) body = GetComponent<Collider>();
+    if (ShooterHooks::talents) walkSpeed *= ShooterHooks::talents().MoveSpeedScale();
 }
 
 void PlayerMotor::Update() {

@@ -85,6 +85,7 @@ void PlayerWeapons::Start() {
         Debug::LogError("PlayerWeapons: the game gave no weapon slots");
         return;
     }
+    if (ShooterHooks::talents) ApplyTalents(ShooterHooks::talents());
     int slot = PlayerPrefs::GetInt(KitKeys::GameGunIndex, defaultSlot);
     if (slot < 0 || slot >= static_cast<int>(weapons.size())) {
         Debug::LogError("PlayerWeapons: stored slot " + std::to_string(slot) + " unknown; using " +
@@ -92,6 +93,15 @@ void PlayerWeapons::Start() {
         slot = defaultSlot;
     }
     SelectWeapon(slot);
+}
+
+void PlayerWeapons::ApplyTalents(const PlayerTalents& talents) {
+    for (WeaponData& weapon : weapons) {
+        weapon.reloadTime *= talents.ReloadTimeScale();
+        weapon.recoil *= talents.RecoilScale();
+        weapon.spread *= talents.RecoilScale();
+    }
+    headshotScale = talents.HeadshotScale();
 }
 
 void PlayerWeapons::Update() {
@@ -133,8 +143,9 @@ void PlayerWeapons::Fire() {
         const Vector3 muzzle = muzzleFlash ? muzzleFlash->transform->position() : aim->position();
         for (int pellet = 0; pellet < std::max(1, weapon.pellets); ++pellet) {
             const Vector3 direction = Scatter(*aim, spread);
-            const ShotResult shot = HitscanShot::Fire(aim->position(), direction, weapon.range,
-                                                      weapon.damage, transform, assist);
+            const ShotResult shot =
+                HitscanShot::Fire(aim->position(), direction, weapon.range, weapon.damage,
+                                  transform, assist, headshotScale);
             Tracers::Show(muzzle, shot.hitSomething ? shot.point
                                                     : aim->position() + direction * weapon.range);
             if (shot.character) {

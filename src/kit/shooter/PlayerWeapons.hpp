@@ -3,6 +3,7 @@
 #include "engine/platform/Renderers.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/InputControl.hpp"
+#include "kit/shooter/PlayerTalents.hpp"
 #include "kit/shooter/WeaponData.hpp"
 
 #include <vector>
@@ -10,7 +11,8 @@
 // The weapon switcher and the weapon in hand: fire cadence, clip, reload, recoil and the
 // hitscan shots. The slots come from the game (ShooterHooks::weaponSlots). The level starts
 // with the slot stored in "GameGunIndex" (else the default slot), and target assist follows
-// "TargetAssit".
+// "TargetAssit". The player's talents (ShooterHooks::talents) speed up reloads, calm recoil and
+// scatter and add to head hits from the level's start.
 class PlayerWeapons : public Behaviour {
   public:
     PlayerWeapons();
@@ -48,11 +50,14 @@ class PlayerWeapons : public Behaviour {
     float SinceLastHit() const;
     bool LastHitWasHeadshot() const { return lastHitHeadshot; }
     void SetAiming(bool value) { aiming = value; }
+    // Damage of a head hit over that of a plain head hit: the player's headshot talent.
+    float HeadshotScale() const { return headshotScale; }
 
     void Start() override;
     void Update() override;
 
   private:
+    void ApplyTalents(const PlayerTalents& talents);
     void PickByKey(int key);
     void Fire();
     void Kick();
@@ -67,5 +72,6 @@ class PlayerWeapons : public Behaviour {
     float lastShotTime = -100;
     float lastHitTime = -100;
     bool lastHitHeadshot = false;
+    float headshotScale = 1;
     Ref<Component> look;
 };

@@ -19,8 +19,13 @@ struct EnemyStyle {
 };
 
 // An inactive NPC template: "Body" and "Head" boxes (separate hit boxes, so a head hit is a
-// headshot), a gun, a muzzle flash, CharacterDamage and EnemyAI on the root.
+// headshot), the articulated "Figure" that is seen, with its rifle and muzzle flash, and
+// CharacterDamage, EnemyAI, EnemyAnimator and a BlobShadow on the root.
 GameObject* MakeEnemyTemplate(const EnemyStyle& style, Transform* parent = nullptr);
+
+// An inactive body template of the same figure, with a FallingBody and a BlobShadow: put in
+// an NPC's place when it dies.
+GameObject* MakeFallingBody(const EnemyStyle& style, Transform* parent = nullptr);
 
 struct PlayerParts {
     GameObject* player =

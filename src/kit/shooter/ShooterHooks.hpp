@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
+#include "kit/shooter/PlayerTalents.hpp"
 #include "kit/shooter/WeaponData.hpp"
 
 #include <functional>
@@ -21,6 +22,8 @@ struct ShooterHooks {
     static inline std::function<void(int key)> weaponKey;
     // The weapons the player carries: the game's weapon table. While empty, the player has none.
     static inline std::function<WeaponSlots()> weaponSlots;
+    // The player's talents, read when a level starts. While empty, the player has none.
+    static inline std::function<PlayerTalents()> talents;
     // The player took damage from an attacker at a world position (for the damage hub).
     static inline std::function<void(float damage, Vector3 attackerPosition)> playerDamaged;
 };

@@ -61,6 +61,30 @@ TEST(Mixer, MusicLoopsAndStopsAtOnceWhenSwitchedOff) {
     EXPECT_EQ(Loudest(Mix(mixer, 4000)), 0.0f);
 }
 
+// How loud the start of a hit is at these volumes, with the music on.
+float HitAt(float master, float music, float effects) {
+    Mixer mixer(Bank());
+    mixer.SetEnabled(music > 0, true);
+    mixer.SetVolumes(master, music, effects);
+    mixer.Play("Hit");
+    return Loudest(Mix(mixer, 2000));
+}
+
+TEST(Mixer, VolumesScaleTheMusicAndTheEffectsAndTheMasterScalesBoth) {
+    EXPECT_EQ(HitAt(0, 1, 1), 0.0f);
+    EXPECT_EQ(HitAt(1, 0, 0), 0.0f);
+    const float full = HitAt(1, 0, 1), half = HitAt(1, 0, 0.5f);
+    EXPECT_GT(half, 0.05f);
+    EXPECT_LT(half, full * 0.75f);
+    EXPECT_NEAR(HitAt(0.5f, 0, 1), half, 1e-6f);
+    // Music alone: the effects at 0 leave only the loop.
+    Mixer music(Bank());
+    music.SetVolumes(1, 1, 0);
+    const float loop = Loudest(Mix(music, 2000));
+    EXPECT_GT(loop, 0.01f);
+    EXPECT_NEAR(HitAt(1, 1, 0), loop, 1e-6f);
+}
+
 TEST(Mixer, EffectsPlayToTheirEndAndStopWhenSoundIsSwitchedOff) {
     Mixer mixer(Bank());
     mixer.SetEnabled(false, true);

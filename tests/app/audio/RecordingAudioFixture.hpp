@@ -1,5 +1,6 @@
 #pragma once
-// Catches every sound the game asks for, instead of a mixer; the switches are back on after.
+// Catches every sound the game asks for, instead of a mixer; the switches are back on and the
+// volumes full after.
 #include "app/AppFixture.hpp"
 #include "engine/platform/Audio.hpp"
 
@@ -15,6 +16,7 @@ struct RecordingAudioFixture : AppFixture {
     void TearDown() override {
         Audio::SetPlayer(nullptr);
         Audio::musicEnabled = Audio::soundEnabled = true;
+        Audio::masterVolume = Audio::musicVolume = Audio::effectsVolume = 1;
         AppFixture::TearDown();
     }
 };

@@ -37,4 +37,15 @@ TEST_F(SoundSettingsTest, EffectsAskedForWhileSoundIsOffAreNotPlayed) {
     Audio::PlaySound("Reward");
     EXPECT_EQ(played, std::vector<std::string>{"Reward"});
 }
+TEST_F(SoundSettingsTest, VolumesComeFromTheStoreAndAnUnusableOneIsFull) {
+    ApplyVolumes();
+    EXPECT_EQ(Audio::masterVolume, 1);
+    PlayerPrefs::SetFloat("MasterVolume", 0.5f);
+    PlayerPrefs::SetFloat("MusicVolume", 0.25f);
+    PlayerPrefs::SetFloat("EffectsVolume", 7);
+    ApplyVolumes();
+    EXPECT_FLOAT_EQ(Audio::masterVolume, 0.5f);
+    EXPECT_FLOAT_EQ(Audio::musicVolume, 0.25f);
+    EXPECT_FLOAT_EQ(Audio::effectsVolume, 1);
+}
 } // namespace

@@ -1,12 +1,13 @@
 // The game killed outright (power cut, task killer) at seeded moments of a scripted mission and
 // its result screen, and started again on the same data folder each time: what was earned is
 // never lost and the store always opens cleanly.
-#include "GameProcess.hpp"
+#include "app/GameProcess.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 #include "engine/platform/TempFolder.hpp"
+#include "game/content/Campaign.hpp"
 #include "game/state/CampaignRecord.hpp"
 #include "game/state/Prefs.hpp"
 
@@ -163,4 +164,109 @@ TEST_F(CrashRestart, FiftyKillsInARowLoseNothingAndTheStoreAlwaysOpens) {
     EXPECT_EQ(Losses(last, after), "");
     EXPECT_GT(after.coins, last.coins);
     EXPECT_GT(after.kills, last.kills);
+}
+
+namespace {
+// What the committing child says over the pipe: a frame's commit begins, or it is done.
+struct CommitNote {
+    std::int32_t frame;
+    std::int64_t tookNanos; // -1: beginning
+};
+
+// The values a won mission writes, all from one frame: any mixture of two frames shows.
+void WriteFrame(std::vector<Episode>& campaign, std::int32_t frame) {
+    Prefs::Coins.Set(frame * 10);
+    Prefs::TotalKills.Set(frame);
+    Prefs::HeadshotKills.Set(frame / 2);
+    for (std::size_t j = 0; j < campaign[0].levels.size(); ++j)
+        campaign[0].levels[j].isCompleted = (frame >> j) & 1;
+    Prefs::GState.Set(CampaignRecord::Write(campaign));
+}
+
+// Empty when the progress read back is all of one frame.
+std::string MixedFrames(const Progress& p) {
+    std::ostringstream out;
+    if (p.coins != p.kills * 10) out << "coins " << p.coins << " with kills " << p.kills << "; ";
+    if (p.headshots != p.kills / 2)
+        out << "headshots " << p.headshots << " with kills " << p.kills << "; ";
+    if (p.kills > 0 && p.campaign) {
+        const auto& levels = (*p.campaign)[0].levels;
+        for (std::size_t j = 0; j < levels.size(); ++j)
+            if (levels[j].isCompleted != bool((p.kills >> j) & 1))
+                out << "level " << j << " is of another frame; ";
+    }
+    return out.str();
+}
+
+// Commits frame after frame into the folder's store until killed; never returns.
+[[noreturn]] void CommitForever(const fs::path& data, int channel) {
+    Engine::Reset();
+    PlayerPrefs::UseDataFolder(data);
+    std::vector<Episode> campaign = ConfiguredCampaign();
+    for (std::int32_t frame = Prefs::TotalKills.Get() + 1;; ++frame) {
+        WriteFrame(campaign, frame);
+        CommitNote begins{frame, -1};
+        if (write(channel, &begins, sizeof begins) != sizeof begins) _exit(1);
+        const auto start = Clock::now();
+        PlayerPrefs::Save();
+        if (PlayerPrefs::HasPendingWrites()) _exit(2);
+        CommitNote done{frame, (Clock::now() - start).count()};
+        if (write(channel, &done, sizeof done) != sizeof done) _exit(1);
+    }
+}
+} // namespace
+
+// The store itself killed while it commits (every commit synced to the disk): a commit is
+// there whole or not at all, every finished one is there, and the file always opens.
+TEST_F(CrashRestart, FiftyKillsInTheMiddleOfACommitLoseNothingAndTheStoreAlwaysOpens) {
+    constexpr int kMostAttempts = 500;
+    std::mt19937 dice(kSeed + 1);
+    double commitNanos = 1e6; // a first guess, then the mean of those seen
+    int seen = 0, inCommit = 0;
+    std::int32_t finished = 0;
+    std::string problems;
+    for (int attempt = 0; inCommit < kKills && attempt < kMostAttempts; ++attempt) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(channel[0]);
+            CommitForever(data, channel[1]);
+        }
+        close(channel[1]);
+        // A few whole commits first, then the kill lands somewhere inside the next one.
+        const int wholeFirst = 1 + static_cast<int>(dice() % 4);
+        CommitNote note{};
+        for (int done = 0; done < wholeFirst;) {
+            ASSERT_EQ(read(channel[0], &note, sizeof note), sizeof note);
+            if (note.tookNanos < 0) continue;
+            ++done;
+            finished = note.frame;
+            commitNanos += (static_cast<double>(note.tookNanos) - commitNanos) / ++seen;
+        }
+        ASSERT_EQ(read(channel[0], &note, sizeof note), sizeof note);
+        ASSERT_LT(note.tookNanos, 0);
+        std::this_thread::sleep_for(std::chrono::nanoseconds(
+            static_cast<std::int64_t>(commitNanos * (static_cast<double>(dice()) / 4294967296.0))));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the committing child failed: " << WEXITSTATUS(status);
+        // The kill landed inside a commit when the last word was that one began.
+        for (CommitNote later{}; read(channel[0], &later, sizeof later) == sizeof later;) {
+            note = later;
+            if (note.tookNanos >= 0) finished = note.frame;
+        }
+        close(channel[0]);
+        if (note.tookNanos < 0) ++inCommit;
+        const std::int32_t lastBegun = note.frame;
+
+        const Progress now = ReadProgress(data, problems);
+        ASSERT_EQ(problems, "") << "attempt " << attempt;
+        ASSERT_GE(now.kills, finished) << "a finished commit is gone, attempt " << attempt;
+        ASSERT_LE(now.kills, lastBegun) << "attempt " << attempt;
+        ASSERT_EQ(MixedFrames(now), "") << "attempt " << attempt;
+    }
+    EXPECT_EQ(inCommit, kKills);
 }

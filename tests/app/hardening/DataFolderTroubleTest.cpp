@@ -1,7 +1,7 @@
 // The real game on a data folder that is not simply its own: another run of the game has it,
 // its store is read-only, or it cannot be made at all. The game either refuses in one line or
 // plays on and says on screen that nothing will be kept.
-#include "GameProcess.hpp"
+#include "app/GameProcess.hpp"
 #include "engine/platform/DataFolderLock.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/PreferenceFile.hpp"
@@ -109,4 +109,38 @@ TEST_F(DataFolderTrouble, AFolderThatCannotBeMadeGivesAGameThatPlaysAndSaysSo) {
     GameProcess run(Headless(play, folder / "plain" / "tarnvale"), folder / "play.txt");
     EXPECT_EQ(run.Finish(), 0) << run.Output();
     EXPECT_NE(run.Output().find("Coins\tint\t5\n"), std::string::npos) << run.Output();
+}
+
+TEST_F(DataFolderTrouble, AFileSizeLimitGivesACouldNotSaveNoticeNotASignal) {
+    SaveCoins(5);
+    // The run's own output passes the limit too (the value is echoed): its exit status says
+    // whether the notice showed, its log what happened.
+    const fs::path play =
+        Script("play", "pref set Big string " + std::string(256 * 1024, 'b') +
+                           "\n"
+                           "wait 3\n"
+                           "expect-text Progress could not be saved: disk I/O error\n"
+                           "quit\n");
+    GameProcess run(Headless(play, data), folder / "play.txt",
+                    {.user = {}, .fileSizeLimit = 128 * 1024});
+    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(run.Signal(), 0);
+    std::ifstream logFile(data / "tarnvale.log");
+    const std::string log{std::istreambuf_iterator<char>(logFile), {}};
+    EXPECT_NE(log.find("Could not save the preferences (disk I/O error)"), std::string::npos)
+        << log;
+
+    GameProcess check(Headless(Script("check", "pref get Coins\n"), data), folder / "check.txt");
+    EXPECT_EQ(check.Finish(), 0);
+    EXPECT_EQ(check.Output(), "Coins\tint\t5\n");
+}
+
+TEST_F(DataFolderTrouble, TheFolderItMakesAndEverythingInItArePrivate) {
+    GameProcess run(Headless(Script("play", "wait 4\npref set Coins int 5\n"), data),
+                    folder / "play.txt");
+    ASSERT_EQ(run.Finish(), 0) << run.Output();
+    EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << entry.path();
 }

@@ -1,5 +1,5 @@
 // The renderer meets pictures the assets folder lacks: the home screen and a level are still
-// drawn, with plain plates where the pictures would be.
+// drawn, with plain plates where the pictures would be. The world's textures are kept.
 #include "app/AppFixture.hpp"
 #include "app/render/OffscreenFrame.hpp"
 #include "engine/core/Scene.hpp"
@@ -29,6 +29,9 @@ struct MissingPicturesDraw : AppFixture, ::testing::WithParamInterface<int> {
         Screen::width = W;
         Screen::height = H;
         fs::create_directories(folder / "empty");
+        // The world's textures stay: they cover nearly every pixel of a level, so without them
+        // every pixel would change; what is checked here is the pictures on the screens.
+        fs::copy(assets / "Textures", folder / "empty" / "Textures");
     }
     void TearDown() override {
         Resources::SetRoot(assets);

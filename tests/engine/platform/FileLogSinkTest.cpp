@@ -72,3 +72,20 @@ TEST(FileLogSinkTest, AMissingFolderIsMade) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("first run"), std::string::npos);
 }
+
+TEST(FileLogSinkTest, DebugLinesGoInOnlyWhenVerbose) {
+    TempFolder folder;
+    const auto file = folder / FileLogSink::fileName;
+    {
+        FileLogSink sink(file);
+        Debug::LogDebug("NPCSpawner1");
+        Debug::verbose = true;
+        Debug::LogDebug("NPCSpawner2");
+        Debug::verbose = false;
+        Debug::Log("Scene Menu loaded");
+    }
+    const auto lines = Lines(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with(" DEBUG NPCSpawner2")) << lines[0];
+    EXPECT_TRUE(lines[1].ends_with(" INFO Scene Menu loaded")) << lines[1];
+}

@@ -140,8 +140,8 @@ TEST_P(TalentDetail, ShowsTheRecordOfTheCurrentLevelAndTheNextLevelsNumber) {
     EXPECT_EQ(box->CurrentLevelText->text, "Level " + std::to_string(c.level + 1));
     EXPECT_EQ(box->NextLevelText->text, "Level " + std::to_string(c.level + 2));
     EXPECT_EQ(box->CurrentLevelTalentTitleText->text, record.talentName);
-    EXPECT_EQ(box->CurrentLevelTalentValueText->text, std::to_string(record.talentValue));
-    EXPECT_EQ(box->NextLevelTalentValueText->text, std::to_string(record.NextTalentValue));
+    EXPECT_EQ(box->CurrentLevelTalentValueText->text, record.ValueText(record.talentValue));
+    EXPECT_EQ(box->NextLevelTalentValueText->text, record.ValueText(record.NextTalentValue));
     EXPECT_EQ(box->CurrentLevelCombatTitleText->text, record.CombatLevelName);
     EXPECT_EQ(box->CurrentLevelCombatValueText->text, std::to_string(record.CombatLevelValue));
     EXPECT_EQ(box->NextLevelCombatValueText->text, std::to_string(record.NextCombatLevelValue));
@@ -215,24 +215,44 @@ TEST_F(TalentsFixture, TheMarkerHopsOntoTheCellsOfTheDraw) {
     }
 }
 
-TEST_F(TalentsFixture, TwoQuickTapsGiveTwoDrawsThatEachApplyTheirUpgrade) {
+TEST_F(TalentsFixture, TwoQuickTapsDuringADrawPayForOneUpgrade) {
     OpenTalents();
     Prefs::Coins.Set(10000);
     GridCellComponent* cell = CellAt(0);
     DrawOnlyFrom(cell);
-    const Talent first = cell->talentLevels[0], second = cell->talentLevels[1];
+    const Talent first = cell->talentLevels[0];
     Upgrade();
     Step();
-    Upgrade();
+    EXPECT_FALSE(Talents()->UpgradeButton->interactable) << "the button rests during a draw";
+    Talents()->UpgradeButtonClickHandler(); // a tap that gets through all the same
     const int price = Talents()->UpgradeCosts[0];
-    EXPECT_EQ(Prefs::Coins.Get(), 10000 - 2 * price) << "each tap pays the cost on show";
+    EXPECT_EQ(Prefs::Coins.Get(), 10000 - price) << "one draw, one charge";
     StepThroughADraw();
-    EXPECT_EQ(Prefs::UpgradedTime.Get(), 2);
-    EXPECT_EQ(cell->currentLevel, 2);
-    EXPECT_EQ(Prefs::CombatLevel.Get(),
-              5 + first.NextCombatLevelValue + second.NextCombatLevelValue);
-    EXPECT_EQ(Label("numTimeUpgradedText")->text, "Upgraded 2 times");
+    EXPECT_EQ(Prefs::UpgradedTime.Get(), 1);
+    EXPECT_EQ(cell->currentLevel, 1);
+    EXPECT_EQ(Prefs::CombatLevel.Get(), 5 + first.NextCombatLevelValue);
+    EXPECT_EQ(Label("numTimeUpgradedText")->text, "Upgraded 1 times");
     EXPECT_FALSE(MarkerShown());
+    EXPECT_TRUE(Talents()->UpgradeButton->interactable);
+    EXPECT_EQ(Label("UpgradeHint")->text, TalentsWidget::DrawHint);
+}
+
+TEST_F(TalentsFixture, TheDrawLandsOnlyOnTalentsThatCanStillGainALevel) {
+    OpenTalents();
+    Prefs::Coins.Set(100000);
+    GridCellComponent* locked = CellAt(5);
+    GridCellComponent* complete = CellAt(2);
+    GridCellComponent* open = CellAt(3);
+    ASSERT_FALSE(locked->CanIncrease());
+    Prefs::TalentLevel.Set(complete->Key(), static_cast<int>(complete->talentLevels.size()));
+    Talents()->talentsList = {locked, complete, open};
+    for (int draw = 0; draw < 3; ++draw) {
+        Upgrade();
+        StepThroughADraw();
+    }
+    EXPECT_EQ(Prefs::UpgradedTime.Get(), 3);
+    EXPECT_EQ(open->currentLevel, 3);
+    EXPECT_EQ(Prefs::TalentLevel.Get(locked->Key()), -1);
 }
 
 struct DudCase {
@@ -240,34 +260,35 @@ struct DudCase {
     std::int32_t stored; // -1 locked; the record count: complete
 };
 
-class DudDraw : public TalentsFixture, public ::testing::WithParamInterface<DudCase> {};
+class NothingToGain : public TalentsFixture, public ::testing::WithParamInterface<DudCase> {};
 
-TEST_P(DudDraw, LandingOnALockedOrCompleteTalentChangesNothing) {
+TEST_P(NothingToGain, TheButtonRestsSaysSoAndChargesNothing) {
     const DudCase& c = GetParam();
     OpenTalents();
     Prefs::Coins.Set(10000);
     Prefs::CombatLevel.Set(7);
     Prefs::UpgradedTime.Set(3);
-    Talents()->Refresh();
     GridCellComponent* cell = CellAt(0);
     cell->unlockCombatLevel.reset();
     const std::int32_t stored =
         c.stored < 0 ? -1 : static_cast<std::int32_t>(cell->talentLevels.size());
     Prefs::TalentLevel.Set(cell->Key(), stored);
-    cell->Refresh();
     DrawOnlyFrom(cell);
-    Upgrade();
+    Talents()->Refresh();
+    EXPECT_FALSE(Talents()->UpgradeButton->interactable);
+    EXPECT_EQ(Label("UpgradeHint")->text, TalentsWidget::AllMaxedHint);
+    EXPECT_FALSE(ClickIn("talentsWidget", "UpgradeButton"));
+    Talents()->UpgradeButtonClickHandler(); // a tap that gets through all the same
     StepThroughADraw();
     EXPECT_FALSE(MarkerShown());
     EXPECT_EQ(Prefs::TalentLevel.Get(cell->Key()), stored);
     EXPECT_EQ(Prefs::CombatLevel.Get(), 7);
     EXPECT_EQ(Prefs::UpgradedTime.Get(), 3);
     EXPECT_EQ(Label("numTimeUpgradedText")->text, "Upgraded 3 times");
-    EXPECT_EQ(Label("combatLevelText")->text, "COMBAT LEVEL\n7");
-    EXPECT_EQ(Prefs::Coins.Get(), 10000 - Talents()->UpgradeCosts[3]) << "the tap paid";
+    EXPECT_EQ(Prefs::Coins.Get(), 10000) << "nothing to gain, nothing paid";
 }
 
-INSTANTIATE_TEST_SUITE_P(Talents, DudDraw,
+INSTANTIATE_TEST_SUITE_P(Talents, NothingToGain,
                          ::testing::Values(DudCase{"Locked", -1}, DudCase{"Complete", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -85,7 +85,7 @@ struct TapCase {
 
 class WeaponBarTaps : public WeaponBarFixture, public ::testing::WithParamInterface<TapCase> {};
 
-TEST_P(WeaponBarTaps, SwitchOwnedWeaponsAndLeaveTheStartingSlotAlone) {
+TEST_P(WeaponBarTaps, SwitchOwnedWeaponsAndEquipThem) {
     const TapCase& c = GetParam();
     LoadLevel();
     for (const std::string& id : c.taps)
@@ -93,7 +93,8 @@ TEST_P(WeaponBarTaps, SwitchOwnedWeaponsAndLeaveTheStartingSlotAlone) {
     EXPECT_EQ(Prefs::CurrentWeapon.Get(), c.equipped);
     EXPECT_EQ(Switcher()->CurrentSlot(), SlotOf(c.inHand));
     EXPECT_EQ(Marked(), c.marked);
-    EXPECT_EQ(Prefs::GameGunIndex.Get(), 5) << "the next level starts with the shop's weapon";
+    EXPECT_EQ(Prefs::GameGunIndex.Get(), SlotOf(c.equipped))
+        << "the next level starts with the equipped weapon";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,11 +150,11 @@ TEST_F(WeaponBarFixture, APickReachesOnlyTheBarOfItsOwnLevel) {
     EXPECT_EQ(Marked(), std::vector<std::string>{"Sniper"});
 }
 
-TEST_F(WeaponBarFixture, TheNextLevelStartsWithTheShopsSlotWhileTheShopShowsTheLevelsPick) {
+TEST_F(WeaponBarFixture, TheNextLevelStartsWithTheLevelsPickAndTheShopShowsItEquipped) {
     LoadLevel();
     ASSERT_TRUE(Tap("M4A1"));
     LoadLevel();
-    EXPECT_EQ(Switcher()->CurrentSlot(), 5);
+    EXPECT_EQ(Switcher()->CurrentSlot(), SlotOf("M4A1"));
     OpenShop();
     ASSERT_TRUE(Click("WeaponCellM4A1"));
     EXPECT_EQ(Caption(), ShopWidget::EquippedCaption);
@@ -161,6 +162,31 @@ TEST_F(WeaponBarFixture, TheNextLevelStartsWithTheShopsSlotWhileTheShopShowsTheL
     ASSERT_TRUE(Click("WeaponCellAK47"));
     EXPECT_EQ(Caption(), ShopWidget::EquipCaption);
 }
+
+struct StartCase {
+    const char* name;
+    const char* equipped;
+    bool owned;
+    const char* startsWith;
+};
+
+class OlderSave : public WeaponBarFixture, public ::testing::WithParamInterface<StartCase> {};
+
+// An older version stored the level's pick only as "CurrentWeapon".
+TEST_P(OlderSave, StartsTheLevelWithTheEquippedWeaponWhenItIsOwned) {
+    const StartCase& c = GetParam();
+    Prefs::CurrentWeapon.Set(c.equipped);
+    Prefs::IsLocked.Set(c.equipped, c.owned ? Prefs::Owned : Prefs::NotOwned);
+    StartWithEquippedWeapon();
+    LoadLevel();
+    EXPECT_EQ(Switcher()->CurrentSlot(), SlotOf(c.startsWith));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, OlderSave,
+                         ::testing::Values(StartCase{"Owned", "Sniper", true, "Sniper"},
+                                           StartCase{"NotOwned", "UZI", false, "AK47"},
+                                           StartCase{"NotAWeapon", "Spoon", true, "AK47"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponBarFixture, ProfileIconsLockTheWeaponsNotOwned) {
     SceneManager::SetBuildList({{"Profile", [] {

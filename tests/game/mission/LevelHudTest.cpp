@@ -1,9 +1,12 @@
 #include "game/content/LevelHud.hpp"
 #include "game/content/Campaign.hpp"
 #include "game/content/LevelScene.hpp"
+#include "game/menus/OptionRow.hpp"
 #include "game/mission/HealthText.hpp"
 #include "game/mission/MinimapSystem.hpp"
 #include "game/mission/SmoothMouseLook.hpp"
+#include "game/state/Prefs.hpp"
+#include "kit/hud/Crosshair.hpp"
 #include "kit/hud/DamageHud.hpp"
 #include "kit/shooter/EnemyAI.hpp"
 
@@ -139,5 +142,22 @@ TEST_F(LevelHudTest, AHitOnThePlayerReddensTheScreenAndReachesTheHealthCaption) 
         brightest = std::max(brightest, mark->color.a);
     EXPECT_GT(brightest, 0);
     EXPECT_EQ(GameObject::Find("LevelHud/HealthText")->GetComponent<Text>()->text, "HP");
+}
+} // namespace
+
+namespace {
+TEST_F(LevelHudTest, TheCrosshairFollowsThePlayersOptionsAtOnce) {
+    Crosshair* crosshair = FindObjectOfType<Crosshair>();
+    ASSERT_NE(crosshair, nullptr);
+    EXPECT_TRUE(crosshair->styles[0]->activeSelf()) << "a cross by default";
+    Prefs::CrosshairStyle.Set(2);
+    Prefs::CrosshairSize.Set(1.5f);
+    Prefs::CrosshairColour.Set(1);
+    OptionRow::OnOptionsChanged.Invoke();
+    EXPECT_FALSE(crosshair->styles[0]->activeSelf());
+    EXPECT_TRUE(crosshair->styles[2]->activeSelf());
+    EXPECT_FLOAT_EQ(crosshair->transform->localScale.x, 1.5f);
+    for (Image* mark : crosshair->styles[2]->GetComponentsInChildren<Image>())
+        EXPECT_EQ(mark->color, Color::Hex(0x4cff6a, 0.9f));
 }
 } // namespace

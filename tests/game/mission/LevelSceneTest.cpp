@@ -1,4 +1,5 @@
 #include "game/content/LevelScene.hpp"
+#include "engine/platform/Renderers.hpp"
 #include "engine/platform/Screen.hpp"
 #include "game/content/Arenas.hpp"
 #include "game/content/Campaign.hpp"
@@ -127,11 +128,51 @@ TEST_P(EveryLevelScene, SetsUpItsMissionWithoutAuthoringErrors) {
     }
 }
 
+TEST_P(EveryLevelScene, IsLitByItsEpisodeAndBuiltOfTexturedSurfaces) {
+    const Where at = GetParam();
+    Play(at);
+    StepFrames(1);
+    SceneLighting* light = Only<SceneLighting>();
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(Camera::main(), nullptr);
+    // The far end of the fog melts into what is behind everything.
+    EXPECT_EQ(light->fogColor, Camera::main()->backgroundColor);
+    EXPECT_LT(light->fogStart, light->fogEnd);
+    EXPECT_LT(light->sunDirection.y, 0) << "the sun shines down";
+    GameObject* arena = GameObject::Find("Arena");
+    ASSERT_NE(arena, nullptr);
+    for (const char* kind : {"Floor", "Wall", "Crate", "Pillar"}) {
+        int found = 0;
+        for (BoxRenderer* box : arena->GetComponentsInChildren<BoxRenderer>()) {
+            if (box->gameObject->name != kind) continue;
+            ++found;
+            EXPECT_NE(box->surface, Surface::Painted) << kind;
+        }
+        EXPECT_GT(found, 0) << kind;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelScene, ::testing::ValuesIn(EveryLevel()),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.episode + 1) + "_" +
                                     std::to_string(info.param.level + 1);
                          });
+
+TEST_F(LevelScenes, EachEpisodeHasALightAndAFloorOfItsOwn) {
+    std::vector<std::pair<Color, Surface>> seen;
+    for (const Episode& episode : ConfiguredCampaign()) {
+        Play({episode.Id, 0});
+        StepFrames(1);
+        SceneLighting* light = Only<SceneLighting>();
+        ASSERT_NE(light, nullptr);
+        auto* floor = GameObject::Find("Floor")->GetComponent<BoxRenderer>();
+        for (const auto& [fog, surface] : seen) {
+            EXPECT_FALSE(fog == light->fogColor) << "episode " << episode.Id;
+            EXPECT_NE(surface, floor->surface) << "episode " << episode.Id;
+        }
+        seen.emplace_back(light->fogColor, floor->surface);
+    }
+}
 
 TEST_F(LevelScenes, TheFightWaitsForTheBriefingToClose) {
     const Level& level = Play({0, 0});

@@ -7,6 +7,7 @@
 
 #include "MissionFixture.hpp"
 
+#include <limits>
 #include <map>
 
 namespace {
@@ -119,6 +120,20 @@ INSTANTIATE_TEST_SUITE_P(Table, Rewards,
                                            Reward{"MinutesOfTimeLeft", true, 1, 0, 0, 125.9f, "200",
                                                   "0", "0", "02:05", "125", 325}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The stored values are 32-bit: a sum past the top stops there, never wrapping negative.
+TEST_F(ResultScreen, ABalanceAndStatisticsNearTheTopStopAtIt) {
+    constexpr std::int32_t Top = std::numeric_limits<std::int32_t>::max();
+    BuildLevel(10, 120, false);
+    Prefs::Coins.Set(Top);
+    Prefs::TotalKills.Set(Top - 2);
+    Prefs::HeadshotKills.Set(Top);
+    screen->SetStats(MissionReward::Won(10, 3, 1, 50.7f));
+    EXPECT_EQ(Shown(&PlayerWonHandler::PlayerTotalRewardText), "2850");
+    EXPECT_EQ(Prefs::Coins.Get(), Top);
+    EXPECT_EQ(Prefs::TotalKills.Get(), Top);
+    EXPECT_EQ(Prefs::HeadshotKills.Get(), Top);
+}
 
 namespace {
 struct Ending {

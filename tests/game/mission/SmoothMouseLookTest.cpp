@@ -371,6 +371,20 @@ TEST_F(LookTest, WithoutAForcedMoveTheViewEasesAThirdOfTheWayAFrame) {
     EXPECT_NEAR(YawOf(view->transform), 90, 0.01f);
 }
 
+TEST_F(LookTest, RawLookTurnsTheViewAllTheWayInTheSameFrame) {
+    BuildRig();
+    look->rawLook = true;
+    Frames(30);
+    look->rotationX = 90;
+    Frame(0);
+    EXPECT_NEAR(YawOf(view->transform), 90, 0.01f);
+}
+
+TEST_F(LookTest, ADegreeACountIsTheMouseScaleTimesFourTimesTheStoredSensitivity) {
+    EXPECT_FLOAT_EQ(SmoothMouseLook::DegreesPerCount(0.75f), 0.3f);
+    EXPECT_FLOAT_EQ(SmoothMouseLook::DegreesPerCount(2.0f), 0.8f);
+}
+
 TEST_F(LookTest, TheViewNeverRollsEvenUnderARolledParent) {
     BuildRig([this] { player->transform->localRotation = Quaternion::Euler(10, 30, 25); });
     const float inputs[][2] = {{1, 2}, {-4, 1}, {7, -3}, {-2, -9}, {12, 5}, {0.5f, 0}};

@@ -3,6 +3,7 @@
 #include "GameStateFixture.hpp"
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -45,4 +46,29 @@ INSTANTIATE_TEST_SUITE_P(
         StoredKeyCase{"Sensitivity", [] { Prefs::Sensitivity.Set(0.5f); }, "Sensitivity", 0.5f},
         StoredKeyCase{"CoinsAdd", [] { Prefs::Coins.Add(40); }, "Coins", 40}),
     [](const auto& info) { return std::string(info.param.name); });
+} // namespace
+
+namespace {
+struct SumCase {
+    const char* name;
+    std::int32_t stored, added, expected;
+};
+class CounterSum : public GameStateTest, public ::testing::WithParamInterface<SumCase> {};
+
+TEST_P(CounterSum, StopsAtTheEndsOfItsType) {
+    Prefs::Coins.Set(GetParam().stored);
+    EXPECT_EQ(Prefs::Coins.Add(GetParam().added), GetParam().expected);
+    EXPECT_EQ(Prefs::Coins.Get(), GetParam().expected);
+}
+
+constexpr std::int32_t Top = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Bottom = std::numeric_limits<std::int32_t>::min();
+INSTANTIATE_TEST_SUITE_P(Sums, CounterSum,
+                         ::testing::Values(SumCase{"Plain", 5, 3, 8},
+                                           SumCase{"Subtracted", 5, -8, -3},
+                                           SumCase{"JustToTheTop", Top - 3, 3, Top},
+                                           SumCase{"PastTheTop", Top, 1054, Top},
+                                           SumCase{"PastTheBottom", Bottom + 1, -5, Bottom},
+                                           SumCase{"FromTheTopDown", Top, Bottom, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace

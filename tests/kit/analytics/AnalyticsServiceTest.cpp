@@ -92,3 +92,25 @@ TEST_F(AnalyticsServiceTest, AppendsToAnExistingFile) {
     EXPECT_EQ(lines[0]["name"], "old");
     EXPECT_EQ(lines[1]["name"], "new");
 }
+
+TEST_F(AnalyticsServiceTest, TheFileIsPrivateAndStartsOverPastItsLimitKeepingTheOneBefore) {
+    AnalyticsService::SetDataFolder(folder);
+    const std::string name(4000, 'n');
+    const auto lines = AnalyticsService::MaxFileBytes / name.size() + 10;
+    for (std::uintmax_t i = 0; i < lines; ++i)
+        AnalyticsService::NewDesignEvent(name);
+    for (const char* file : {"analytics.jsonl", "analytics.jsonl.1"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(fs::status(folder / file).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_LE(fs::file_size(folder / file), AnalyticsService::MaxFileBytes);
+    }
+    // Every event is whole in one of the two.
+    const auto lineBytes = fs::file_size(folder / "analytics.jsonl") / ReadLines().size();
+    EXPECT_EQ(fs::file_size(folder / "analytics.jsonl") % lineBytes, 0u);
+    EXPECT_EQ(fs::file_size(folder / "analytics.jsonl.1") % lineBytes, 0u);
+    EXPECT_EQ(
+        (fs::file_size(folder / "analytics.jsonl") + fs::file_size(folder / "analytics.jsonl.1")) /
+            lineBytes,
+        lines);
+}

@@ -52,26 +52,38 @@ TEST_P(ClaimTiming, OneClaimPerDayOfWallClock) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClaimTiming,
-    ::testing::Values(TimingCase{"firstClaimIsDayOne", {{0, 1, Day}}},
-                      TimingCase{"tooEarly", {{0, 1, Day}, {Day - 60, 0, 60}, {60, 2, Day}}},
-                      TimingCase{"longAbsenceStillGivesTheNextDay",
-                                 {{0, 1, Day}, {10 * Day, 2, Day}}},
-                      TimingCase{"daySevenWrapsToDayOne",
-                                 {{0, 1, Day},
-                                  {Day, 2, Day},
-                                  {Day, 3, Day},
-                                  {Day, 4, Day},
-                                  {Day, 5, Day},
-                                  {Day, 6, Day},
-                                  {Day, 7, Day},
-                                  {Day, 1, Day},
-                                  {Day, 2, Day}}},
-                      TimingCase{"clockMovedBackGivesNoFreeClaim",
-                                 {{0, 1, Day},
-                                  {-3 * Day, 0, 4 * Day},
-                                  {3 * Day + Day - Hour, 0, Hour},
-                                  {Hour, 2, Day}}}),
+    ::testing::Values(
+        TimingCase{"firstClaimIsDayOne", {{0, 1, Day}}},
+        TimingCase{"tooEarly", {{0, 1, Day}, {Day - 60, 0, 60}, {60, 2, Day}}},
+        TimingCase{"longAbsenceStillGivesTheNextDay", {{0, 1, Day}, {10 * Day, 2, Day}}},
+        TimingCase{"daySevenWrapsToDayOne",
+                   {{0, 1, Day},
+                    {Day, 2, Day},
+                    {Day, 3, Day},
+                    {Day, 4, Day},
+                    {Day, 5, Day},
+                    {Day, 6, Day},
+                    {Day, 7, Day},
+                    {Day, 1, Day},
+                    {Day, 2, Day}}},
+        TimingCase{"clockMovedBackGivesNoFreeClaim",
+                   {{0, 1, Day}, {-3 * Day, 0, Day}, {Day - Hour, 0, Hour}, {Hour, 2, Day}}},
+        TimingCase{"clockSetForwardOnceWaitsADayNotDecades",
+                   {{0, 1, Day},
+                    {40 * 365 * Day, 2, Day},
+                    {-40 * 365 * Day, 0, Day},
+                    {Day - Hour, 0, Hour},
+                    {Hour, 3, Day}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DailyRewardsTest, AClaimStampedCenturiesAheadCountsAsMadeNow) {
+    PlayerPrefs::SetInt(KitKeys::LastReward, 2);
+    PlayerPrefs::SetString(KitKeys::LastRewardTime, "2999-01-01T00:00:00Z");
+    EXPECT_EQ(DailyRewardTiming::Status().secondsUntilNext, Day);
+    EXPECT_EQ(PlayerPrefs::GetString(KitKeys::LastRewardTime, ""), "2024-05-01T12:00:00Z");
+    now += Day;
+    EXPECT_EQ(DailyRewardTiming::Claim(), 3);
+}
 
 TEST_F(DailyRewardsTest, DebugTimeShiftsTheClock) {
     ASSERT_EQ(DailyRewardTiming::Claim(), 1);

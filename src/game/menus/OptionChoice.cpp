@@ -1,0 +1,23 @@
+#include "game/menus/OptionChoice.hpp"
+
+#include <cctype>
+
+void OptionChoice::Refresh() {
+    if (!key || !label) return;
+    std::string name(key->GetName());
+    if (!name.empty())
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    label->text = name;
+}
+
+void OptionChoice::Clicked() {
+    if (!key) return;
+    key->Set((key->Get() + 1) % key->choices.size());
+    Changed();
+}
+
+void OptionChoice::Listen(bool on) {
+    if (!button) return;
+    button->onClick.RemoveListener(this, &OptionChoice::Clicked);
+    if (on) button->onClick.AddListener(this, &OptionChoice::Clicked);
+}

@@ -1,0 +1,46 @@
+#include "kit/shooter/EnemyAnimator.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "kit/shooter/FigurePose.hpp"
+
+#include <cmath>
+
+namespace {
+constexpr float LightSeconds = 0.06f;
+
+float Toward(float value, float target, float maxStep) {
+    return value + Mathf::Clamp(target - value, -maxStep, maxStep);
+}
+} // namespace
+
+void EnemyAnimator::OnEnable() {
+    lastPosition = transform->position();
+}
+
+void EnemyAnimator::Update() {
+    const float dt = Time::deltaTime;
+    if (dt <= 0) return;
+    Vector3 moved = transform->position() - lastPosition;
+    moved.y = 0;
+    lastPosition = transform->position();
+    const float distance = moved.magnitude();
+    walkPhase = std::fmod(walkPhase + distance / strideMetres * 2 * Mathf::PI, 2 * Mathf::PI);
+    walkAmount = Toward(walkAmount, Mathf::Clamp01(distance / dt / fullStrideSpeed), 6 * dt);
+
+    const bool fighting = ai && (ai->CurrentState() == EnemyAI::State::Attack ||
+                                 ai->CurrentState() == EnemyAI::State::Chase);
+    aim = Toward(aim, fighting ? 1.0f : 0.0f, aimPerSecond * dt);
+
+    PoseInput input;
+    input.walkPhase = walkPhase;
+    input.walkAmount = walkAmount;
+    input.aim = aim;
+    if (ai) input.sinceShot = Time::time - ai->LastShotTime();
+    if (damage && damage->lastHitTime >= 0) {
+        input.sinceHit = Time::time - damage->lastHitTime;
+        input.hitInHead = damage->lastHitHeadshot;
+    }
+    FigurePoses::Apply(FigurePoses::At(input), joints);
+    if (muzzleLight) muzzleLight->SetEnabled(input.sinceShot < LightSeconds);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Where an NPC figure's joints point at one moment: a pure function of what the NPC is doing,
+// so an animator only measures and applies it.
+#include "engine/core/Math.hpp"
+#include "kit/shooter/EnemyFigure.hpp"
+
+struct PoseInput {
+    float walkPhase = 0;    // radians; one turn is a stride, left and right step
+    float walkAmount = 0;   // 0 standing .. 1 full stride
+    float aim = 0;          // 0 rifle lowered .. 1 shouldered and levelled
+    float sinceShot = 1e3f; // seconds
+    float sinceHit = 1e3f;  // seconds
+    bool hitInHead = false;
+};
+
+// Euler angles in degrees of each joint, and how far the hips sink.
+struct FigurePose {
+    Vector3 hips, spine, neck;
+    Vector3 leftHip, rightHip, leftKnee, rightKnee;
+    Vector3 leftShoulder, rightShoulder, leftElbow, rightElbow;
+    Vector3 rifle;
+    float hipsDrop = 0; // metres
+};
+
+namespace FigurePoses {
+// How long a shot's kick and a hit's flinch last.
+constexpr float KickSeconds = 0.12f;
+constexpr float FlinchSeconds = 0.35f;
+
+FigurePose At(const PoseInput& input);
+void Apply(const FigurePose& pose, const FigureJoints& joints);
+} // namespace FigurePoses
