@@ -1,6 +1,6 @@
 // The bot's way through an arena: straight where nothing is in the way, around walls and
 // cover otherwise, out of a corner it stands in, and to the side of a goal under cover.
-#include "app/autoplay/NavigationGrid.hpp"
+#include "kit/shooter/NavigationGrid.hpp"
 #include "engine/core/EngineCore.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
