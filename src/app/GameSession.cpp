@@ -9,8 +9,10 @@
 #include "engine/platform/DataFolderLock.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PreferenceFile.hpp"
+#include "game/content/DefaultControls.hpp"
 #include "game/content/GameScenes.hpp"
 #include "game/menus/OptionRow.hpp"
+#include "game/state/ControlBindings.hpp"
 #include "kit/ads/AdsManager.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
 
@@ -51,6 +53,7 @@ GameSession::GameSession(const AppOptions& options) {
     if (usable) fileLog = std::make_unique<FileLogSink>(folder / FileLogSink::fileName);
     Application::persistentDataPath = dataFolder_;
     PlayerPrefs::UseStore(PreferenceFile::Open(folder));
+    ControlBindings::Install(DefaultControls());
     AnalyticsService::SetDataFolder(dataFolder_);
     AdsManager::showPlaceholders = options.adPlaceholders;
     // Scripts are reproducible unless they ask otherwise; play in a window differs each time.

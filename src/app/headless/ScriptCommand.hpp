@@ -13,6 +13,11 @@ enum class CommandKind {
     Press,
     Release,
     Tap,
+    KeyLayout,
+    PadPress,
+    PadRelease,
+    PadTap,
+    PadAxis,
     Axis,
     Kill,
     Hurt,
@@ -41,7 +46,7 @@ struct ScriptCommand {
     // `#K` after a name or text: which of several matches, counted from 0; -1 when absent.
     int matchIndex = -1;
     int count = 0;         // frames
-    float amount = 0;      // wait seconds, axis value, hurt amount
+    float amount = 0;      // wait seconds, axis value, pad axis value, hurt amount
     float dx = 0, dy = 0;  // drag, in screen pixels (y up)
     bool good = false;     // kill
     bool headshot = false; // kill

@@ -97,6 +97,11 @@ class LineParser {
         if (word == "press") return ParseKey(CommandKind::Press);
         if (word == "release") return ParseKey(CommandKind::Release);
         if (word == "tap") return ParseKey(CommandKind::Tap);
+        if (word == "key-layout") return ParseOneWord(CommandKind::KeyLayout, "a layout name");
+        if (word == "pad") return ParseOneWord(CommandKind::PadTap, "a button name");
+        if (word == "pad-press") return ParseOneWord(CommandKind::PadPress, "a button name");
+        if (word == "pad-release") return ParseOneWord(CommandKind::PadRelease, "a button name");
+        if (word == "pad-axis") return ParsePadAxis();
         if (word == "axis") return ParseAxis();
         if (word == "kill") return ParseKill();
         if (word == "hurt") return ParseHurt();
@@ -156,6 +161,21 @@ class LineParser {
         c.kind = kind;
         if (rest.empty()) return std::string(word) + " needs a key name";
         c.subject = std::string(rest);
+        return "";
+    }
+    std::string ParseOneWord(CommandKind kind, const char* what) {
+        c.kind = kind;
+        if (Words(rest).size() != 1) return std::string(word) + " needs " + what;
+        c.subject = std::string(rest);
+        return "";
+    }
+    std::string ParsePadAxis() {
+        c.kind = CommandKind::PadAxis;
+        auto words = Words(rest);
+        auto value = words.size() == 2 ? Number<float>(words[1]) : std::nullopt;
+        if (!value) return "pad-axis needs an axis name and a value";
+        c.subject = std::string(words[0]);
+        c.amount = *value;
         return "";
     }
     std::string ParseAxis() {

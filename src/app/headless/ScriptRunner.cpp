@@ -1,7 +1,6 @@
 #include "app/headless/ScriptRunner.hpp"
 
 #include "app/headless/ScriptFormat.hpp"
-#include "app/input/KeyNames.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -12,7 +11,7 @@
 #include <cmath>
 
 ScriptRunner::ScriptRunner(std::ostream& out_, CapturingLogSink& log_, ShotTaker takeShot_)
-    : out(out_), log(log_), takeShot(std::move(takeShot_)), ui(out_),
+    : out(out_), log(log_), takeShot(std::move(takeShot_)), input(out_), ui(out_),
       kit(out_, [this] { Step(); }) {}
 
 int ScriptRunner::Run(const ParsedScript& script) {
@@ -37,6 +36,7 @@ int ScriptRunner::Run(const ParsedScript& script) {
 }
 
 void ScriptRunner::Step() {
+    input.Tick(FrameSeconds);
     Engine::Step(FrameSeconds);
 }
 
@@ -49,7 +49,15 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
     case CommandKind::Press:
     case CommandKind::Release:
     case CommandKind::Tap:
-        return Key(c);
+        return input.Key(c);
+    case CommandKind::KeyLayout:
+        return input.Layout(c);
+    case CommandKind::PadPress:
+    case CommandKind::PadRelease:
+    case CommandKind::PadTap:
+        return input.Pad(c);
+    case CommandKind::PadAxis:
+        return input.PadAxis(c);
     case CommandKind::Axis:
         Input::SetAxis(c.subject, c.amount);
         out << "axis " << c.subject << " = " << FormatNumber(c.amount) << '\n';
@@ -132,18 +140,6 @@ std::string ScriptRunner::Wait(float seconds) {
         ++frames;
     }
     out << "waited " << FormatNumber(seconds) << " s (" << frames << " frames)\n";
-    return "";
-}
-
-std::string ScriptRunner::Key(const ScriptCommand& c) {
-    std::string key = CanonicalKeyName(c.subject);
-    if (key.empty()) return "unknown key " + c.subject;
-    if (c.kind == CommandKind::Press || c.kind == CommandKind::Tap) keys.SetKey(key, true);
-    if (c.kind == CommandKind::Release || c.kind == CommandKind::Tap) keys.SetKey(key, false);
-    const char* verb = c.kind == CommandKind::Press     ? "pressed "
-                       : c.kind == CommandKind::Release ? "released "
-                                                        : "tapped ";
-    out << verb << key << '\n';
     return "";
 }
 

@@ -2,10 +2,10 @@
 // Runs a parsed headless script against the live game, one command at a time, at fixed
 // 1/60 s frames. Every command prints its answer; the first failure prints `line N: ...`
 // and ends the run. The run also ends when the game itself quits (Application::Quit).
+#include "app/headless/InputCommands.hpp"
 #include "app/headless/KitCommands.hpp"
 #include "app/headless/ScriptParser.hpp"
 #include "app/headless/UiCommands.hpp"
-#include "app/input/KeyBindings.hpp"
 
 #include <functional>
 #include <ostream>
@@ -30,7 +30,6 @@ class ScriptRunner {
     std::string Execute(const ScriptCommand& c);
     std::string Frames(int count);
     std::string Wait(float seconds);
-    std::string Key(const ScriptCommand& c);
     std::string PrefGet(const std::string& key);
     std::string Prefs();
     std::string Log();
@@ -39,7 +38,7 @@ class ScriptRunner {
     std::ostream& out;
     CapturingLogSink& log;
     ShotTaker takeShot;
-    KeyBindings keys;
+    InputCommands input;
     UiCommands ui;
     KitCommands kit;
     bool quit = false;

@@ -3,7 +3,8 @@
 #include "app/GameSession.hpp"
 #include "app/audio/AudioDevice.hpp"
 #include "app/audio/SoundCues.hpp"
-#include "app/input/KeyBindings.hpp"
+#include "app/input/DesktopKeys.hpp"
+#include "app/input/GamepadInput.hpp"
 #include "app/input/PointerRouter.hpp"
 #include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
@@ -17,8 +18,10 @@
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Input.hpp"
+#include "engine/platform/InputMap.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/ui/InputRouter.hpp"
 
 #include <SDL.h>
 
@@ -56,10 +59,12 @@ class GameWindow {
         frame = std::make_unique<FrameRenderer>();
         audio = std::make_unique<AudioDevice>();
         Application::urlOpener = OpenWithDesktop;
+        InputMap::keyLabel = DesktopKeyLabel;
     }
 
     ~GameWindow() {
         Application::urlOpener = nullptr;
+        InputMap::keyLabel = nullptr;
         audio.reset();
         frame.reset();
         context.reset();
@@ -79,6 +84,7 @@ class GameWindow {
             float delta =
                 static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
+            input.Tick(delta);
             Engine::Step(delta);
             if (Application::quitRequested) break;
             cues.Update();
@@ -93,6 +99,7 @@ class GameWindow {
 
   private:
     void Handle(const SDL_Event& e) {
+        if (pads.Handle(e)) return;
         switch (e.type) {
         case SDL_QUIT:
             running = false;
@@ -143,11 +150,19 @@ class GameWindow {
             Screen::fullScreen = !full;
         }
         if (down && key.keysym.sym == SDLK_F12) screenshotWanted = true;
-        keys.SetKey(SDL_GetKeyName(key.keysym.sym), down);
+        // Play goes by the key's place, so W A S D sit where they should on any layout.
+        if (std::string place = DesktopKeyPlace(key.keysym.scancode); !place.empty())
+            input.Key(place, down);
     }
 
     void MouseButton(const SDL_MouseButtonEvent& button) {
         bool down = button.type == SDL_MOUSEBUTTONDOWN;
+        // Waiting for a new binding: the press is the binding, not a tap on the menus.
+        if (down && InputMap::Listening(BindingSlot::Key) && MouseName(button.button)) {
+            input.Key(MouseName(button.button), true);
+            input.Key(MouseName(button.button), false);
+            return;
+        }
         if (!Captured()) {
             if (button.button != SDL_BUTTON_LEFT) return;
             Vector2 point = UiPoint(button.x, button.y);
@@ -159,8 +174,14 @@ class GameWindow {
         }
         // In play the fingers have their own controls; their imitation mouse would fire too.
         if (button.which == SDL_TOUCH_MOUSEID) return;
-        if (button.button == SDL_BUTTON_LEFT) keys.SetKey("MouseLeft", down);
-        if (button.button == SDL_BUTTON_RIGHT) keys.SetKey("MouseRight", down);
+        if (const char* name = MouseName(button.button)) input.Key(name, down);
+    }
+
+    static const char* MouseName(Uint8 button) {
+        if (button == SDL_BUTTON_LEFT) return "MouseLeft";
+        if (button == SDL_BUTTON_RIGHT) return "MouseRight";
+        if (button == SDL_BUTTON_MIDDLE) return "MouseMiddle";
+        return nullptr;
     }
 
     Vector2 UiPoint(int x, int y) const {
@@ -180,7 +201,7 @@ class GameWindow {
     }
 
     void LoseFocus() {
-        keys.ReleaseAll();
+        input.ReleaseAll();
         touch.ReleaseAll();
         pointer.Cancel();
         // In play the player would come back to a running fight: pause it, as Escape would.
@@ -207,8 +228,9 @@ class GameWindow {
             // A press that began on the menus ends with them; one that began in play, likewise.
             if (captured) pointer.Cancel();
             if (!captured) {
-                keys.SetKey("MouseLeft", false);
-                keys.SetKey("MouseRight", false);
+                input.Key("MouseLeft", false);
+                input.Key("MouseRight", false);
+                input.Key("MouseMiddle", false);
                 touch.ReleaseAll();
             }
         }
@@ -233,7 +255,8 @@ class GameWindow {
     FramePacer pacer;
     std::unique_ptr<AudioDevice> audio;
     SoundCues cues;
-    KeyBindings keys;
+    InputRouter input;
+    GamepadInput pads{input};
     PointerRouter pointer;
     TouchControls touch;
     bool running = true;
@@ -255,6 +278,9 @@ struct SdlLibrary {
                                      "session, or play headless with --autoplay or --script");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+        // The game plays without gamepads where SDL cannot reach them.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            Debug::LogError(std::string("No gamepads: ") + SDL_GetError());
     }
     ~SdlLibrary() { SDL_Quit(); }
 };

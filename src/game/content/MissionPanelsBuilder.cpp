@@ -1,6 +1,7 @@
 #include "game/content/MissionPanelsBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/ShopWeapons.hpp"
@@ -88,6 +89,7 @@ LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing) {
     handler->playButton = TextButton("playButton", t, Place::At({0.5f, 0}, {0, 36}, {300, 84}),
                                      "PLAY", S::Accent, S::TitleSize - 8);
     CaptionOf(handler->playButton)->color = S::TextDark;
+    panel->gameObject->AddComponent<FocusScope>()->defaultButton = handler->playButton;
     return handler;
 }
 

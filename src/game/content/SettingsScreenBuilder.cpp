@@ -1,6 +1,7 @@
 #include "game/content/SettingsScreenBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/OptionRowsBuilder.hpp"
@@ -101,6 +102,8 @@ SettingsWidget* BuildSettings() {
 
     settings->BackButton = TextButton("BackButton", dialog, Place::At({0, 1}, {24, -18}, {140, 56}),
                                       "Back", S::Secondary, S::ButtonSize);
+    settings->SettingsScreenWidgetRoot->AddComponent<FocusScope>()->backButton =
+        settings->BackButton;
     constexpr int Actions = 3;
     settings->ReportButton = Action("ReportButton", dialog, 0, Actions, "Report issue", S::Accent);
     CaptionOf(settings->ReportButton)->color = S::TextDark;
@@ -120,6 +123,10 @@ PausePopupWidget* BuildPausePopup() {
     constexpr int Actions = 2;
     popup->ReportButton = Action("ReportButton", dialog, 0, Actions, "Resume", S::Positive);
     popup->PrivacyButton = Action("PrivacyButton", dialog, 1, Actions, "Main menu", S::Danger);
+    // Enter and Escape both take the player back into the fight.
+    auto* scope = popup->PausePopupWidgetRoot->AddComponent<FocusScope>();
+    scope->defaultButton = popup->ReportButton;
+    scope->backButton = popup->ReportButton;
     popup->PausePopupWidgetRoot->SetActive(false);
     return popup;
 }

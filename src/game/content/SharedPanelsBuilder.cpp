@@ -1,6 +1,7 @@
 #include "game/content/SharedPanelsBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
@@ -48,6 +49,7 @@ void BuildExitPopup(TopBarWidget* bar, Transform* canvas) {
     bar->ExitNoButton =
         TextButton("ExitNoButton", dialog->transform, Place::At({0.5f, 0}, {125, 36}, {220, 64}),
                    "Stay", S::Secondary, S::ButtonSize);
+    popup->gameObject->AddComponent<FocusScope>()->backButton = bar->ExitNoButton;
     popup->gameObject->SetActive(false);
 }
 } // namespace
@@ -107,6 +109,11 @@ InfoPanelWidget* BuildInfoPanel() {
     popup->NoButton = TextButton("NoButton", row->transform, Place::Centered({0, 0}, {230, 64}),
                                  "Cancel", S::Secondary, S::ButtonSize, "NoButtonText");
     popup->NoButtonText = CaptionOf(popup->NoButton);
+    // A one-button message closes with its only button.
+    auto* scope = root->gameObject->AddComponent<FocusScope>();
+    scope->defaultButton = popup->YesButton;
+    scope->backButton = popup->NoButton;
+    scope->backFallback = popup->YesButton;
     root->gameObject->SetActive(false);
     return popup;
 }

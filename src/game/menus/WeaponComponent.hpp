@@ -28,6 +28,7 @@ class WeaponComponent : public Behaviour {
     void WeaponComponent_OnGunSelectionChanged(const Weapon& picked);
     // What a tap does; nothing for a weapon the player did not own when the level started.
     void Pick();
+    bool IsOwned() const { return owned; }
 
   private:
     void WeaponButtonClicked();

@@ -52,6 +52,10 @@ inline constexpr PrefKey<float> Sensitivity{"Sensitivity", 0.75f};
 inline constexpr PrefKey<std::string> Music{"Music", On};
 inline constexpr PrefKey<std::string> Sound{"Sound", On};
 inline constexpr PrefKey<std::string> TargetAssit{"TargetAssit", On};
+// The player's bindings, a JSON object from action name to place ("Jump": "Space"); absent
+// until the first rebind. Actions it does not name keep their defaults.
+inline constexpr PrefKey<std::string> KeyBindings{"KeyBindings", ""};
+inline constexpr PrefKey<std::string> PadBindings{"PadBindings", ""};
 
 // The player's options beyond the four above. The game reads them through these records only.
 // Horizontal, in degrees; the default keeps the view the game had at 16:9.
@@ -124,6 +128,8 @@ static_assert(detail::AllDistinct(std::array{GState.name,
                                              Music.name,
                                              Sound.name,
                                              TargetAssit.name,
+                                             KeyBindings.name,
+                                             PadBindings.name,
                                              FieldOfView.name,
                                              InvertLook.name,
                                              RawMouse.name,

@@ -5,17 +5,37 @@
 #include "engine/physics/Physics.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
+#include <algorithm>
+
 void PlayerMotor::Start() {
     if (!input) input = GetComponent<InputControl>();
     if (!player) player = GetComponent<FPSPlayer>();
     if (!body) body = GetComponent<Collider>();
+    if (view) standingViewHeight = view->localPosition.y;
     if (ShooterHooks::talents) walkSpeed *= ShooterHooks::talents().MoveSpeedScale();
+}
+
+float PlayerMotor::Pace() const {
+    if (input->aimHold) return walkSpeed * aimSpeedFactor;
+    if (crouching) return walkSpeed * crouchSpeedFactor;
+    if (sprinting) return walkSpeed * sprintSpeedFactor;
+    return walkSpeed;
+}
+
+void PlayerMotor::SinkView(float dt) {
+    if (!view || view.get() == transform) return;
+    const float target = standingViewHeight - (crouching ? crouchDrop : 0.0f);
+    Vector3 at = view->localPosition;
+    const float step = crouchRate * dt;
+    at.y = at.y < target ? std::min(target, at.y + step) : std::max(target, at.y - step);
+    view->localPosition = at;
 }
 
 void PlayerMotor::Update() {
     const float dt = Time::deltaTime;
     if (!input || !body || dt <= 0.0f || (player && player->IsDead())) {
         speed = 0;
+        sprinting = false;
         return;
     }
     const Transform* heading = view ? view.get() : transform;
@@ -23,7 +43,10 @@ void PlayerMotor::Update() {
     Vector3 right = Vector3::ProjectOnPlane(heading->right(), Vector3::up()).normalized();
     Vector3 wish = forward * input->moveY + right * input->moveX;
     if (wish.sqrMagnitude() > 1.0f) wish = wish.normalized();
-    const float pace = input->aimHold ? walkSpeed * aimSpeedFactor : walkSpeed;
+    crouching = input->crouchHold;
+    sprinting = input->sprintHold && !crouching && !input->aimHold && input->moveY > 0;
+    SinkView(dt);
+    const float pace = Pace();
 
     if (grounded && input->jumpPress) verticalSpeed = jumpSpeed;
     verticalSpeed -= gravity * dt;

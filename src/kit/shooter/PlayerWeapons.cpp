@@ -110,6 +110,7 @@ void PlayerWeapons::Update() {
     if (!input || (player && player->IsDead()) || Time::timeScale <= 0.0f || ammo.empty()) return;
 
     if (input->slotPress >= 0) PickByKey(input->slotPress);
+    if (input->slotStep != 0) Step(input->slotStep);
     if (input->reloadPress) Reload();
     if (IsReloading() && Time::time >= reloadEndTime) {
         ammo[static_cast<std::size_t>(currentSlot)] = Current().clipSize;
@@ -129,6 +130,15 @@ void PlayerWeapons::PickByKey(int key) {
         return;
     }
     if (key < static_cast<int>(weapons.size()) && key != currentSlot) SelectWeapon(key);
+}
+
+void PlayerWeapons::Step(int step) {
+    if (ShooterHooks::weaponStep) {
+        ShooterHooks::weaponStep(step);
+        return;
+    }
+    const int count = static_cast<int>(weapons.size());
+    if (count > 1) SelectWeapon(((currentSlot + step) % count + count) % count);
 }
 
 void PlayerWeapons::Fire() {

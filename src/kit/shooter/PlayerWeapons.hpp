@@ -59,6 +59,7 @@ class PlayerWeapons : public Behaviour {
   private:
     void ApplyTalents(const PlayerTalents& talents);
     void PickByKey(int key);
+    void Step(int step);
     void Fire();
     void Kick();
     void ShowFlash();

@@ -17,9 +17,12 @@ struct ShooterHooks {
     static inline std::function<void()> hidePausePopup;
     // The pause popup's resume notification; the player listens while it is enabled.
     static inline Event<>* resumeNotification = nullptr;
-    // A number key was pressed: 0 for "1". The game picks the weapon that key stands for,
+    // A weapon key was pressed: 0 for "1". The game picks the weapon that key stands for,
     // if the player may have it. While empty, the kit switches to that slot itself.
     static inline std::function<void(int key)> weaponKey;
+    // The next (+1) or previous (-1) weapon was asked for. The game steps through the weapons
+    // the player may have; while empty, the kit steps through its slots.
+    static inline std::function<void(int step)> weaponStep;
     // The weapons the player carries: the game's weapon table. While empty, the player has none.
     static inline std::function<WeaponSlots()> weaponSlots;
     // The player's talents, read when a level starts. While empty, the player has none.

@@ -3,8 +3,10 @@
 #include "app/AppFixture.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Debug.hpp"
+#include "engine/platform/InputMap.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/content/DefaultControls.hpp"
 #include "kit/ads/AdsManager.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
 #include "kit/shooter/CharacterDamage.hpp"
@@ -29,6 +31,7 @@ struct ScriptRunnerTest : AppFixture {
 
     void SetUp() override {
         AppFixture::SetUp();
+        InputMap::SetDefaults(DefaultControls());
         Application::quitRequested = false;
         AnalyticsService::ClearRecord();
         log.lines.clear();

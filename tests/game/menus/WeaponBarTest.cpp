@@ -56,9 +56,9 @@ class WeaponBarFixture : public ShopFixture {
     }
     static bool Tap(const std::string& id) { return Click("weaponButton" + id); }
     static void PressKey(const std::string& key) {
-        Input::SetKey(key, true);
+        Input::SetButton("Weapon" + key, true);
         Step();
-        Input::SetKey(key, false);
+        Input::SetButton("Weapon" + key, false);
         Step();
     }
 };
@@ -117,6 +117,7 @@ class WeaponBarKeys : public WeaponBarFixture, public ::testing::WithParamInterf
   protected:
     void TearDown() override {
         ShooterHooks::weaponKey = nullptr;
+        ShooterHooks::weaponStep = nullptr;
         WeaponBarFixture::TearDown();
     }
 };

@@ -38,7 +38,7 @@ TEST_F(InputControlTest, ButtonsAxesAndSlotKeys) {
     Input::SetButton("Fire2", true);
     Input::SetButton("Reload", true);
     Input::SetButton("Pause", true);
-    Input::SetKey("3", true);
+    Input::SetButton("Weapon3", true);
     Engine::Step(1.0f / 60);
     EXPECT_FLOAT_EQ(input->moveX, -1);
     EXPECT_FLOAT_EQ(input->moveY, 0.5f);

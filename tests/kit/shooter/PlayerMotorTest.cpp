@@ -1,3 +1,4 @@
+#include "kit/shooter/PlayerMotor.hpp"
 #include "ShooterFixture.hpp"
 
 namespace {
@@ -50,4 +51,56 @@ TEST_F(PlayerMotorTest, DeadPlayerDoesNotMove) {
     Input::SetAxis("Vertical", 1);
     StepSeconds(1);
     EXPECT_NEAR(parts.player->transform->position().z, 0.0f, 1e-4f);
+}
+
+namespace {
+struct PaceCase {
+    const char* name;
+    std::vector<const char*> held;
+    float metresInASecond;
+};
+class PlayerPace : public PlayerMotorTest, public ::testing::WithParamInterface<PaceCase> {};
+} // namespace
+
+TEST_P(PlayerPace, SprintRunsCrouchCreepsAndAimingSlowsBoth) {
+    const PaceCase& c = GetParam();
+    MakeArena();
+    Engine::Step(1.0f / 60);
+    for (const char* button : c.held)
+        Input::SetButton(button, true);
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(1);
+    EXPECT_NEAR(parts.player->transform->position().z, c.metresInASecond, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerPace,
+    ::testing::Values(PaceCase{"Walk", {}, 5.0f}, PaceCase{"Sprint", {"Sprint"}, 8.0f},
+                      PaceCase{"Crouch", {"Crouch"}, 2.5f},
+                      PaceCase{"SprintWhileAiming", {"Sprint", "Fire2"}, 3.0f},
+                      PaceCase{"SprintWhileCrouching", {"Sprint", "Crouch"}, 2.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerMotorTest, SprintingBackwardsIsWalking) {
+    MakeArena();
+    Engine::Step(1.0f / 60);
+    Input::SetButton("Sprint", true);
+    Input::SetAxis("Vertical", -1);
+    StepSeconds(1);
+    EXPECT_NEAR(parts.player->transform->position().z, -5.0f, 0.3f);
+    EXPECT_FALSE(parts.player->GetComponent<PlayerMotor>()->IsSprinting());
+}
+
+TEST_F(PlayerMotorTest, ACrouchLowersTheViewUntilItIsLetGo) {
+    MakeArena();
+    Engine::Step(1.0f / 60);
+    const float standing = parts.view->transform->localPosition.y;
+    Input::SetButton("Crouch", true);
+    StepSeconds(0.5f);
+    auto* motor = parts.player->GetComponent<PlayerMotor>();
+    EXPECT_TRUE(motor->IsCrouching());
+    EXPECT_NEAR(parts.view->transform->localPosition.y, standing - motor->crouchDrop, 1e-4f);
+    Input::SetButton("Crouch", false);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(parts.view->transform->localPosition.y, standing, 1e-4f);
 }

@@ -207,6 +207,7 @@ class NumberKey : public PlayerWeaponsTest, public ::testing::WithParamInterface
   protected:
     void TearDown() override {
         ShooterHooks::weaponKey = nullptr;
+        ShooterHooks::weaponStep = nullptr;
         PlayerWeaponsTest::TearDown();
     }
 };
@@ -218,9 +219,9 @@ TEST_P(NumberKey, SwitchesItsSlotUnlessTheGameMapsTheKeys) {
     MakeArena();
     Engine::Step(1.0f / 60);
     parts.weapons->SelectWeapon(0);
-    Input::SetKey(c.key, true);
+    Input::SetButton(std::string("Weapon") + c.key, true);
     Engine::Step(1.0f / 60);
-    Input::SetKey(c.key, false);
+    Input::SetButton(std::string("Weapon") + c.key, false);
     Engine::Step(1.0f / 60);
     EXPECT_EQ(parts.weapons->CurrentSlot(), c.expectedSlot);
     EXPECT_EQ(heard, c.keysForTheGame);
