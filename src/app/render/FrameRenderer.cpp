@@ -17,8 +17,15 @@ void FrameRenderer::Draw(int width, int height, const std::vector<OverlayShape>&
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const bool full = !(worldScale < 1);
+    const auto [worldWidth, worldHeight] =
+        full ? std::pair{width, height} : scaled.Begin(width, height, worldScale);
     for (const Camera* camera : cameras)
-        world_.Draw(*camera, width, height);
+        world_.Draw(*camera, worldWidth, worldHeight);
+    if (!full) {
+        scaled.End(width, height);
+        glViewport(0, 0, width, height);
+    }
     ui_.Draw(width, height, overlay);
 }
 

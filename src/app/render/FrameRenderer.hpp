@@ -2,6 +2,7 @@
 // One whole frame as the player sees it: every enabled camera's view of the world, lowest
 // depth first, then the UI canvas over it. The window, the headless shot and the benchmarks
 // all draw through this, on whatever GL context is current.
+#include "app/render/ScaledWorldTarget.hpp"
 #include "app/render/TextureCache.hpp"
 #include "app/render/WorldPass.hpp"
 #include "app/ui/UiRenderer.hpp"
@@ -12,6 +13,9 @@
 class FrameRenderer {
   public:
     FrameRenderer();
+    // The part of the framebuffer's resolution the 3D view is drawn at (0 to 1); the UI is
+    // always drawn at the full resolution.
+    float worldScale = 1;
     // Into the bound framebuffer of width x height pixels; the caller presents or reads it.
     void Draw(int width, int height, const std::vector<OverlayShape>& overlay = {});
     const WorldPass& world() const { return world_; }
@@ -21,6 +25,7 @@ class FrameRenderer {
     TextureCache textures;
     WorldPass world_;
     UiRenderer ui_;
+    ScaledWorldTarget scaled;
 };
 
 // The bound framebuffer's pixels as RGBA rows from the top, fully opaque.

@@ -1,6 +1,7 @@
 #include "app/render/OffscreenFrame.hpp"
 
 #include "app/render/ImageFile.hpp"
+#include "game/state/Prefs.hpp"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -53,6 +54,7 @@ OffscreenFrame::~OffscreenFrame() {
 
 void OffscreenFrame::Render() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    frame_->worldScale = Prefs::RenderScale.Get();
     frame_->Draw(width_, height_);
 }
 

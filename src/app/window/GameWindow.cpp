@@ -11,6 +11,7 @@
 #include "app/render/FrameRenderer.hpp"
 #include "app/render/GlContext.hpp"
 #include "app/system/Process.hpp"
+#include "app/window/DisplayOptions.hpp"
 #include "app/window/FramePacer.hpp"
 #include "app/window/Screenshot.hpp"
 #include "app/window/TouchOverlay.hpp"
@@ -51,12 +52,10 @@ class GameWindow {
         }
         context = std::make_unique<GlContext>(window);
         Debug::Log("Drawing with " + GlContext::Describe());
-        // Synchronised with the display, late frames shown at once where the driver can.
-        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-        SDL_DisplayMode mode;
-        if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0)
-            pacer.SetRefreshRate(mode.refresh_rate);
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
         frame = std::make_unique<FrameRenderer>();
+        display = std::make_unique<DisplayOptions>(window, *frame, pacer, mode.refresh_rate);
         audio = std::make_unique<AudioDevice>();
         Application::urlOpener = OpenWithDesktop;
         InputMap::keyLabel = DesktopKeyLabel;
@@ -66,6 +65,7 @@ class GameWindow {
         Application::urlOpener = nullptr;
         InputMap::keyLabel = nullptr;
         audio.reset();
+        display.reset();
         frame.reset();
         context.reset();
         if (window) SDL_DestroyWindow(window);
@@ -84,6 +84,7 @@ class GameWindow {
             float delta =
                 static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
             last = now;
+            display->fps().Tick(delta);
             input.Tick(delta);
             Engine::Step(delta);
             if (Application::quitRequested) break;
@@ -144,11 +145,7 @@ class GameWindow {
     void Key(const SDL_KeyboardEvent& key) {
         bool down = key.type == SDL_KEYDOWN;
         if (down && key.repeat) return;
-        if (down && key.keysym.sym == SDLK_F11) {
-            bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            Screen::fullScreen = !full;
-        }
+        if (down && key.keysym.sym == SDLK_F11) display->ToggleFullscreen();
         if (down && key.keysym.sym == SDLK_F12) screenshotWanted = true;
         // Play goes by the key's place, so W A S D sit where they should on any layout.
         if (std::string place = DesktopKeyPlace(key.keysym.scancode); !place.empty())
@@ -253,6 +250,7 @@ class GameWindow {
     std::unique_ptr<GlContext> context;
     std::unique_ptr<FrameRenderer> frame;
     FramePacer pacer;
+    std::unique_ptr<DisplayOptions> display;
     std::unique_ptr<AudioDevice> audio;
     SoundCues cues;
     InputRouter input;

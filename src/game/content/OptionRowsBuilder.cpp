@@ -107,6 +107,11 @@ Transform* Build(Transform* dialog, const Place& place) {
     Range(list, "MasterVolume", "Master volume", Prefs::MasterVolume, Format::Percent);
     Range(list, "MusicVolume", "Music volume", Prefs::MusicVolume, Format::Percent);
     Range(list, "EffectsVolume", "Effects volume", Prefs::EffectsVolume, Format::Percent);
+    Heading(list, "DisplayHeading", "DISPLAY");
+    Switch(list, "Fullscreen", "Fullscreen (F11)", Prefs::Fullscreen);
+    Range(list, "RenderScale", "3D resolution", Prefs::RenderScale, Format::Percent);
+    Switch(list, "Vsync", "Vsync", Prefs::Vsync);
+    Switch(list, "ShowFps", "FPS counter", Prefs::ShowFps);
     Heading(list, "CrosshairHeading", "CROSSHAIR");
     Choice(list, "CrosshairStyle", "Crosshair style", Prefs::CrosshairStyle);
     Range(list, "CrosshairSize", "Crosshair size", Prefs::CrosshairSize, Format::Scale);

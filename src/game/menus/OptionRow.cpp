@@ -2,14 +2,16 @@
 
 void OptionRow::OnEnable() {
     Listen(true);
+    OnOptionsChanged.Add(this, &OptionRow::Refresh);
     Refresh();
 }
 
 void OptionRow::OnDisable() {
     Listen(false);
+    OnOptionsChanged.Remove(this, &OptionRow::Refresh);
 }
 
 void OptionRow::Changed() {
-    Refresh();
+    // Every row in view follows, this one too.
     OnOptionsChanged.Invoke();
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 // One of the player's options on the settings screen or the pause popup: a control bound to a
-// preference key. Whenever it is enabled it shows what is stored (the other screen may have
-// changed it); a change is stored at once and announced.
+// preference key. While it is enabled it shows what is stored, also after a change made
+// elsewhere (the other screen, F11); a change is stored at once and announced.
 class OptionRow : public Behaviour {
   public:
     // Raised after any option is stored; listeners read the options they follow.

@@ -4,6 +4,7 @@
 #include "engine/platform/Resources.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/state/Prefs.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -164,5 +165,32 @@ TEST_F(OffscreenFrameTest, APressedButtonIsDrawnDarker) {
     EXPECT_EQ(normal, 255);
     EXPECT_LT(pressed, 220);
     EXPECT_EQ(clicks, 1);
+}
+} // namespace
+
+namespace {
+// Pixels along the middle row that are neither the red box nor the blue sky: the blur of an
+// edge drawn at a lower resolution and stretched.
+int BlurredAcrossTheMiddle(const OffscreenFrameTest& test) {
+    int blurred = 0;
+    for (int x = 0; x < OffscreenFrameTest::W; ++x) {
+        Pixel p = test.At(x, OffscreenFrameTest::H / 2);
+        if (p.r > 30 && p.r < 130) ++blurred;
+    }
+    return blurred;
+}
+
+TEST_F(OffscreenFrameTest, AResolutionScaleDrawsTheWorldSmallerAndStretchesItOverTheFrame) {
+    Camera* camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+    camera->backgroundColor = Color::blue();
+    MakeBox("Box", {0, 0, 3}, {1, 1, 1}, Color::red());
+    Shoot();
+    const int sharp = BlurredAcrossTheMiddle(*this);
+    Prefs::RenderScale.Set(0.5f);
+    Shoot();
+    EXPECT_GE(BlurredAcrossTheMiddle(*this), sharp + 2) << "each edge of the box blurs";
+    EXPECT_GT(At(W / 2, H / 2).r, 100) << "the box is still in the middle";
+    for (Pixel corner : {At(0, 0), At(W - 1, H - 1)})
+        EXPECT_GT(corner.b, 150) << "the sky reaches every corner";
 }
 } // namespace

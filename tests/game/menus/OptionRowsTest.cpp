@@ -117,3 +117,13 @@ TEST_P(OptionRows, AnUnusableStoredValueShowsTheDefaultAndIsLogged) {
 
 INSTANTIATE_TEST_SUITE_P(Both, OptionRows, ::testing::Values(SettingsRoot, PauseRoot));
 } // namespace
+
+namespace {
+TEST_P(OptionRows, AnOpenScreenFollowsAChangeMadeElsewhere) {
+    LoadMenu();
+    Open(GetParam());
+    Prefs::Fullscreen.Set(true); // as F11 does
+    OptionRow::OnOptionsChanged.Invoke();
+    EXPECT_EQ(TextUnder(GetParam(), "FullscreenButtonText"), "On");
+}
+} // namespace
