@@ -15,6 +15,12 @@
 #pragma GCC diagnostic pop
 
 namespace {
+struct RgbaPicture {
+    int width, height;
+    const std::uint8_t* rgba;
+    int stride;
+};
+
 // The PNG bytes, or empty when they could not be made.
 std::string Encode(const RgbaPicture& picture) {
     int size = 0;
@@ -36,13 +42,15 @@ std::string Write(const std::string& path, const RgbaPicture& picture, WholeFile
 }
 } // namespace
 
-std::string SavePng(const std::string& path, const RgbaPicture& picture) {
+std::string SavePng(const std::string& path, int width, int height, const std::uint8_t* rgba,
+                    int stride) {
     bool taken = false;
-    return Write(path, picture, WholeFile::Existing::Replace, taken);
+    return Write(path, {width, height, rgba, stride}, WholeFile::Existing::Replace, taken);
 }
 
-std::string SaveNewPng(const std::string& folder, const std::string& prefix,
-                       const RgbaPicture& picture, std::string& path) {
+std::string SaveNewPng(const std::string& folder, const std::string& prefix, int width, int height,
+                       const std::uint8_t* rgba, int stride, std::string& path) {
+    const RgbaPicture picture{width, height, rgba, stride};
     if (folder.empty()) return "there is no data folder to save it in";
     const auto now = std::chrono::system_clock::now();
     const auto millis =
