@@ -15,12 +15,6 @@
 #pragma GCC diagnostic pop
 
 namespace {
-struct RgbaPicture {
-    int width, height;
-    const std::uint8_t* rgba;
-    int stride;
-};
-
 // The PNG bytes, or empty when they could not be made.
 std::string Encode(const RgbaPicture& picture) {
     int size = 0;
@@ -42,15 +36,13 @@ std::string Write(const std::string& path, const RgbaPicture& picture, WholeFile
 }
 } // namespace
 
-std::string SavePng(const std::string& path, int width, int height, const std::uint8_t* rgba,
-                    int stride) {
+std::string SavePng(const std::string& path, const RgbaPicture& picture) {
     bool taken = false;
-    return Write(path, {width, height, rgba, stride}, WholeFile::Existing::Replace, taken);
+    return Write(path, picture, WholeFile::Existing::Replace, taken);
 }
 
-std::string SaveNewPng(const std::string& folder, const std::string& prefix, int width, int height,
-                       const std::uint8_t* rgba, int stride, std::string& path) {
-    const RgbaPicture picture{width, height, rgba, stride};
+std::string SaveNewPng(const std::string& folder, const std::string& prefix,
+                       const RgbaPicture& picture, std::string& path) {
     if (folder.empty()) return "there is no data folder to save it in";
     const auto now = std::chrono::system_clock::now();
     const auto millis =

@@ -10,7 +10,7 @@ void SaveScreenshot(int width, int height, const std::string& folder) {
     std::vector<std::uint8_t> pixels = ReadFramebuffer(width, height);
     std::string path;
     if (std::string failure =
-            SaveNewPng(folder, "screenshot-", width, height, pixels.data(), width * 4, path);
+            SaveNewPng(folder, "screenshot-", {width, height, pixels.data(), width * 4}, path);
         !failure.empty())
         Debug::LogError("Screenshot failed: " + failure);
     else

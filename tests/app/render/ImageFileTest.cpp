@@ -20,19 +20,13 @@ namespace fs = std::filesystem;
 namespace {
 // Noise, so the PNG cannot shrink to a few bytes.
 struct NoisePicture {
-    int side;
     std::vector<std::uint8_t> pixels;
-    explicit NoisePicture(int side)
-        : side(side), pixels(static_cast<std::size_t>(side * side * 4)) {
+    RgbaPicture picture;
+    explicit NoisePicture(int side) : pixels(static_cast<std::size_t>(side * side * 4)) {
         std::uint32_t x = 12345;
         for (auto& p : pixels)
             p = static_cast<std::uint8_t>((x = x * 1664525u + 1013904223u) >> 24);
-    }
-    std::string SaveTo(const std::string& path) const {
-        return SavePng(path, side, side, pixels.data(), side * 4);
-    }
-    std::string SaveNewIn(const std::string& folder, std::string& path) const {
-        return SaveNewPng(folder, "screenshot-", side, side, pixels.data(), side * 4, path);
+        picture = {side, side, pixels.data(), side * 4};
     }
 };
 
@@ -55,17 +49,17 @@ std::vector<std::string> Names(const fs::path& folder) {
 TEST(ImageFile, ADeviceOrAFolderIsNeverWrittenOver) {
     TempFolder folder;
     const NoisePicture noise(8);
-    EXPECT_EQ(noise.SaveTo("/dev/full"), "could not write /dev/full: not a regular file");
+    EXPECT_EQ(SavePng("/dev/full", noise.picture), "could not write /dev/full: not a regular file");
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
-    EXPECT_EQ(noise.SaveTo(folder.path.string()),
+    EXPECT_EQ(SavePng(folder.path.string(), noise.picture),
               "could not write " + folder.path.string() + ": not a regular file");
-    EXPECT_NE(noise.SaveTo((folder / "missing" / "a.png").string()), "");
+    EXPECT_NE(SavePng((folder / "missing" / "a.png").string(), noise.picture), "");
 }
 
 TEST(ImageFile, AWriteThatFailsLeavesTheEarlierPictureWholeAndNoLeftovers) {
     TempFolder folder;
     const fs::path file = folder / "shot.png";
-    ASSERT_EQ(NoisePicture(4).SaveTo(file.string()), "");
+    ASSERT_EQ(SavePng(file.string(), NoisePicture(4).picture), "");
     const std::string before = ReadAll(file);
 
     // A disk that fills up: no file may grow past 1 KB.
@@ -77,7 +71,7 @@ TEST(ImageFile, AWriteThatFailsLeavesTheEarlierPictureWholeAndNoLeftovers) {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{1024, 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string failure = NoisePicture(64).SaveTo(file.string());
+        const std::string failure = SavePng(file.string(), NoisePicture(64).picture);
         _exit(write(channel[1], failure.data(), failure.size()) < 0 ? 2 : 0);
     }
     close(channel[1]);
@@ -97,7 +91,7 @@ TEST(ImageFile, PicturesTakenInTheSameSecondEachGetANameOfTheirOwn) {
     std::set<std::string> paths;
     for (int i = 0; i < 3; ++i) {
         std::string path;
-        ASSERT_EQ(noise.SaveNewIn(folder.path.string(), path), "");
+        ASSERT_EQ(SaveNewPng(folder.path.string(), "screenshot-", noise.picture, path), "");
         EXPECT_TRUE(fs::is_regular_file(path)) << path;
         EXPECT_TRUE(std::regex_match(fs::path(path).filename().string(),
                                      std::regex(R"(screenshot-\d{8}T\d{6}\.\d{3}Z(-\d+)?\.png)")))
@@ -108,5 +102,6 @@ TEST(ImageFile, PicturesTakenInTheSameSecondEachGetANameOfTheirOwn) {
     EXPECT_EQ(Names(folder.path).size(), 3u);
 
     std::string path;
-    EXPECT_EQ(noise.SaveNewIn("", path), "there is no data folder to save it in");
+    EXPECT_EQ(SaveNewPng("", "screenshot-", noise.picture, path),
+              "there is no data folder to save it in");
 }
