@@ -7,6 +7,7 @@
 #include "kit/shooter/ArenaNavigation.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
+#include "kit/shooter/Tracers.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -194,7 +195,7 @@ void EnemyAI::Fight(const Transform& player, bool sees, float dt) {
     case State::Flank:
         Crouch(false);
         if (mover.MoveTo(*transform, body.get(), flankPoint, 0.4f, speed * 1.1f, dt) ||
-            camping.Seconds(player) < 1.0f) {
+            camping.Seconds(player) < 1.0f || Time::time >= flankUntil) {
             if (flanker.get() == this) flanker = nullptr;
             Enter(State::Attack);
         }
@@ -256,7 +257,7 @@ void EnemyAI::FightInCover(const Transform& player, bool sees, float dt) {
         // Nothing to shoot at from here: duck and look again later.
         peekAt = Time::time + Random::Range(0.5f, 1.5f);
     }
-    if (burstLeft == 0 && Time::time >= nextShotTime && Time::time - lastShotTime < 0.5f) {
+    if (burstLeft == 0 && lastShotTime == Time::time) {
         // The burst is over: back behind cover, reloading if the clip runs low.
         const float hide = difficulty.fireInterval * (2.2f - 1.6f * difficulty.aggression);
         peekAt = Time::time + hide * Random::Range(0.7f, 1.3f);
@@ -422,6 +423,7 @@ void EnemyAI::Shoot(const Transform& player) {
     const Vector3 end = hit ? hit->point : from + direction.normalized() * range;
     if (hit && hit->transform()->IsChildOf(&player))
         FPSPlayer::Instance->ApplyDamage(difficulty.damage, eyes->position());
+    Tracers::Show(from, end, Tracers::EnemyColor);
     OnShot.Invoke(from, end);
 }
 
@@ -430,6 +432,7 @@ void EnemyAI::Enter(State next) {
     if (flanker.get() == this && next != State::Flank) flanker = nullptr;
     state = next;
     burstLeft = 0;
+    if (next == State::Flank) flankUntil = Time::time + 10.0f;
     if (next == State::Cover) {
         peekAt = Time::time + Random::Range(0.2f, 0.8f);
         coverCheckAt = Time::time + 1.5f;

@@ -96,6 +96,7 @@ class EnemyAI : public Behaviour {
     bool peekByStanding = false;
     float coverCheckAt = 0;
     Vector3 flankPoint;
+    float flankUntil = 0;
     float maxHitPoints = 0;
     bool retreated = false;
 };

@@ -261,7 +261,23 @@ std::vector<Vector3> NavigationGrid::OpenPointsNear(Vector3 around, float radius
 }
 
 std::vector<Vector3> NavigationGrid::SpotsBesideCover(Vector3 around, float radius) const {
-    return SquaresNear(around, radius, Square::Crowded);
+    std::vector<Vector3> spots;
+    for (Vector3 p : SquaresNear(around, radius, Square::Crowded))
+        spots.push_back(p);
+    // Open squares a step from an obstacle: the crowded ring is thin or missing where an
+    // obstacle's side falls between square centres.
+    for (Vector3 p : SquaresNear(around, radius, Square::Open)) {
+        const Cell c = *CellAt(p);
+        bool beside = false;
+        for (int dz = -2; dz <= 2 && !beside; ++dz)
+            for (int dx = -2; dx <= 2 && !beside; ++dx) {
+                const Cell n{c.column + dx, c.row + dz};
+                beside = n.column >= 0 && n.row >= 0 && n.column < columns && n.row < rows &&
+                         At(n) == Square::Blocked;
+            }
+        if (beside) spots.push_back(p);
+    }
+    return spots;
 }
 
 std::vector<Vector3> NavigationGrid::SquaresNear(Vector3 around, float radius, Square kind) const {
