@@ -7,7 +7,7 @@
 namespace {
 const std::array<ArenaTheme, 4> Themes{{
     {.place = "Dustfield Quarry",
-     .floor = {Surface::Sand, Color::Hex(0xffffff), 3.0f},
+     .floor = {Surface::Sand, Color::Hex(0xded0b8), 3.0f},
      .wall = {Surface::Concrete, Color::Hex(0xf0d7b0), 3.0f},
      .crate = {Surface::Crate, Color::Hex(0xffffff), ArenaMap::CrateHeight},
      .pillar = {Surface::Brick, Color::Hex(0xf2c9a0), 2.0f},

@@ -9,13 +9,13 @@
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/GunModels.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/OutlineFrame.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/content/WeaponTable.hpp"
 #include "game/content/WeaponTiles.hpp"
 #include "game/menus/PreviewFraming.hpp"
+#include "kit/shooter/GunModels.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -170,6 +170,16 @@ void BuildPreview(ShopWidget* shop, Transform* root, const std::vector<WeaponDat
     camera->fieldOfView = CameraFieldOfView;
     camera->backgroundColor = Color::Hex(0x18222e);
 
+    // A studio light: from over the viewer's shoulder, a bright fill and no haze.
+    auto* light = cameraObject->AddComponent<SceneLighting>();
+    light->sunDirection = Vector3{0.45f, -0.55f, 0.7f}.normalized();
+    light->sunIntensity = 1.15f;
+    light->skyAmbient = Color::Hex(0x8b9bb4);
+    light->groundAmbient = Color::Hex(0x3b4452);
+    light->specular = 0.5f;
+    light->fogStart = 100;
+    light->fogEnd = 200;
+
     GameObject* stage = GameObject::Create("GunPreviewStage", root);
     auto* framing = area->AddComponent<PreviewFraming>();
     framing->area = RectOf(area);
@@ -185,8 +195,7 @@ void BuildPreview(ShopWidget* shop, Transform* root, const std::vector<WeaponDat
 
     for (const Weapon& weapon : shop->weapons) {
         const WeaponData& slot = slots[static_cast<std::size_t>(weapon.Gameindex)];
-        GameObject* model =
-            BuildGunModel("GunMesh" + weapon.Id, slot, weapon.Type, stage->transform);
+        GameObject* model = GunModels::Build("GunMesh" + weapon.Id, slot, stage->transform);
         model->transform->localRotation = Quaternion::Euler(0, ModelYaw, 0);
         model->transform->localScale =
             Vector3::one() * (ShownLength / std::max(slot.modelSize.z, ShortestScaledLength));

@@ -79,8 +79,8 @@ EnemyFigure Build(const EnemyStyle& style, Transform* parent) {
 
     j.neck = Joint("Neck", j.spine.get(), {0, 0.52f, 0});
     Part("Face", j.neck.get(), {0, 0.12f, 0}, {0.23f, 0.27f, 0.25f}, style.headColor);
-    Part("Helmet", j.neck.get(), {0, 0.22f, -0.01f}, {0.27f, 0.14f, 0.29f}, style.gearColor,
-         PartShape::Sphere);
+    Part("Helmet", j.neck.get(), {0, 0.255f, -0.01f}, {0.27f, 0.1f, 0.29f}, style.gearColor);
+    Part("Brim", j.neck.get(), {0, 0.215f, 0.11f}, {0.26f, 0.03f, 0.08f}, style.gearColor);
     Part("Visor", j.neck.get(), {0, 0.14f, 0.12f}, {0.2f, 0.06f, 0.03f}, Color::Hex(0x10141a));
 
     j.rifle = Rifle(j.spine.get(), style);

@@ -3,33 +3,20 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "kit/shooter/CameraControl.hpp"
+#include "kit/shooter/GunModels.hpp"
 #include "kit/shooter/Ironsights.hpp"
 #include "kit/shooter/PlayerMotor.hpp"
 #include "kit/shooter/Prefabs.hpp"
 
 namespace {
-void Part(Transform* parent, Vector3 center, Vector3 size, Color color) {
-    auto* renderer = parent->gameObject->AddComponent<BoxRenderer>();
-    renderer->center = center;
-    renderer->size = size;
-    renderer->color = color;
-}
-
 // How far behind the holder every weapon's back end sits: long weapons reach further ahead
 // instead of back into the camera, where their back end would fill the corner of the view.
 constexpr float BackEndBehindHolder = 0.17f;
 
-// Receiver, barrel, magazine and grip, scaled to the weapon's size.
+// The weapon's model, its back end BackEndBehindHolder behind the holder.
 GameObject* WeaponModel(const WeaponData& weapon, Transform* parent) {
-    GameObject* model = GameObject::Create(weapon.name, parent);
-    const Vector3 s = weapon.modelSize;
-    model->transform->localPosition = {0, 0, s.z * 0.5f - BackEndBehindHolder};
-    const Color dark = weapon.color * 0.7f;
-    Part(model->transform, {0, 0, 0}, s, weapon.color);
-    Part(model->transform, {0, 0.02f, s.z * 0.5f + 0.06f}, {s.x * 0.4f, s.x * 0.4f, 0.12f}, dark);
-    Part(model->transform, {0, -s.y * 0.9f, s.z * 0.12f}, {s.x * 0.7f, s.y * 1.1f, s.x * 1.2f},
-         dark);
-    Part(model->transform, {0, -s.y * 0.8f, -s.z * 0.3f}, {s.x * 0.8f, s.y * 0.9f, s.x}, dark);
+    GameObject* model = GunModels::Build(weapon.name, weapon, parent);
+    model->transform->localPosition = {0, 0, weapon.modelSize.z * 0.5f - BackEndBehindHolder};
     return model;
 }
 } // namespace

@@ -1,8 +1,20 @@
 #pragma once
 #include "engine/core/Math.hpp"
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// The silhouette a weapon's model is built to.
+enum class GunShape : std::uint8_t {
+    Pistol,
+    MachinePistol,
+    Smg,
+    AssaultRifle,
+    Carbine,
+    Shotgun,
+    SniperRifle
+};
 
 // One weapon slot of the player: how it shoots and how its model looks.
 struct WeaponData {
@@ -17,8 +29,9 @@ struct WeaponData {
     float zoomFactor = 0.7f; // field of view and look speed while aiming
     float range = 120;
     bool automatic = true;
-    Color color = Color::Hex(0x2b2b2b);
-    Vector3 modelSize{0.08f, 0.12f, 0.6f};
+    Color color = Color::Hex(0x2b2b2b);    // of the stock and grips
+    Vector3 modelSize{0.08f, 0.12f, 0.6f}; // the model's length is its z
+    GunShape shape = GunShape::AssaultRifle;
 };
 
 // The player's weapons in slot order (a slot's number is what "GameGunIndex" stores) and the
