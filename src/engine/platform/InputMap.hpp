@@ -53,7 +53,7 @@ class InputMap {
     static std::string KeyLabel(const std::string& key);
     static std::string PadLabel(const std::string& button);
     // How an unbound place reads.
-    static constexpr const char* Unbound = "-";
+    static constexpr const char* Unbound = "\u2014";
 
     // Rebinding: the next key (or pad button) pressed goes to `taker` instead of play or the
     // menus. Escape (the pad's Back) ends the wait with an empty place.

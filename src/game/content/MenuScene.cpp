@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/Campaign.hpp"
+#include "game/content/ControlsScreenBuilder.hpp"
 #include "game/content/HomeScreenBuilder.hpp"
 #include "game/content/MapScreenBuilder.hpp"
 #include "game/content/ProfileScreenBuilder.hpp"
@@ -28,6 +29,7 @@ void Build() {
     SharedPanelsBuilder::BuildSaveNotice();
     SettingsScreenBuilder::BuildSettings();
     SettingsScreenBuilder::BuildPausePopup();
+    ControlsScreenBuilder::BuildControls();
 
     // The reward package runs while its screen is closed, so the home dot can follow it.
     MakeDailyRewards();

@@ -104,12 +104,14 @@ SettingsWidget* BuildSettings() {
                                       "Back", S::Secondary, S::ButtonSize);
     settings->SettingsScreenWidgetRoot->AddComponent<FocusScope>()->backButton =
         settings->BackButton;
-    constexpr int Actions = 3;
+    constexpr int Actions = 4;
     settings->ReportButton = Action("ReportButton", dialog, 0, Actions, "Report issue", S::Accent);
     CaptionOf(settings->ReportButton)->color = S::TextDark;
     settings->PrivacyButton = Action("PrivacyButton", dialog, 1, Actions, "Privacy", S::Muted);
     settings->LanguageButton =
         Action("LanguageButton", dialog, 2, Actions, "Language: English", S::Muted);
+    settings->ControlsButton =
+        Action("ControlsButton", dialog, 3, Actions, "Controls", S::Secondary);
     settings->SettingsScreenWidgetRoot->SetActive(false);
     return settings;
 }
@@ -120,9 +122,10 @@ PausePopupWidget* BuildPausePopup() {
     Transform* dialog = BuildControls(popup, canvas->transform, "PausePopupWidgetRoot", "PAUSED");
     popup->PausePopupWidgetRoot = dialog->parent()->gameObject;
 
-    constexpr int Actions = 2;
+    constexpr int Actions = 3;
     popup->ReportButton = Action("ReportButton", dialog, 0, Actions, "Resume", S::Positive);
-    popup->PrivacyButton = Action("PrivacyButton", dialog, 1, Actions, "Main menu", S::Danger);
+    popup->ControlsButton = Action("ControlsButton", dialog, 1, Actions, "Controls", S::Secondary);
+    popup->PrivacyButton = Action("PrivacyButton", dialog, 2, Actions, "Main menu", S::Danger);
     // Enter and Escape both take the player back into the fight.
     auto* scope = popup->PausePopupWidgetRoot->AddComponent<FocusScope>();
     scope->defaultButton = popup->ReportButton;

@@ -71,6 +71,7 @@ void PlayerSettingsPanel::OnEnable() {
     Wire(TargetAssistButton.get(), &PlayerSettingsPanel::TargetAssistButtonClicked);
     Wire(ReportButton.get(), &PlayerSettingsPanel::ReportProblemButtonClicked);
     Wire(PrivacyButton.get(), &PlayerSettingsPanel::PrivacyButtonClicked);
+    Wire(ControlsButton.get(), &PlayerSettingsPanel::ControlsButtonClicked);
     WireOwnButtons();
     if (SensitivitySlider) {
         SensitivitySlider->onValueChanged.RemoveAllListeners();
@@ -83,7 +84,7 @@ void PlayerSettingsPanel::OnEnable() {
 void PlayerSettingsPanel::OnDisable() {
     if (!IsInstance()) return;
     for (Button* button : {MusicButton.get(), SoundButton.get(), TargetAssistButton.get(),
-                           ReportButton.get(), PrivacyButton.get()})
+                           ReportButton.get(), PrivacyButton.get(), ControlsButton.get()})
         Clear(button);
 }
 
@@ -101,6 +102,10 @@ void PlayerSettingsPanel::InitValues() {
     // still be one it cannot show.
     if (!(Prefs::Sensitivity.Get() == shown)) SensitivtyChangeEventHandler(shown);
     ShowSensitivity(shown);
+}
+
+void PlayerSettingsPanel::ControlsButtonClicked() {
+    ShowScreen("ControlsWidget");
 }
 
 void PlayerSettingsPanel::MusicButtonClicked() {

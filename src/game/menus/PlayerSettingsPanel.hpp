@@ -23,6 +23,8 @@ class PlayerSettingsPanel : public ScreenWidget {
     Ref<Text> TargetAssistButtonText;
     Ref<Button> ReportButton;
     Ref<Button> PrivacyButton;
+    // Opens the controls screen over this one.
+    Ref<Button> ControlsButton;
     Ref<Slider> SensitivitySlider;
     Ref<Text> SensitivitySliderText;
     // How far a mouse count turns the view at that sensitivity.
@@ -41,6 +43,7 @@ class PlayerSettingsPanel : public ScreenWidget {
     virtual void ReportProblemButtonClicked() = 0;
     virtual void PrivacyButtonClicked() = 0;
     virtual void BackButtonClicked() = 0;
+    void ControlsButtonClicked();
 
     // "MUSIC: On" and the like.
     static std::string ToggleLabel(std::string_view caption, bool on);
