@@ -65,5 +65,5 @@ void OffscreenFrame::Finish() {
 std::string OffscreenFrame::Save(const std::string& path) {
     Render();
     std::vector<std::uint8_t> pixels = ReadFramebuffer(width_, height_);
-    return SavePng(path, width_, height_, pixels.data(), width_ * 4);
+    return SavePng(path, {width_, height_, pixels.data(), width_ * 4});
 }

@@ -1,16 +1,17 @@
 #include "engine/platform/Settings.hpp"
 
 #include "engine/platform/Debug.hpp"
+#include "engine/platform/Url.hpp"
 
-#include <utility>
+#include <string_view>
 
 namespace {
-std::string StoreUrl(const Settings& settings, const std::string& page, const std::string& id) {
-    std::string host = settings.storeHost;
-    while (!host.empty() && host.back() == '/')
-        host.pop_back();
-    return host + page + "?id=" + id;
-}
+struct Option {
+    const char* name;
+    std::string Settings::*field;
+    bool (*isValid)(std::string_view); // null: any text
+    const char* kind;
+};
 } // namespace
 
 Settings& Settings::Current() {
@@ -18,31 +19,25 @@ Settings& Settings::Current() {
     return settings;
 }
 
-std::string Settings::AppDetailsUrl(const std::string& applicationId) const {
-    return StoreUrl(*this, "/store/apps/details", applicationId);
-}
-
-std::string Settings::DeveloperPageUrl() const {
-    return StoreUrl(*this, "/store/apps/developer", developerId);
-}
-
 std::vector<std::string> Settings::ApplyCommandLine(const std::vector<std::string>& args) {
-    const std::pair<const char*, std::string Settings::*> options[] = {
-        {"--support-email", &Settings::supportEmail},
-        {"--privacy-url", &Settings::privacyPolicyUrl},
-        {"--store-host", &Settings::storeHost},
-        {"--app-id", &Settings::applicationIdentifier},
-        {"--developer-id", &Settings::developerId},
+    const Option options[] = {
+        {"--support-email", &Settings::supportEmail, Url::IsEmailAddress, "an e-mail address"},
+        {"--privacy-url", &Settings::privacyPolicyUrl, Url::IsHttpsPage, "an https address"},
+        {"--store-host", &Settings::storeHost, Url::IsHttpsHost,
+         "an https address of a host alone"},
+        {"--app-id", &Settings::applicationIdentifier, nullptr, ""},
+        {"--developer-id", &Settings::developerId, nullptr, ""},
     };
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string Settings::*field = nullptr;
-        for (const auto& [name, member] : options)
-            if (args[i] == name) field = member;
-        if (!field) {
+        const Option* option = nullptr;
+        for (const Option& o : options)
+            if (args[i] == o.name) option = &o;
+        if (!option) {
             rest.push_back(args[i]);
             continue;
         }
+        std::string Settings::*field = option->field;
         // An empty value is allowed (a developer id may be blank); another option is not.
         const bool hasValue = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
         if (!hasValue) {
@@ -50,7 +45,13 @@ std::vector<std::string> Settings::ApplyCommandLine(const std::vector<std::strin
                             "\"");
             continue;
         }
-        this->*field = args[++i];
+        const std::string& value = args[++i];
+        if (option->isValid && !option->isValid(value)) {
+            Debug::LogError("The option " + args[i - 1] + " needs " + option->kind +
+                            "; keeping \"" + this->*field + "\"");
+            continue;
+        }
+        this->*field = value;
     }
     return rest;
 }

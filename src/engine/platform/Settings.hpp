@@ -15,11 +15,10 @@ struct Settings {
     // The settings the running game uses.
     static Settings& Current();
 
-    // The store's page of an application, e.g. for rating this one.
-    std::string AppDetailsUrl(const std::string& applicationId) const;
-    std::string DeveloperPageUrl() const;
-
     // Takes --support-email, --privacy-url, --store-host, --app-id and --developer-id, each
-    // followed by its value, and gives back the arguments it did not take, in order.
+    // followed by its value, and gives back the arguments it did not take, in order. An
+    // address that is not one of its kind (an e-mail address with a query, a host with a
+    // path or a line break) is refused with an error line and the setting kept; identifiers
+    // may hold anything, since every link encodes them.
     std::vector<std::string> ApplyCommandLine(const std::vector<std::string>& args);
 };

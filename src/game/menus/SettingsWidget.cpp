@@ -4,6 +4,7 @@
 
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Settings.hpp"
+#include "engine/platform/Url.hpp"
 #include "game/menus/TopBarWidget.hpp"
 
 #include <cstdint>
@@ -52,8 +53,10 @@ void SettingsWidget::BackButtonClicked() {
 }
 
 void SettingsWidget::SendEmail() {
-    Application::OpenURL("mailto:" + Settings::Current().supportEmail + "?subject=" +
-                         MyEscapeURL(IssueSubject) + "&body=" + MyEscapeURL(IssueBody));
+    // The address is checked when it is set; encoded too, so no text can turn into a header.
+    Application::OpenURL("mailto:" + Url::Encode(Settings::Current().supportEmail, "@+") +
+                         "?subject=" + MyEscapeURL(IssueSubject) +
+                         "&body=" + MyEscapeURL(IssueBody));
 }
 
 std::string SettingsWidget::MyEscapeURL(std::string_view text) {

@@ -2,16 +2,16 @@
 #include <string>
 #include <string_view>
 
-// Addresses of the app store pages the top bar opens.
+// The one builder of app store addresses: the store host setting, a page, and the identifier
+// percent-encoded as the one query value, so no identifier can add keys or paths of its own.
 class StoreLinks {
   public:
-    // Percent-encodes everything outside the unreserved set, so an identifier can never add
-    // its own query keys or path to the address.
-    static std::string UrlEncode(std::string_view text);
-    // host + path + "?id=" + the encoded identifier.
+    // host (its trailing slashes dropped) + path + "?id=" + the encoded identifier.
     static std::string Build(std::string_view host, std::string_view path, std::string_view id);
-    // The store page of this game, from the store host and application id settings.
+    // The store page of this game.
     static std::string AppDetails();
-    // The developer's page, from the store host and developer id settings.
+    // The store page of another application, e.g. one the promotion panel shows.
+    static std::string AppDetails(std::string_view applicationId);
+    // The developer's page, from the developer id setting.
     static std::string DeveloperPage();
 };

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/Application.hpp"
-#include "engine/platform/Settings.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "game/menus/StoreLinks.hpp"
 
@@ -51,5 +50,5 @@ void InHouseAds::OpenLink() {
     // A picture the panel does not promote opens nothing.
     if (!picture || *picture < 0 || *picture >= static_cast<int>(linkStr.size())) return;
     const std::string& id = linkStr[static_cast<std::size_t>(*picture)];
-    Application::OpenURL(Settings::Current().AppDetailsUrl(StoreLinks::UrlEncode(id)));
+    Application::OpenURL(StoreLinks::AppDetails(id));
 }

@@ -4,20 +4,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(SettingsTest, StoreLinksAreBuiltFromTheHostAndIdentifiers) {
-    Settings settings;
-    settings.storeHost = "https://store.example";
-    settings.developerId = "Tarnvale+Games";
-    EXPECT_EQ(settings.AppDetailsUrl("com.tarnvale.game"),
-              "https://store.example/store/apps/details?id=com.tarnvale.game");
-    EXPECT_EQ(settings.DeveloperPageUrl(),
-              "https://store.example/store/apps/developer?id=Tarnvale+Games");
-
-    settings.storeHost = "https://store.example/"; // a trailing slash must not double up
-    settings.developerId.clear();
-    EXPECT_EQ(settings.DeveloperPageUrl(), "https://store.example/store/apps/developer?id=");
-}
-
 TEST(SettingsTest, CommandLineOverridesTakeTheirOptionsAndLeaveTheRest) {
     struct Case {
         const char* name;
@@ -63,6 +49,40 @@ TEST(SettingsTest, CommandLineOverridesTakeTheirOptionsAndLeaveTheRest) {
          {"--headless"},
          defaults,
          1},
+        // Addresses that would add to the links built on them are refused, the rest taken.
+        {"an e-mail address with a query of its own",
+         {"--support-email", "a@b.c?cc=evil@x.y", "--app-id", "ok"},
+         {},
+         with([](Settings& s) { s.applicationIdentifier = "ok"; }),
+         1},
+        {"an e-mail address with a line break",
+         {"--support-email", "a@b.c\nBcc: x@y.z"},
+         {},
+         defaults,
+         1},
+        {"a store host with a line break",
+         {"--store-host", "https://s.org\nX: y"},
+         {},
+         defaults,
+         1},
+        {"a store host with a path or query",
+         {"--store-host", "https://s.org/evil?id=x", "--store-host", "http://s.org"},
+         {},
+         defaults,
+         2},
+        {"a privacy page that is not https or has a space",
+         {"--privacy-url", "javascript:alert(1)", "--privacy-url", "https://x.org/a b"},
+         {},
+         defaults,
+         2},
+        {"identifiers may hold anything",
+         {"--app-id", "a&b=c\nd", "--developer-id", "Tarnvale+Games"},
+         {},
+         with([](Settings& s) {
+             s.applicationIdentifier = "a&b=c\nd";
+             s.developerId = "Tarnvale+Games";
+         }),
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

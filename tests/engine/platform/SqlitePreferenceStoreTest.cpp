@@ -331,3 +331,19 @@ TEST_F(SqliteStoreTest, AWriterThatNeverLetsGoIsShownAndWhatItCostIsLogged) {
                              "(database is locked); they are lost"));
     EXPECT_EQ(log.CountErrors(), 2u) << "once when it began, once for what was lost";
 }
+
+TEST_F(SqliteStoreTest, AStoredNumberBeyondAFloatsRangeReadsAsTheNearestFloat) {
+    PlayerPrefs::SetInt("good", 1);
+    Engine::Step(1.0f / 60);
+    {
+        OtherConnection other(File());
+        ASSERT_EQ(other.Exec("INSERT INTO prefs VALUES ('huge', 'float', 1e300), "
+                             "('tiny', 'float', -1e300), ('whole', 'float', 9223372036854775807)"),
+                  SQLITE_OK);
+    }
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetFloat("huge"), std::numeric_limits<float>::max());
+    EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(PlayerPrefs::GetFloat("whole"), 9223372036854775807.0f);
+    EXPECT_EQ(log.CountErrors(), 0u);
+}
