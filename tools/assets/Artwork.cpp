@@ -129,8 +129,8 @@ void WeaponIcon(PictureCanvas& c, const Gun& gun, const std::string& name) {
 }
 
 void Loading(PictureCanvas& c, int variant) {
-    const unsigned tops[4] = {0x1a1430, 0x0e1a2b, 0x0f2418, 0x2a0f12};
-    const unsigned bottoms[4] = {0x3d2f66, 0x26415f, 0x2f5a3a, 0x5e2a22};
+    const unsigned tops[3] = {0x1a1430, 0x0e1a2b, 0x0f2418};
+    const unsigned bottoms[3] = {0x3d2f66, 0x26415f, 0x2f5a3a};
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     c.VerticalGradient(Rgba::Hex(tops[variant]), Rgba::Hex(bottoms[variant]));
     for (int i = -4; i < 12; ++i) {
@@ -211,26 +211,6 @@ void MinimapEnemy(PictureCanvas& c) {
     c.Circle(12, 12, 8.5f, Rgba::Hex(0xff3b30));
 }
 
-void MinimapPickup(PictureCanvas& c) {
-    c.Rect(8, 1, 8, 22, Rgba::Hex(0x4a3a00));
-    c.Rect(1, 8, 22, 8, Rgba::Hex(0x4a3a00));
-    c.Rect(10, 3, 4, 18, Rgba::Hex(0xffd60a));
-    c.Rect(3, 10, 18, 4, Rgba::Hex(0xffd60a));
-}
-
-void Panel(PictureCanvas& c) {
-    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.RoundedRect(0, 0, w, h, 18, [](float, float) { return Rgba::Hex(0x6a7c94); });
-    c.RoundedRect(3, 3, w - 6, h - 6, 15, Vertical(Rgba::Hex(0x243042), Rgba::Hex(0x161d28), 0, h));
-}
-
-void Button(PictureCanvas& c) {
-    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.RoundedRect(0, 0, w, h, 22, [](float, float) { return Rgba::Hex(0x8a3f0a); });
-    c.RoundedRect(2, 2, w - 4, h - 6, 20, Vertical(Rgba::Hex(0xffc04d), Rgba::Hex(0xe0731c), 0, h));
-    c.FillShape(RoundedRectShape(8, 5, w - 16, h * 0.38f, 14), Rgba{1, 1, 1, 0.25f}, 0, 0, w, h);
-}
-
 void Coin(PictureCanvas& c) {
     c.Circle(32, 32, 30, Rgba::Hex(0xb8860b));
     c.Circle(32, 32, 26, Rgba::Hex(0xf5c542));
@@ -248,33 +228,5 @@ void Dot(PictureCanvas& c) {
 void Ring(PictureCanvas& c) {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     c.Ring(w * 0.5f, h * 0.5f, w * 0.5f - 0.5f, w * 0.5f - 5.0f, Rgba::Hex(0xffffff));
-}
-
-void Lock(PictureCanvas& c) {
-    c.FillShape(
-        [](float x, float y) {
-            float d = (x - 32) * (x - 32) + (y - 28) * (y - 28);
-            return y <= 30 && d <= 17 * 17 && d >= 11 * 11;
-        },
-        Rgba::Hex(0x9aa3ad), 10, 8, 54, 32);
-    c.Rect(15, 27, 6, 6, Rgba::Hex(0x9aa3ad));
-    c.Rect(43, 27, 6, 6, Rgba::Hex(0x9aa3ad));
-    c.RoundedRect(10, 30, 44, 30, 6, Vertical(Rgba::Hex(0xf0c040), Rgba::Hex(0xb8860b), 30, 60));
-    c.Circle(32, 42, 5, Rgba::Hex(0x3a2a05));
-    c.Rect(30, 44, 4, 9, Rgba::Hex(0x3a2a05));
-}
-
-void Star(PictureCanvas& c) {
-    auto star = [](float outer, float inner) {
-        Points p;
-        for (int i = 0; i < 10; ++i) {
-            float a = -Pi / 2 + static_cast<float>(i) * Pi / 5;
-            float r = i % 2 ? inner : outer;
-            p.push_back({32 + std::cos(a) * r, 34 + std::sin(a) * r});
-        }
-        return p;
-    };
-    c.Polygon(star(31, 13), Rgba::Hex(0xa87400));
-    c.Polygon(star(26, 11), Rgba::Hex(0xffd24a));
 }
 } // namespace Artwork

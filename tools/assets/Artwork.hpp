@@ -33,12 +33,7 @@ void Avatar(PictureCanvas& c, unsigned colour);
 void Flag(PictureCanvas& c, unsigned first, unsigned second, unsigned third, bool vertical);
 void MinimapPlayer(PictureCanvas& c);
 void MinimapEnemy(PictureCanvas& c);
-void MinimapPickup(PictureCanvas& c);
-void Panel(PictureCanvas& c);
-void Button(PictureCanvas& c);
 void Coin(PictureCanvas& c);
 void Dot(PictureCanvas& c);
 void Ring(PictureCanvas& c);
-void Lock(PictureCanvas& c);
-void Star(PictureCanvas& c);
 } // namespace Artwork

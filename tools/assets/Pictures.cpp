@@ -16,16 +16,13 @@ std::vector<PictureRecipe> AllPictures() {
         const char* id;
         Gun gun;
     };
+    // One per weapon id (the shop's and the kit's).
     const WeaponRow weapons[] = {
         {"AK47", {0.30f, 0.34f, 0.26f, 1, 2, false, false, 0x4a4f57, 0x9a632c}},
-        {"M4", {0.28f, 0.32f, 0.26f, 2, 1, false, false, 0x3c4148, 0x3c4148}},
         {"MP5", {0.16f, 0.32f, 0.26f, 2, 2, false, false, 0x383c42, 0x383c42}},
         {"Shotgun", {0.40f, 0.26f, 0.20f, 1, 0, false, true, 0x5a5e64, 0x8a5526}},
         {"Sniper", {0.42f, 0.28f, 0.22f, 1, 1, true, false, 0x3f4d3f, 0x5b6b4b}},
         {"Pistol", {0.18f, 0.30f, 0.30f, 0, 3, false, false, 0x44474d, 0x2a2b2f}},
-        {"Uzi", {0.10f, 0.34f, 0.34f, 0, 3, false, false, 0x3d4046, 0x3d4046}},
-        {"Deagle", {0.22f, 0.34f, 0.32f, 0, 3, false, false, 0xb8bcc2, 0x2a2b2f}},
-        // The shop's Ids are the kit's slot names.
         {"M4A1", {0.28f, 0.32f, 0.26f, 2, 1, false, false, 0x3c4148, 0x3c4148}},
         {"UZI", {0.10f, 0.34f, 0.34f, 0, 3, false, false, 0x3d4046, 0x3d4046}},
     };
@@ -33,7 +30,8 @@ std::vector<PictureRecipe> AllPictures() {
         pictures.push_back({std::string("WeaponIcons/") + w.id, 256, 128,
                             [w](PictureCanvas& c) { WeaponIcon(c, w.gun, w.id); }});
 
-    for (int v = 0; v <= 3; ++v)
+    // One per loading overlay picture.
+    for (int v = 0; v <= 2; ++v)
         pictures.push_back(
             {"Loading/" + std::to_string(v), 640, 360, [v](PictureCanvas& c) { Loading(c, v); }});
 
@@ -75,18 +73,12 @@ std::vector<PictureRecipe> AllPictures() {
 
     pictures.push_back({"Minimap/Player", 32, 32, MinimapPlayer});
     pictures.push_back({"Minimap/Enemy", 24, 24, MinimapEnemy});
-    pictures.push_back({"Minimap/Pickup", 24, 24, MinimapPickup});
 
     pictures.push_back({"Menu/Background", 640, 360, MenuBackground});
     pictures.push_back({"Menu/Coin", 64, 64, Coin});
     pictures.push_back({"Menu/Dot", 64, 64, Dot});
-    pictures.push_back({"UI/Panel", 128, 128, Panel});
-    pictures.push_back({"UI/Button", 256, 80, Button});
-    pictures.push_back({"UI/Coin", 64, 64, Coin});
     pictures.push_back({"UI/Dot", 64, 64, Dot});
     pictures.push_back({"UI/Ring", 64, 64, Ring});
-    pictures.push_back({"UI/Lock", 64, 64, Lock});
-    pictures.push_back({"UI/Star", 64, 64, Star});
     pictures.push_back({"UI/DamageVignette", 256, 144, EffectArt::Vignette});
     pictures.push_back({"UI/HitMarker", 64, 64, EffectArt::HitMarker});
 

@@ -116,7 +116,6 @@ struct Quaternion {
     static Quaternion Inverse(Quaternion q);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
-    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Angle(Quaternion a, Quaternion b);
     Quaternion normalized() const;

@@ -71,14 +71,8 @@ bool Input::GetKey(const std::string& key) {
 bool Input::GetKeyDown(const std::string& key) {
     return State().keys.down.count(key) > 0;
 }
-bool Input::GetKeyUp(const std::string& key) {
-    return State().keys.up.count(key) > 0;
-}
 Vector2 Input::mousePosition() {
     return State().mouse;
-}
-bool Input::anyKeyDown() {
-    return !State().keys.down.empty() || !State().buttons.down.empty();
 }
 
 void Input::SetAxis(const std::string& name, float value) {

@@ -17,9 +17,7 @@ class Input {
     // Keys by name ("Escape", "R", "F12"), the same names the window maps from.
     static bool GetKey(const std::string& key);
     static bool GetKeyDown(const std::string& key);
-    static bool GetKeyUp(const std::string& key);
     static Vector2 mousePosition(); // screen pixels, origin bottom-left
-    static bool anyKeyDown();
 
     // Driver side.
     static void SetAxis(const std::string& name, float value);      // held until changed

@@ -153,9 +153,3 @@ void RectTransform::StretchToParent() {
     sizeDelta = Vector2::zero();
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
-    Rect local;
-    UIFrame frame;
-    Resolve(local, frame);
-    return frame.Covers(local, screen);
-}

@@ -55,8 +55,6 @@ class RectTransform final : public Component {
     void SetSizeWithCurrentAnchors(Axis axis, float size);
     // Stretches the element over its whole parent.
     void StretchToParent();
-    // Whether a screen point lies on the element, its own rotation honoured.
-    bool ContainsScreenPoint(Vector2 screen) const;
 
     // The element on an object, found without a cast; null when it has none.
     static RectTransform* On(const GameObject* go);

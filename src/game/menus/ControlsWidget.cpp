@@ -20,7 +20,7 @@ std::string LabelOf(const std::string& action) {
 } // namespace
 
 void ControlsWidget::Awake() {
-    if (!RegisterFirst(Instance, this, "ControlsWidget")) {
+    if (!RegisterFirst(Instance, this)) {
         DiscardDuplicate(gameObject);
         return;
     }

@@ -4,7 +4,7 @@
 #include "game/menus/TopBarWidget.hpp"
 
 void DailyRewardWidget::Awake() {
-    RegisterFirst(Instance, this, "DailyRewardWidget");
+    RegisterFirst(Instance, this);
 }
 
 void DailyRewardWidget::OnEnable() {

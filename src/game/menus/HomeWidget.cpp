@@ -3,7 +3,11 @@
 #include "engine/platform/Screen.hpp"
 #include "game/menus/DailyRewardWidget.hpp"
 #include "game/menus/LoadingWidget.hpp"
+#include "game/menus/MapWidget.hpp"
 #include "game/menus/MyLoading.hpp"
+#include "game/menus/RankingWidget.hpp"
+#include "game/menus/ShopWidget.hpp"
+#include "game/menus/TalentsWidget.hpp"
 #include "game/menus/TopBarWidget.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/rewards/DailyRewards.hpp"
@@ -29,7 +33,7 @@ void SetHitAlpha(Button* button) {
 } // namespace
 
 void HomeWidget::Awake() {
-    RegisterFirst(Instance, this, "HomeWidget");
+    RegisterFirst(Instance, this);
     SetHitAlpha(CompaignButton);
     SetHitAlpha(DailyBonusButton);
     SetHitAlpha(ShopButton);
@@ -81,25 +85,27 @@ void HomeWidget::Refresh() {
     if (progressImage) progressImage->SetFillAmount(progress);
 }
 
-void HomeWidget::OpenBehindOverlay(const std::string& screenName) {
-    if (!Find(screenName)) return;
+template <class T> void HomeWidget::OpenBehindOverlay() {
+    ScreenWidget* screen = FindRequired<T>("HomeWidget");
+    if (!screen) return;
     if (MyLoading::Instance) MyLoading::Instance->ShowLoading("", false, false);
     Hide();
-    ShowScreen(screenName);
+    screen->Show();
 }
 
-void HomeWidget::OpenOver(const std::string& screenName) {
-    if (!Find(screenName)) return;
+template <class T> void HomeWidget::OpenOver() {
+    ScreenWidget* screen = FindRequired<T>("HomeWidget");
+    if (!screen) return;
     if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
-    ShowScreen(screenName);
+    screen->Show();
 }
 
 void HomeWidget::CompaignButtonClicked() {
-    OpenBehindOverlay("MapWidget");
+    OpenBehindOverlay<MapWidget>();
 }
 
 void HomeWidget::ShopButtonClicked() {
-    OpenBehindOverlay("ShopWidget");
+    OpenBehindOverlay<ShopWidget>();
 }
 
 void HomeWidget::DailyBonusButtonClicked() {
@@ -109,11 +115,11 @@ void HomeWidget::DailyBonusButtonClicked() {
 }
 
 void HomeWidget::TallentsButtonClicked() {
-    OpenOver("TalentsWidget");
+    OpenOver<TalentsWidget>();
 }
 
 void HomeWidget::RankingButtonClicked() {
-    OpenOver("RankingWidget");
+    OpenOver<RankingWidget>();
 }
 
 void HomeWidget::OnRewardAvailable() {

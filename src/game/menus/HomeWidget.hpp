@@ -42,7 +42,8 @@ class HomeWidget : public ScreenWidget {
     void RankingButtonClicked();
     void OnRewardAvailable();
     void OnRewardClaimed();
-    // Hides the home screen behind the overlay and opens screenName; nothing when it is absent.
-    void OpenBehindOverlay(const std::string& screenName);
-    void OpenOver(const std::string& screenName);
+    // Hides the home screen behind the overlay and opens the screen T; nothing (but an error
+    // line) when this scene lacks it.
+    template <class T> void OpenBehindOverlay();
+    template <class T> void OpenOver();
 };

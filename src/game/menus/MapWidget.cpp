@@ -4,6 +4,7 @@
 #include "engine/platform/Debug.hpp"
 #include "game/menus/HomeWidget.hpp"
 #include "game/menus/LoadingWidget.hpp"
+#include "game/menus/ShopWidget.hpp"
 #include "game/menus/TopBarWidget.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/Prefs.hpp"
@@ -14,7 +15,7 @@ constexpr int CompletedLevelMarker = 5;
 } // namespace
 
 void MapWidget::Awake() {
-    RegisterFirst(Instance, this, "MapWidget");
+    RegisterFirst(Instance, this);
 }
 
 void MapWidget::OnEnable() {
@@ -77,5 +78,5 @@ void MapWidget::StartGameButtonClicked(const Episode& episode, const Level& leve
 void MapWidget::BackButtonClicked() {
     if (HomeWidget::Instance) HomeWidget::Instance->Show();
     Hide();
-    HideScreen("ShopWidget");
+    if (ScreenWidget* shop = FindRequired<ShopWidget>("MapWidget")) shop->Hide();
 }

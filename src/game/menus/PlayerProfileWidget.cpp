@@ -6,7 +6,7 @@
 #include <string>
 
 void PlayerProfileWidget::Awake() {
-    RegisterFirst(Instance, this, "PlayerProfileWidget");
+    RegisterFirst(Instance, this);
 }
 
 void PlayerProfileWidget::OnEnable() {

@@ -1,6 +1,7 @@
 #include "game/menus/PlayerSettingsPanel.hpp"
 
 #include "engine/platform/Audio.hpp"
+#include "game/menus/ControlsWidget.hpp"
 #include "game/mission/SmoothMouseLook.hpp"
 #include "game/state/Prefs.hpp"
 
@@ -105,7 +106,9 @@ void PlayerSettingsPanel::InitValues() {
 }
 
 void PlayerSettingsPanel::ControlsButtonClicked() {
-    ShowScreen("ControlsWidget");
+    // The controls come with the settings, into every scene.
+    if (ScreenWidget* controls = FindRequired<ControlsWidget>("PlayerSettingsPanel"))
+        controls->Show();
 }
 
 void PlayerSettingsPanel::MusicButtonClicked() {

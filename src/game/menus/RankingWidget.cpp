@@ -12,7 +12,7 @@ void Wire(Button* button, RankingWidget* ranking, void (RankingWidget::*handler)
 } // namespace
 
 void RankingWidget::Awake() {
-    RegisterFirst(Instance, this, "RankingWidget");
+    RegisterFirst(Instance, this);
 }
 
 void RankingWidget::OnEnable() {

@@ -3,37 +3,47 @@
 #include "engine/core/GameObject.hpp"
 
 #include <string>
+#include <typeindex>
 
 // A menu screen: a root panel that Show turns on and Hide turns off. Every screen keeps the
 // first live instance of its class in its static Instance and is also listed here under its
-// class name, so a button can open a screen that a scene may lack (or that is not built yet):
-// when the name finds no live screen, the button does nothing.
+// class, so a button opens a screen by type, also one that a scene lacks (the top bar's
+// profile and rankings in a level): then the button does nothing.
 class ScreenWidget : public Behaviour {
   public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
 
-    // The live screen listed under screenName, or null.
-    static ScreenWidget* Find(const std::string& screenName);
+    // The live screen listed under T, or null.
+    template <class T> static ScreenWidget* Find() { return Find(typeid(T)); }
     // Show / Hide of that screen when it is live; false when it is absent.
-    static bool ShowScreen(const std::string& screenName);
-    static bool HideScreen(const std::string& screenName);
+    template <class T> static bool ShowScreen() { return ShowScreen(typeid(T)); }
+    template <class T> static bool HideScreen() { return HideScreen(typeid(T)); }
+    // Find for a screen this scene is built with: its absence is an authoring error, logged
+    // as one, naming the caller.
+    template <class T> static ScreenWidget* FindRequired(const char* caller) {
+        return FindRequired(typeid(T), caller);
+    }
 
   protected:
     // For screens that open over whichever screen is showing: puts this screen's object last
     // among its siblings, so it draws over them and takes their taps.
     void BringToFront();
-    // Makes self the instance (and the listed screen of its name) unless a live instance is
+    // Makes self the instance (and the listed screen of T) unless a live instance is
     // registered already; true when self became the instance. An instance whose scene was
     // unloaded reads as absent, so each load of the menu scene registers its own screens.
-    template <class T>
-    static bool RegisterFirst(Ref<T>& instance, T* self, const std::string& name) {
+    template <class T> static bool RegisterFirst(Ref<T>& instance, T* self) {
         if (instance && instance.get() != self) return false;
         instance = self;
-        List(name, self);
+        List(typeid(T), self);
         return true;
     }
+    // Lists a stand-in for the screen of another type (tests).
+    static void List(std::type_index type, ScreenWidget* screen);
 
   private:
-    static void List(const std::string& screenName, ScreenWidget* screen);
+    static ScreenWidget* Find(std::type_index type);
+    static bool ShowScreen(std::type_index type);
+    static bool HideScreen(std::type_index type);
+    static ScreenWidget* FindRequired(std::type_index type, const char* caller);
 };

@@ -21,7 +21,7 @@ bool NeedsEscape(std::uint8_t byte) {
 } // namespace
 
 void SettingsWidget::Awake() {
-    if (!RegisterFirst(Instance, this, "SettingsWidget")) {
+    if (!RegisterFirst(Instance, this)) {
         DiscardDuplicate(gameObject);
         return;
     }

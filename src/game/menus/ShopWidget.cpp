@@ -24,7 +24,7 @@ void Fill(Image* bar, float share) {
 } // namespace
 
 void ShopWidget::Awake() {
-    RegisterFirst(Instance, this, "ShopWidget");
+    RegisterFirst(Instance, this);
 }
 
 void ShopWidget::OnEnable() {

@@ -17,7 +17,7 @@ void Wire(Button* button, TalentsWidget* screen, void (TalentsWidget::*handler)(
 } // namespace
 
 void TalentsWidget::Awake() {
-    RegisterFirst(Instance, this, "TalentsWidget");
+    RegisterFirst(Instance, this);
     if (UpgradeCosts.empty())
         Debug::LogError("TalentsWidget '" + gameObject->name + "' has no upgrade prices");
 }

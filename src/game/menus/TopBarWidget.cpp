@@ -6,6 +6,9 @@
 #include "engine/platform/Application.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "game/content/Campaign.hpp"
+#include "game/menus/PlayerProfileWidget.hpp"
+#include "game/menus/RankingWidget.hpp"
+#include "game/menus/SettingsWidget.hpp"
 #include "game/menus/StoreLinks.hpp"
 #include "game/state/Prefs.hpp"
 #include "game/state/SharedPanels.hpp"
@@ -19,10 +22,17 @@ void Wire(Button* button, TopBarWidget* bar, void (TopBarWidget::*handler)()) {
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(bar, handler);
 }
+
+// Only the menu scene is built with every screen; a level lacks the profile and the rankings.
+template <class T> ScreenWidget* MenuScreen() {
+    return SceneManager::GetActiveScene().buildIndex == BuildIndex::Menu
+               ? ScreenWidget::FindRequired<T>("TopBarWidget")
+               : ScreenWidget::Find<T>();
+}
 } // namespace
 
 void TopBarWidget::Awake() {
-    if (!RegisterFirst(Instance, this, "TopBarWidget")) {
+    if (!RegisterFirst(Instance, this)) {
         DiscardDuplicate(gameObject);
         return;
     }
@@ -50,10 +60,10 @@ void TopBarWidget::OnEnable() {
 
 void TopBarWidget::Update() {
     // A button whose screen this scene lacks does nothing; it looks it, too (in a level).
-    for (auto [button, screen] : {std::pair{SettingsButton.get(), "SettingsWidget"},
-                                  std::pair{PlayerProfileButton.get(), "PlayerProfileWidget"},
-                                  std::pair{rankingButton.get(), "RankingWidget"}})
-        if (button) button->interactable = Find(screen) != nullptr;
+    for (auto [button, screen] : {std::pair{SettingsButton.get(), Find<SettingsWidget>()},
+                                  std::pair{PlayerProfileButton.get(), Find<PlayerProfileWidget>()},
+                                  std::pair{rankingButton.get(), Find<RankingWidget>()}})
+        if (button) button->interactable = screen != nullptr;
 }
 
 void TopBarWidget::Show() {
@@ -69,17 +79,19 @@ void TopBarWidget::Refresh() {
 }
 
 void TopBarWidget::SettingsButtonClicked() {
-    ShowScreen("SettingsWidget");
+    // The settings come with the persistent panels, into every scene.
+    if (ScreenWidget* settings = FindRequired<SettingsWidget>("TopBarWidget")) settings->Show();
 }
 
 void TopBarWidget::PlayerProfileButtonClicked() {
-    ShowScreen("PlayerProfileWidget");
+    if (ScreenWidget* profile = MenuScreen<PlayerProfileWidget>()) profile->Show();
 }
 
 void TopBarWidget::RankingButtonClicked() {
-    if (!Find("RankingWidget")) return;
+    ScreenWidget* ranking = MenuScreen<RankingWidget>();
+    if (!ranking) return;
     Show();
-    ShowScreen("RankingWidget");
+    ranking->Show();
 }
 
 void TopBarWidget::RateUsButtonClicked() {

@@ -1,5 +1,5 @@
 #pragma once
 #include "engine/core/Behaviour.hpp"
 
-// Kept on scene objects that carry it; it does nothing.
+// A component without fields or behaviour, for scene objects to carry; none does yet.
 class ChangeTexture : public Behaviour {};

@@ -37,7 +37,8 @@ class MinimapSystem : public Behaviour {
     float m_maxIconDistance = 100.0f;
     float m_Scale = 1.0f;
 
-    // The centre of the map panel's own rectangle.
+    // The centre of the map panel's own rectangle, for minimaps built on this one; the icons
+    // are placed without it.
     Vector3 minimapCenter() const;
 
     void Start() override;

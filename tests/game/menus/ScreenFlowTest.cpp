@@ -3,6 +3,11 @@
 #include "game/menus/LoadingWidget.hpp"
 #include "game/menus/MapWidget.hpp"
 #include "game/menus/MyLoading.hpp"
+#include "game/menus/PlayerProfileWidget.hpp"
+#include "game/menus/RankingWidget.hpp"
+#include "game/menus/SettingsWidget.hpp"
+#include "game/menus/ShopWidget.hpp"
+#include "game/menus/TalentsWidget.hpp"
 #include "game/menus/TopBarWidget.hpp"
 #include "kit/ads/AdsManager.hpp"
 
@@ -64,7 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // The shop opens behind the overlay; the talents open over home.
                       FlowCase{"ShopButton", false, false, false, true},
                       FlowCase{"TallentsButton", true, false, false, false},
-                      // Its screen is not in this scene: the button does nothing.
                       FlowCase{"RankingButton", true, false, false, false}));
 
 TEST_F(MenuFixture, CampaignOverlayComesDownAfterItsSequenceWithAnInterstitial) {
@@ -88,7 +92,7 @@ TEST_F(MenuFixture, BackButtonsReturnHome) {
     EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
     EXPECT_FALSE(IsShown("DailyRewardWidgetRoot"));
 
-    ProbeScreen* shop = ProbeScreen::Add("ShopWidget");
+    ProbeScreen* shop = ProbeScreen::Add<ShopWidget>();
     ASSERT_TRUE(Click("CompaignButton"));
     StepSeconds(3.3f);
     ASSERT_TRUE(Click(FindAny("MapWidgetRoot")->transform->Find("backButton")->gameObject));
@@ -99,7 +103,7 @@ TEST_F(MenuFixture, BackButtonsReturnHome) {
 
 struct SlotCase {
     const char* control;
-    const char* screen;
+    ProbeScreen* (*addScreen)(); // a probe listed as the screen the control opens
     bool homeStays;
     bool overlay;
 };
@@ -109,7 +113,7 @@ class ScreenSlots : public MenuFixture, public ::testing::WithParamInterface<Slo
 TEST_P(ScreenSlots, OpenTheirScreenOnceItExists) {
     const SlotCase& c = GetParam();
     LoadMenu();
-    ProbeScreen* screen = ProbeScreen::Add(c.screen);
+    ProbeScreen* screen = c.addScreen();
     TopBarWidget::Instance->Hide();
     TopBarWidget::Instance->Show();
     ASSERT_TRUE(Click(c.control));
@@ -122,12 +126,25 @@ TEST_P(ScreenSlots, OpenTheirScreenOnceItExists) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenSlots,
-    ::testing::Values(SlotCase{"ShopButton", "ShopWidget", false, true},
-                      SlotCase{"TallentsButton", "TalentsWidget", true, false},
-                      SlotCase{"RankingButton", "RankingWidget", true, false},
-                      SlotCase{"SettingsButton", "SettingsWidget", true, false},
-                      SlotCase{"PlayerProfileButton", "PlayerProfileWidget", true, false},
-                      SlotCase{"rankingButton", "RankingWidget", true, false}));
+    ::testing::Values(SlotCase{"ShopButton", &ProbeScreen::Add<ShopWidget>, false, true},
+                      SlotCase{"TallentsButton", &ProbeScreen::Add<TalentsWidget>, true, false},
+                      SlotCase{"RankingButton", &ProbeScreen::Add<RankingWidget>, true, false},
+                      SlotCase{"SettingsButton", &ProbeScreen::Add<SettingsWidget>, true, false},
+                      SlotCase{"PlayerProfileButton", &ProbeScreen::Add<PlayerProfileWidget>, true,
+                               false},
+                      SlotCase{"rankingButton", &ProbeScreen::Add<RankingWidget>, true, false}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+// The menu scene is built with every screen: one that is missing is named in the log.
+TEST_F(MenuFixture, AHomeButtonWhoseScreenTheMenuLacksSaysWhichScreenIsMissing) {
+    LoadMenu();
+    DestroyImmediate(FindAny("RankingWidget"));
+    CapturingLogSink log;
+    ASSERT_TRUE(Click("RankingButton"));
+    Step();
+    EXPECT_EQ(log.Take(), std::vector<std::string>{"HomeWidget: this scene has no RankingWidget"});
+    EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
+}
 
 TEST_F(MenuFixture, TopBarButtonsWithoutTheirScreenDoNothing) {
     LoadMenu();
