@@ -275,14 +275,13 @@ void EnemyAI::FireWhenReady(const Transform& player, bool sees) {
         reloadEndTime = 0;
         clip = ClipShots;
     }
-    if (burstLeft == 0) burstLeft = 2 + static_cast<int>(std::round(difficulty.aggression * 3));
+    const int burst = 2 + static_cast<int>(std::round(difficulty.aggression * 3));
+    if (burstLeft == 0) burstLeft = burst;
     Shoot(player);
     --clip;
-    if (--burstLeft > 0) {
-        nextShotTime = Time::time + ShotSpacing * Random::Range(0.8f, 1.2f);
-    } else {
-        nextShotTime = Time::time + difficulty.fireInterval * Random::Range(0.75f, 1.25f);
-    }
+    // Bursts keep the average rate of fire the difficulty sets.
+    const float spacing = --burstLeft > 0 ? ShotSpacing : difficulty.fireInterval * burst;
+    nextShotTime = Time::time + spacing * Random::Range(0.8f, 1.2f);
     if (clip <= 0) {
         burstLeft = 0;
         reloadEndTime = Time::time + ReloadSeconds;
