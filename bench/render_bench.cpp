@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/content/Campaign.hpp"
 #include "game/content/GameScenes.hpp"
+#include "game/mission/MissionStarter.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/NPCSpawner.hpp"
@@ -53,6 +54,10 @@ int EnterBusiestLevelJustHit(int width, int height) {
             }
     manager->PlayGame(*busiestEpisode, *busiest);
     StepSeconds(2.5f);
+    Engine::Step(Frame);
+    // The player reads the briefing and presses Play.
+    for (MissionStarter* starter : FindObjectsOfType<MissionStarter>())
+        if (starter->briefing) starter->briefing->SetActive(false);
     Engine::Step(Frame);
     FPSPlayer* player = FPSPlayer::Instance.get();
     if (player) player->hitPoints = 1e9f;

@@ -10,4 +10,5 @@ cd "$TARNVALE_ROOT/build/asan"
 # Any report fails the test that caused it; leaks are reported when a test program exits.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$TARNVALE_ROOT/tools/lsan-gl-driver.supp
 exec ctest --output-on-failure -j "$(nproc)" "$@"

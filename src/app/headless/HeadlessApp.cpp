@@ -6,6 +6,7 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Screen.hpp"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -47,7 +48,12 @@ int RunHeadlessScript(const AppOptions& options) {
     GameSession session(options);
     std::unique_ptr<OffscreenFrame> offscreen; // made on the first shot: it loads fonts
     auto takeShot = [&](const std::string& path) -> std::string {
-        if (!offscreen) offscreen = std::make_unique<OffscreenFrame>(Screen::width, Screen::height);
+        try {
+            if (!offscreen)
+                offscreen = std::make_unique<OffscreenFrame>(Screen::width, Screen::height);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
         return offscreen->Save(path);
     };
     int status = ScriptRunner(std::cout, log, takeShot).Run(script);

@@ -8,18 +8,23 @@
 
 #include <stdexcept>
 
-OffscreenFrame::VideoSubsystem::VideoSubsystem() {
+namespace {
+void StartOffscreenVideo() {
+    static bool started = false;
+    if (started) return;
     // Never a window on the desktop, whatever display there is.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("offscreen video: ") + SDL_GetError());
+    // Held here, so the driver stays loaded when a frame's window goes.
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        throw GlUnavailable(std::string(GlContext::MissingLine) + " (" + SDL_GetError() + ")");
+    started = true;
 }
-
-OffscreenFrame::VideoSubsystem::~VideoSubsystem() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+} // namespace
 
 OffscreenFrame::OffscreenFrame(int width, int height) : width_(width), height_(height) {
+    StartOffscreenVideo();
     GlContext::RequestFramebuffer();
     window =
         SDL_CreateWindow("Tarnvale", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

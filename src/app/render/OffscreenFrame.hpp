@@ -1,7 +1,9 @@
 #pragma once
 // Frames drawn without a display: SDL's offscreen video driver gives a GL context through
 // EGL (Mesa's llvmpipe where there is no GPU), and the frame is drawn into a framebuffer
-// object of its own and read back.
+// object of its own and read back. The video subsystem is started with the first frame and
+// kept to the end of the process: starting EGL again for every shot is slow, and a driver
+// unloaded before exit leaves the leak checker unable to name it.
 #include "app/render/FrameRenderer.hpp"
 #include "app/render/GlContext.hpp"
 
@@ -29,13 +31,7 @@ class OffscreenFrame {
     int height() const { return height_; }
 
   private:
-    struct VideoSubsystem {
-        VideoSubsystem();
-        ~VideoSubsystem();
-    };
-
     int width_, height_;
-    VideoSubsystem video;
     SDL_Window* window = nullptr;
     std::unique_ptr<GlContext> context;
     unsigned framebuffer = 0, colorBuffer = 0, depthBuffer = 0;

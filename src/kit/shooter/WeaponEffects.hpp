@@ -18,7 +18,7 @@ class WeaponEffects : public Behaviour {
     float fleshFlashSeconds = 0.12f;
     float markSeconds = 8.0f;
     float puffSeconds = 0.45f;
-    float puffSize = 0.3f; // across, when it appears
+    float puffSize = 0.18f; // across, when it appears
 
     void ImpactFlesh(Vector3 point);
     void ImpactSurface(Vector3 point, Vector3 normal);

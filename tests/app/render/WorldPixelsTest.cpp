@@ -1,0 +1,187 @@
+// Faults of the 3D view that only show in the drawn frame: what hides what, fog, the scale of
+// textures and the muzzle flash, read back from the offscreen GL frame.
+#include "app/AppFixture.hpp"
+#include "app/render/OffscreenFrame.hpp"
+#include "engine/platform/Resources.hpp"
+#include "kit/shooter/Prefabs.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+// Writes PNG files; the test draws its own texture with it.
+#include "app/render/ImageFile.hpp"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+    int Distance(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+
+Rgb Of(Color c) {
+    return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+            static_cast<int>(c.b * 255 + 0.5f)};
+}
+
+struct WorldPixels : AppFixture {
+    static constexpr int W = 320, H = 180;
+    const fs::path assets = Resources::Root();
+    std::vector<std::uint8_t> pixels;
+
+    void SetUp() override {
+        AppFixture::SetUp();
+        Screen::width = W;
+        Screen::height = H;
+    }
+    void TearDown() override {
+        Resources::SetRoot(assets);
+        AppFixture::TearDown();
+    }
+    void Draw() {
+        OffscreenFrame frame(W, H);
+        frame.Render();
+        pixels = ReadFramebuffer(W, H);
+    }
+    // x from the left, y from the top.
+    Rgb At(int x, int y) const {
+        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * W + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+TEST_F(WorldPixels, ANearCrateHidesAFarEnemyWhicheverIsMadeFirst) {
+    for (bool crateFirst : {true, false}) {
+        SCOPED_TRACE(crateFirst ? "crate made first" : "enemy made first");
+        auto build = [&](bool crate, bool enemy) {
+            Engine::Reset();
+            MakeCamera({0, 1.2f, 0}, {0, 0, 0})->backgroundColor = Color::black();
+            auto makeCrate = [] {
+                MakeBox("Crate", {0, 1.2f, 3}, {1.2f, 1.2f, 1.2f}, Color::Hex(0x8a6a3a))->surface =
+                    Surface::Crate;
+            };
+            if (crate && crateFirst) makeCrate();
+            if (enemy) {
+                GameObject* npc =
+                    Instantiate(MakeEnemyTemplate({}), {0, 0, 8}, Quaternion::Euler(0, 180, 0));
+                npc->SetActive(true);
+            }
+            if (crate && !crateFirst) makeCrate();
+            Draw();
+            return At(W / 2, H / 2);
+        };
+        const Rgb enemyAlone = build(false, true);
+        const Rgb crateAlone = build(true, false);
+        const Rgb both = build(true, true);
+        EXPECT_GT(enemyAlone.Distance({0, 0, 0}), 30) << "the enemy stands in the middle";
+        EXPECT_EQ(both, crateAlone);
+    }
+}
+
+TEST_F(WorldPixels, FarWallsTakeTheFogColourAndNearOnesKeepTheirOwn) {
+    const Color fog = Color::Hex(0x806a90);
+    GameObject* light = GameObject::Create("Light");
+    auto* lighting = light->AddComponent<SceneLighting>();
+    lighting->fogColor = fog;
+    lighting->fogStart = 10;
+    lighting->fogEnd = 40;
+    MakeCamera({0, 1.5f, 0}, {0, 0, 0})->backgroundColor = Color::black();
+    MakeBox("Near", {-3, 1.5f, 6}, {4, 6, 0.5f}, Color::Hex(0x3050c0));
+    MakeBox("Far", {30, 1.5f, 60}, {60, 40, 0.5f}, Color::Hex(0x3050c0));
+    Draw();
+    EXPECT_LE(At(W - 20, H / 2).Distance(Of(fog)), 3) << "the far wall is the fog";
+    EXPECT_GT(At(40, H / 2).Distance(Of(fog)), 60) << "the near wall is itself";
+}
+
+struct StripeCase {
+    const char* name;
+    float wallLength;
+    float tileMetres;
+};
+class TextureScale : public WorldPixels, public ::testing::WithParamInterface<StripeCase> {
+  public:
+    const fs::path folder =
+        fs::temp_directory_path() / ("tarnvale-stripes-" + std::to_string(::getpid()));
+    void TearDown() override {
+        fs::remove_all(folder);
+        WorldPixels::TearDown();
+    }
+    // Textures/Brick as one white and one black stripe, side by side.
+    void UseStripedBrick() {
+        constexpr int Size = 64;
+        std::vector<std::uint8_t> rgba(Size * Size * 4, 255);
+        for (int y = 0; y < Size; ++y)
+            for (int x = Size / 2; x < Size; ++x)
+                for (int c = 0; c < 3; ++c)
+                    rgba[(y * Size + x) * 4 + c] = 0;
+        fs::create_directories(folder / "Textures");
+        ASSERT_EQ(
+            SavePng((folder / "Textures/Brick.png").string(), {Size, Size, rgba.data(), Size * 4}),
+            "");
+        Resources::SetRoot(folder);
+    }
+};
+
+TEST_P(TextureScale, AWallRepeatsItsTextureOncePerTileWhateverItsLength) {
+    const StripeCase& c = GetParam();
+    UseStripedBrick();
+    // Far enough back that the longest wall fits in the view.
+    MakeCamera({0, 1.5f, 0}, {0, 0, 0})->backgroundColor = Color::Hex(0x808080);
+    BoxRenderer* wall = MakeBox("Wall", {0, 1.5f, 10}, {c.wallLength, 3, 0.5f}, Color::white());
+    wall->surface = Surface::Brick;
+    wall->tileMetres = c.tileMetres;
+    wall->unlit = true;
+    Draw();
+    int changes = 0;
+    bool wasLight = At(0, H / 2).r > 128;
+    for (int x = 1; x < W; ++x) {
+        Rgb p = At(x, H / 2);
+        if (p == Rgb{0x80, 0x80, 0x80}) continue; // the sky beside the wall
+        bool light = p.r > 128;
+        changes += light != wasLight;
+        wasLight = light;
+    }
+    // Two changes a repeat, give or take the wall's two ends.
+    const int expected = static_cast<int>(c.wallLength / c.tileMetres * 2);
+    EXPECT_NEAR(changes, expected, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextureScale,
+                         ::testing::Values(StripeCase{"short", 4, 2}, StripeCase{"long", 16, 2},
+                                           StripeCase{"longCoarse", 16, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldPixels, TheMuzzleFlashShowsForAShotAndNotAfter) {
+    MakeBox("Floor", {0, -0.5f, 0}, {60, 1, 60}, Color::Hex(0x303030));
+    PlayerParts parts = MakePlayer();
+    parts.camera->GetComponent<Camera>()->backgroundColor = Color::black();
+    // The gun is ready once it has been drawn.
+    for (int i = 0; i < 60; ++i)
+        Engine::Step(1.0f / 60);
+    auto bright = [&] {
+        Draw();
+        int count = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                Rgb p = At(x, y);
+                count += p.r > 200 && p.g > 140;
+            }
+        return count;
+    };
+    const int before = bright();
+    Input::SetButton("Fire1", true);
+    Engine::Step(1.0f / 60);
+    Input::SetButton("Fire1", false);
+    Engine::Step(1.0f / 60);
+    const int during = bright();
+    for (int i = 0; i < 60; ++i)
+        Engine::Step(1.0f / 60);
+    const int after = bright();
+    EXPECT_GT(during, before + 20);
+    EXPECT_LE(after, before + 2);
+}
+} // namespace
