@@ -120,7 +120,7 @@ class TextureScale : public WorldPixels, public ::testing::WithParamInterface<St
                     rgba[(y * Size + x) * 4 + c] = 0;
         fs::create_directories(folder / "Textures");
         ASSERT_EQ(
-            SavePng((folder / "Textures/Brick.png").string(), Size, Size, rgba.data(), Size * 4),
+            SavePng((folder / "Textures/Brick.png").string(), {Size, Size, rgba.data(), Size * 4}),
             "");
         Resources::SetRoot(folder);
     }
