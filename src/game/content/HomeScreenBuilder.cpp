@@ -1,6 +1,7 @@
 #include "game/content/HomeScreenBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "kit/rewards/DailyRewardView.hpp"
@@ -91,6 +92,7 @@ DailyRewardWidget* BuildDailyReward(Transform* canvas) {
     daily->backButton =
         TextButton("backButton", root->transform, Place::At({0, 1}, {40, -24}, {160, 56}), "Back",
                    S::Secondary, S::ButtonSize);
+    root->gameObject->AddComponent<FocusScope>()->backButton = daily->backButton;
     // The reward package's own view, with its title, days and claim button.
     GameObject* area = Element("DailyRewardArea", root->transform, Place::Inset(40, 40, 20, 30));
     MakeDailyRewardView(area->transform);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectMask2D.hpp"
@@ -147,6 +148,7 @@ MapWidget* BuildMap(Transform* canvas) {
     map->backButton =
         TextButton("backButton", root->transform, Place::At({0, 1}, {40, -24}, {160, 56}), "Back",
                    S::Secondary, S::ButtonSize);
+    root->gameObject->AddComponent<FocusScope>()->backButton = map->backButton;
     Label("MapTitle", root->transform, Place::TopBand(56, 24), "Campaign", S::TitleSize,
           TextAnchor::MiddleCenter, S::TextLight)
         ->fontStyle = FontStyle::Bold;

@@ -1,6 +1,7 @@
 #include "game/content/MissionPanelsBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/platform/InputMap.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
@@ -8,6 +9,22 @@
 #include "game/state/Utilities.hpp"
 
 namespace {
+// The keys as the player has them, named as the keyboard prints them: "ZQSD move" on a
+// French layout.
+std::string ControlsLine() {
+    auto key = [](const char* action) {
+        const InputAction* bound = InputMap::Find(action);
+        return InputMap::KeyLabel(bound ? bound->key : "");
+    };
+    std::string move;
+    for (const char* action : {"MoveForward", "MoveLeft", "MoveBack", "MoveRight"})
+        move += (move.empty() || key(action).size() == 1 ? "" : "/") + key(action);
+    const std::string weapons = std::to_string(ShopWeapons().size());
+    const bool digits = key("Weapon1") == "1" && key(("Weapon" + weapons).c_str()) == weapons;
+    return move + " move  -  mouse aim  -  " + key("Fire1") + " fire  -  " + key("Reload") +
+           " reload  -  " + (digits ? "1-" + weapons : "number row") + " weapons";
+}
+
 using namespace UiBuilder;
 namespace S = MenuStyle;
 
@@ -82,10 +99,8 @@ LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing) {
     Label("BriefingTime", t, Place::TopBand(40, 214),
           "before the clock runs out: " + Utilities::FloatToTime(briefing.seconds, "#00:00"),
           S::HeadingSize - 4, TextAnchor::MiddleCenter, S::TextLight);
-    Label("BriefingControls", t, Place::TopBand(30, 272),
-          "WASD move  -  mouse aim  -  click fire  -  R reload  -  1-" +
-              std::to_string(ShopWeapons().size()) + " weapons",
-          S::SmallSize, TextAnchor::MiddleCenter, S::TextDim);
+    Label("BriefingControls", t, Place::TopBand(30, 272), ControlsLine(), S::SmallSize,
+          TextAnchor::MiddleCenter, S::TextDim);
     handler->playButton = TextButton("playButton", t, Place::At({0.5f, 0}, {0, 36}, {300, 84}),
                                      "PLAY", S::Accent, S::TitleSize - 8);
     CaptionOf(handler->playButton)->color = S::TextDark;
@@ -145,6 +160,8 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
                                     "Next", S::Accent, S::TitleSize - 8, "NextButtonText");
     screen->NextButtonText = CaptionOf(screen->NextButton);
     screen->NextButtonText->color = S::TextDark;
+    // Next after a win, Retry after a loss: the way on is the same button.
+    panel->gameObject->AddComponent<FocusScope>()->defaultButton = screen->NextButton;
     return screen;
 }
 

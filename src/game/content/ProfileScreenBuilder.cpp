@@ -1,6 +1,7 @@
 #include "game/content/ProfileScreenBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/ProfileWeaponIcons.hpp"
@@ -49,6 +50,7 @@ PlayerProfileWidget* BuildProfile(Transform* canvas) {
     Transform* t = root->transform;
     profile->BackButton = TextButton("BackButton", t, Place::At({0, 1}, {40, -24}, {160, 56}),
                                      "Back", S::Secondary, S::ButtonSize);
+    root->gameObject->AddComponent<FocusScope>()->backButton = profile->BackButton;
     Label("ProfileTitle", t, Place::TopBand(56, 24), "Profile", S::TitleSize,
           TextAnchor::MiddleCenter, S::TextLight)
         ->fontStyle = FontStyle::Bold;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -97,6 +98,7 @@ RankingWidget* BuildRanking(Transform* canvas) {
     Transform* t = root->transform;
     ranking->BackButton = TextButton("BackButton", t, Place::At({0, 1}, {40, -24}, {160, 56}),
                                      "Back", S::Secondary, S::ButtonSize);
+    root->gameObject->AddComponent<FocusScope>()->backButton = ranking->BackButton;
     ranking->refreshButton =
         TextButton("refreshButton", t, Place::At({1, 1}, {-40, -24}, {160, 56}), "Refresh",
                    S::Accent, S::ButtonSize);

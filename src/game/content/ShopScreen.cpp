@@ -5,6 +5,7 @@
 #include "engine/platform/Renderers.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -218,6 +219,7 @@ ShopWidget* Build(Transform* canvas, GameObject* menuBackground) {
     BuildList(shop, root->transform);
     BuildPreview(shop, root->transform, KitWeaponSlots().slots);
     BuildInfo(shop, root->transform);
+    root->AddComponent<FocusScope>()->backButton = shop->BackButton;
 
     // Copied once per weapon; never shown itself.
     GameObject* templates = Element("ShopTemplates", holder->transform, Place::Fill());

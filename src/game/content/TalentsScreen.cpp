@@ -1,6 +1,7 @@
 #include "game/content/TalentsScreen.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/FocusScope.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
@@ -177,6 +178,7 @@ TalentsWidget* Build(Transform* canvas) {
     talents->BackButton =
         TextButton("BackButton", root->transform, Place::At({0, 0}, {40, 24}, {200, 64}), "Back",
                    S::Secondary, S::ButtonSize);
+    root->gameObject->AddComponent<FocusScope>()->backButton = talents->BackButton;
     BuildGrid(talents, root->transform);
     BuildUpgradePanel(talents, root->transform);
     BuildPopups(root->transform);
