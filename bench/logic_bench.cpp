@@ -1,10 +1,11 @@
-// The logic of one frame (Engine::Step, nothing drawn) of the campaign's busiest level, with
-// every enemy its spawners hold alive at once and fighting, beside the same level with its
-// spawners kept shut.
+// The logic of one frame (Engine::Step, nothing drawn) of the campaign's busiest level with
+// the briefing closed (the countdown and the look camera running) and 0, 26, 100 or 400
+// enemies alive at once and fighting: the figures show how the cost grows with the crowd.
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "game/content/Campaign.hpp"
 #include "game/content/GameScenes.hpp"
+#include "game/mission/LevelTargetHandler.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/NPCSpawner.hpp"
@@ -24,9 +25,14 @@ void StepSeconds(float seconds) {
         Engine::Step(Frame);
 }
 
+int AliveCount(const std::vector<NPCSpawner*>& spawners) {
+    return std::accumulate(spawners.begin(), spawners.end(), 0,
+                           [](int sum, const NPCSpawner* s) { return sum + s->AliveCount(); });
+}
+
 // The level of the campaign that asks for the most kills, entered from the menu as a player
-// does. Gives the number of enemies alive.
-int EnterBusiestLevel(bool crowd) {
+// does, its briefing closed, and `enemies` let in at once. Gives the number alive.
+int EnterBusiestLevel(int enemies) {
     Engine::Reset();
     PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
     InstallGameScenes();
@@ -44,42 +50,42 @@ int EnterBusiestLevel(bool crowd) {
     manager->PlayGame(*busiestEpisode, *busiest);
     StepSeconds(2.5f);
     Engine::Step(Frame);
+    for (LevelTargetHandler* briefing : FindObjectsOfType<LevelTargetHandler>())
+        if (briefing->playButton) briefing->playButton->Press();
+    Engine::Step(Frame);
     // The fight goes on however it goes: the player stands every shot.
     if (FPSPlayer* player = FPSPlayer::Instance.get()) player->hitPoints = 1e9f;
-    // Each spawner lets all its enemies in at once instead of a few at a time, or none.
+    // The crowd is shared out among the spawners, each letting its share in at once.
     std::vector<NPCSpawner*> spawners = FindObjectsOfType<NPCSpawner>();
-    for (NPCSpawner* spawner : spawners) {
+    const int count = static_cast<int>(spawners.size());
+    for (int i = 0; i < count; ++i) {
+        NPCSpawner* spawner = spawners[static_cast<std::size_t>(i)];
+        spawner->spawnTotal = enemies / count + (i < enemies % count ? 1 : 0);
         spawner->maxAlive = spawner->spawnTotal;
         spawner->spawnInterval = 0;
-        spawner->SetEnabled(crowd);
+        spawner->firstSpawnDelay = 0;
     }
     StepSeconds(8);
-    return std::accumulate(spawners.begin(), spawners.end(), 0,
-                           [](int sum, const NPCSpawner* s) { return sum + s->AliveCount(); });
+    return AliveCount(spawners);
 }
 
-void LogicFrame(benchmark::State& state, bool crowd) {
-    const int alive = EnterBusiestLevel(crowd);
-    if (crowd && alive == 0) state.SkipWithError("no enemy came in");
+void BM_LogicFrame(benchmark::State& state) {
+    const int wanted = static_cast<int>(state.range(0));
+    const int alive = EnterBusiestLevel(wanted);
+    if (alive != wanted) state.SkipWithError("not every enemy came in");
     for (auto _ : state)
         Engine::Step(Frame);
+    // A mission that ended midway would have measured a stopped game.
+    if (Time::timeScale != 1.0f) state.SkipWithError("the mission ended while measured");
     state.counters["enemies"] = alive;
     Engine::Reset();
 }
-
-void BM_LogicFrameEveryEnemyAlive(benchmark::State& state) {
-    LogicFrame(state, true);
-}
-BENCHMARK(BM_LogicFrameEveryEnemyAlive)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(FramesPerRepetition)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-void BM_LogicFrameNoEnemies(benchmark::State& state) {
-    LogicFrame(state, false);
-}
-BENCHMARK(BM_LogicFrameNoEnemies)
+BENCHMARK(BM_LogicFrame)
+    ->ArgName("enemies")
+    ->Arg(0)
+    ->Arg(26)
+    ->Arg(100)
+    ->Arg(400)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(FramesPerRepetition)
     ->Repetitions(5)

@@ -7,10 +7,11 @@
 
 // A copy starts without children: Instantiate copies those as objects of their own.
 Transform::Transform(const Transform& other)
-    : Component(other), localPosition(other.localPosition), localRotation(other.localRotation),
-      localScale(other.localScale) {}
+    : Component(other), localPosition(this, other.localPosition),
+      localRotation(this, other.localRotation), localScale(this, other.localScale) {}
 
 Transform::~Transform() {
+    watchers.clear();
     children.clear();
 }
 
@@ -23,7 +24,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
     Vector3 v = Quaternion::Inverse(localRotation) * (inParent - localPosition);
     auto div = [](float a, float s) { return s == 0.0f ? 0.0f : a / s; };
-    return {div(v.x, localScale.x), div(v.y, localScale.y), div(v.z, localScale.z)};
+    const Vector3& scale = localScale;
+    return {div(v.x, scale.x), div(v.y, scale.y), div(v.z, scale.z)};
 }
 
 Vector3 Transform::position() const {
@@ -39,8 +41,8 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
-    localRotation = localRotation.normalized();
+    const Quaternion local = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    localRotation = local.normalized();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -143,10 +145,28 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
     }
+    Moved();
     w.Sync(gameObject);
 }
 
 void Transform::SetParentDetached(Transform* newParent, std::unique_ptr<GameObject> self) {
     parent_ = newParent;
     newParent->children.push_back(std::move(self));
+    Moved();
+}
+
+void Transform::Watch(TransformWatcher* watcher) {
+    if (std::find(watchers.begin(), watchers.end(), watcher) == watchers.end())
+        watchers.push_back(watcher);
+}
+
+void Transform::Unwatch(TransformWatcher* watcher) {
+    std::erase(watchers, watcher);
+}
+
+void Transform::Moved() {
+    for (TransformWatcher* watcher : watchers)
+        watcher->OnTransformMoved();
+    for (const auto& child : children)
+        child->transform->Moved();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Tracked.hpp"
 
 #include <memory>
 #include <string_view>
@@ -8,12 +9,25 @@
 
 enum class Space { Self, World };
 
+// Told when a transform, or any transform above it, moves, turns, scales or changes parent.
+class TransformWatcher {
+  public:
+    virtual void OnTransformMoved() = 0;
+
+  protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, rotation and scale relative to the parent. A transform owns its child objects.
 class Transform : public Component {
-public:
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale = Vector3::one();
+  public:
+    // Tells the watchers here and below that the world placement changed.
+    void Moved();
+
+    // Every write reaches the watchers of this transform and of those below it.
+    Tracked<Vector3, Transform, &Transform::Moved> localPosition{this};
+    Tracked<Quaternion, Transform, &Transform::Moved> localRotation{this};
+    Tracked<Vector3, Transform, &Transform::Moved> localScale{this, Vector3::one()};
 
     Transform() = default;
     Transform(const Transform& other);
@@ -25,7 +39,7 @@ public:
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
+    Vector3 localEulerAngles() const { return localRotation->eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
     Vector3 lossyScale() const;
 
@@ -62,9 +76,14 @@ public:
     // Engine plumbing: adopts a detached child.
     void SetParentDetached(Transform* newParent, std::unique_ptr<GameObject> self);
 
-private:
+    // A watcher hears of every move until it stops watching (at the latest before it dies).
+    void Watch(TransformWatcher* watcher);
+    void Unwatch(TransformWatcher* watcher);
+
+  private:
     friend class World;
     friend class GameObject;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
+    std::vector<TransformWatcher*> watchers;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/physics/BroadPhase.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/TriggerTracker.hpp"
@@ -21,17 +22,43 @@ const std::vector<Collider*>& Collider::All() {
 void Collider::OnEnable() {
     EnsurePhysicsStep();
     LiveColliders().push_back(this);
+    transform->Watch(this);
+    inWorld = true;
+    boxStale = bodyStale = true;
+    BroadPhase::Get().Add(this);
 }
 
 void Collider::OnDisable() {
     std::erase(LiveColliders(), this);
+    BroadPhase::Get().Remove(this);
+    transform->Unwatch(this);
+    inWorld = false;
     TriggerTracker::Get().Forget(this);
 }
 
+const OrientedBox& Collider::WorldBox() const {
+    // Unwatched, a move could slip by: work it out every time.
+    if (boxStale || !inWorld) {
+        box = ComputeWorldBox();
+        boxBounds = box.bounds();
+        boxStale = !inWorld;
+    }
+    return box;
+}
+
+void Collider::ShapeChanged() {
+    boxStale = true;
+    bodyStale = true;
+    if (inWorld) BroadPhase::Get().Moved(this);
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
-    for (const Transform* t = transform; t; t = t->parent())
-        if (auto* body = t->gameObject->GetComponent<Rigidbody>();
-            body && body->isActiveAndEnabled())
-            return body;
-    return nullptr;
+    if (!bodyStale && inWorld) return body;
+    body = nullptr;
+    for (const Transform* t = transform; t && !body; t = t->parent())
+        if (auto* found = t->gameObject->GetComponent<Rigidbody>();
+            found && found->isActiveAndEnabled())
+            body = found;
+    bodyStale = !inWorld;
+    return body;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/BroadPhase.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -26,6 +27,11 @@ OrientedBox UprightBox(const Collider* mover) {
     OrientedBox box = mover->WorldBox();
     box.axes = {Vector3::right(), Vector3::up(), Vector3::forward()};
     return box;
+}
+
+Bounds Widened(Bounds b, float margin) {
+    b.extents += Vector3::one() * margin;
+    return b;
 }
 
 Bounds Swept(const OrientedBox& box, Vector3 motion) {
@@ -56,7 +62,7 @@ struct Mover {
     void Depenetrate() {
         for (int pass = 0; pass < kSlideSteps; ++pass) {
             bool moved = false;
-            for (Collider* c : Collider::All()) {
+            for (Collider* c : BroadPhase::Get().Near(Widened(box.bounds(), kSkin))) {
                 if (!IsObstacle(c)) continue;
                 if (auto push = box.Penetration(c->WorldBox())) {
                     Vector3 dir = push->normalized();
@@ -71,9 +77,9 @@ struct Mover {
 
     void NoteTriggers(Vector3 motion) const {
         Bounds swept = Swept(box, motion);
-        for (Collider* c : Collider::All()) {
+        for (Collider* c : BroadPhase::Get().Near(swept)) {
             if (!c->isTrigger || c->transform->IsChildOf(body)) continue;
-            OrientedBox trigger = c->WorldBox();
+            const OrientedBox& trigger = c->WorldBox();
             if (!swept.Intersects(trigger.bounds())) continue;
             if (box.Overlaps(trigger) || box.Sweep(trigger, motion))
                 TriggerTracker::Get().NoteCrossed(collider, c);
@@ -84,10 +90,9 @@ struct Mover {
         for (int step = 0; step < kSlideSteps && remaining.sqrMagnitude() > 1e-12f; ++step) {
             Bounds swept = Swept(box, remaining);
             std::optional<BoxContact> first;
-            for (Collider* c : Collider::All()) {
+            for (Collider* c : BroadPhase::Get().Near(swept)) {
                 if (!IsObstacle(c)) continue;
-                OrientedBox other = c->WorldBox();
-                if (!swept.Intersects(other.bounds())) continue;
+                const OrientedBox& other = c->WorldBox();
                 auto contact = box.Sweep(other, remaining);
                 if (contact && (!first || contact->time < first->time)) first = contact;
             }
@@ -124,13 +129,19 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Rayc
     if (direction.sqrMagnitude() < 1e-12f || !(maxDistance >= 0)) return false;
     Vector3 dir = direction.normalized();
     bool found = false;
-    for (Collider* c : Collider::All()) {
-        if ((c->isTrigger && !filter.hitTriggers) || !Passes(c, filter)) continue;
-        auto contact = c->WorldBox().Raycast(origin, dir, found ? hit.distance : maxDistance);
-        if (!contact || (found && contact->first >= hit.distance)) continue;
+    BroadPhase::Get().AlongRay(origin, dir, maxDistance, [&](Collider* c) {
+        const float reach = found ? hit.distance : maxDistance;
+        if ((c->isTrigger && !filter.hitTriggers) || !Passes(c, filter)) return reach;
+        auto contact = c->WorldBox().Raycast(origin, dir, reach);
+        // Of two surfaces at one distance, the collider that came in first is the one hit.
+        if (!contact ||
+            (found && (contact->first > hit.distance || (contact->first == hit.distance &&
+                                                         BroadPhase::ComesFirst(hit.collider, c)))))
+            return reach;
         found = true;
         hit = RaycastHit{c, origin + dir * contact->first, contact->second, contact->first};
-    }
+        return hit.distance;
+    });
     return found;
 }
 
@@ -144,7 +155,8 @@ std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, fl
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius,
                                               const QueryFilter& filter) {
     std::vector<Collider*> out;
-    for (Collider* c : Collider::All())
+    const Bounds around{center, Vector3::one() * std::max(0.0f, radius)};
+    for (Collider* c : BroadPhase::Get().Near(around))
         if (Passes(c, filter) &&
             (c->ClosestPoint(center) - center).sqrMagnitude() <= radius * radius)
             out.push_back(c);

@@ -21,10 +21,18 @@ const std::vector<Rigidbody*>& Rigidbody::All() {
 void Rigidbody::OnEnable() {
     EnsurePhysicsStep();
     LiveBodies().push_back(this);
+    ColliderBodiesChanged();
 }
 
 void Rigidbody::OnDisable() {
     std::erase(LiveBodies(), this);
+    ColliderBodiesChanged();
+}
+
+// The colliders below now move with another body (or none): the broad phase sorts them anew.
+void Rigidbody::ColliderBodiesChanged() {
+    for (Collider* c : GetComponentsInChildren<Collider>())
+        c->ShapeChanged();
 }
 
 MoveResult Rigidbody::Move(Vector3 delta) {

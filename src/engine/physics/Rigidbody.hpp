@@ -26,4 +26,7 @@ class Rigidbody : public Behaviour {
     void Integrate(float deltaTime);
 
     static const std::vector<Rigidbody*>& All();
+
+  private:
+    void ColliderBodiesChanged();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics/BroadPhase.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 
@@ -81,27 +82,17 @@ TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t low, std::uint64_t high
 }
 
 std::vector<TriggerTracker::Pair> TriggerTracker::Overlapping() const {
-    struct Entry {
-        Collider* collider;
-        Rigidbody* body;
-        OrientedBox box;
-        Bounds bounds;
-    };
-    std::vector<Entry> entries;
-    for (Collider* c : Collider::All()) {
-        OrientedBox box = c->WorldBox();
-        entries.push_back({c, c->attachedRigidbody(), box, box.bounds()});
-    }
     std::vector<Pair> out;
-    for (const Entry& mover : entries) {
-        if (!mover.body) continue;
-        for (const Entry& other : entries) {
+    for (Collider* mover : Collider::All()) {
+        const Rigidbody* moverBody = mover->attachedRigidbody();
+        if (!moverBody) continue;
+        const OrientedBox& moverBox = mover->WorldBox();
+        for (Collider* other : BroadPhase::Get().Near(mover->bounds())) {
+            const Rigidbody* otherBody = other->attachedRigidbody();
             // A pair of two bodies is found from the one with the lower id only.
-            if (other.body && other.collider->GetInstanceID() < mover.collider->GetInstanceID())
-                continue;
-            if (!Reports(mover.collider, mover.body, other.collider, other.body)) continue;
-            if (mover.bounds.Intersects(other.bounds) && mover.box.Overlaps(other.box))
-                out.push_back(MakePair(mover.collider, other.collider));
+            if (otherBody && other->GetInstanceID() < mover->GetInstanceID()) continue;
+            if (!Reports(mover, moverBody, other, otherBody)) continue;
+            if (moverBox.Overlaps(other->WorldBox())) out.push_back(MakePair(mover, other));
         }
     }
     return out;
