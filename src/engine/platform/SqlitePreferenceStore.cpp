@@ -153,6 +153,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
                                                               Sync sync) {
     OpenResult result;
     auto fail = [&](const std::string& what, int code, sqlite3* db) {
+        result.damaged = IsDamage(code);
         result.error = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
         return std::move(result);
     };
@@ -167,6 +168,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     store->db.reset(raw);
     if (rc != SQLITE_OK) return fail("cannot open " + file.string(), rc, raw);
     sqlite3_extended_result_codes(raw, 1);
+    // Another program busy with the file at start-up is waited for a moment.
+    sqlite3_busy_timeout(raw, static_cast<int>(OpenLockWait.count()));
     // Until the file is known to be sound, closing it must leave its -wal as found (no
     // checkpoint, no deletion), so that a damaged file is moved aside whole.
     KeepJournalOnClose(raw, true);

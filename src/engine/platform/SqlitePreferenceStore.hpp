@@ -3,6 +3,7 @@
 // ever reach SQL as bound parameters.
 #include "engine/platform/PlayerPrefs.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // When a commit reaches the disk: each one before it counts (a power cut cannot take it
     // back; what the game uses), or only at checkpoints (kept to measure what the first costs).
     enum class Sync { EveryCommit, AtCheckpoints };
+    static constexpr std::chrono::milliseconds OpenLockWait{1000};
 
     // Opens or creates the file (mode 0600, WAL journal) and checks that it is sound and the
     // game's own.

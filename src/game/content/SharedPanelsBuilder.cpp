@@ -12,16 +12,26 @@ namespace {
 using namespace UiBuilder;
 namespace S = MenuStyle;
 
-constexpr Vector2 BarButtonSize{118, 56};
-constexpr float BarButtonStep = BarButtonSize.x + 10;
+constexpr float BarButtonHeight = 56;
+constexpr float BarButtonGap = 10;
 
-Button* BarButton(const std::string& name, Transform* bar, int slotFromRight,
-                  const std::string& caption, Color fill) {
-    return TextButton(
-        name, bar,
-        Place::At({1, 0.5f}, {-S::Gap - BarButtonStep * slotFromRight, 0}, BarButtonSize), caption,
-        fill, S::SmallSize + 2);
-}
+// Lays the bar's buttons out from the right edge, each as wide as its caption needs.
+class BarButtons {
+  public:
+    explicit BarButtons(Transform* bar) : bar(bar) {}
+    Button* Next(const std::string& name, const std::string& caption, Color fill,
+                 float width = 118) {
+        Button* button =
+            TextButton(name, bar, Place::At({1, 0.5f}, {-right, 0}, {width, BarButtonHeight}),
+                       caption, fill, S::SmallSize + 2);
+        right += width + BarButtonGap;
+        return button;
+    }
+
+  private:
+    Transform* bar;
+    float right = S::Gap;
+};
 
 void BuildExitPopup(TopBarWidget* bar, Transform* canvas) {
     Image* popup = Panel("ExitPopup", canvas, Place::Fill(), S::Backdrop);
@@ -66,12 +76,13 @@ TopBarWidget* BuildTopBar() {
           TextAnchor::MiddleLeft, S::Accent)
         ->fontStyle = FontStyle::Bold;
 
-    bar->ExitButton = BarButton("ExitButton", t, 0, "Exit", S::Danger);
-    bar->SettingsButton = BarButton("SettingsButton", t, 1, "Settings", S::Secondary);
-    bar->PlayerProfileButton = BarButton("PlayerProfileButton", t, 2, "Profile", S::Secondary);
-    bar->rankingButton = BarButton("rankingButton", t, 3, "Rankings", S::Secondary);
-    bar->MoreGamesButton = BarButton("MoreGamesButton", t, 4, "More Games", S::Muted);
-    bar->rateUsButton = BarButton("rateUsButton", t, 5, "Rate Us", S::Muted);
+    BarButtons buttons(t);
+    bar->ExitButton = buttons.Next("ExitButton", "Exit", S::Danger, 100);
+    bar->SettingsButton = buttons.Next("SettingsButton", "Settings", S::Secondary);
+    bar->PlayerProfileButton = buttons.Next("PlayerProfileButton", "Profile", S::Secondary);
+    bar->rankingButton = buttons.Next("rankingButton", "Rankings", S::Secondary);
+    bar->MoreGamesButton = buttons.Next("MoreGamesButton", "More Games", S::Muted, 160);
+    bar->rateUsButton = buttons.Next("rateUsButton", "Rate Us", S::Muted, 104);
 
     BuildExitPopup(bar, canvas->transform);
     return bar;

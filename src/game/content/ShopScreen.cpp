@@ -69,9 +69,10 @@ WeaponCell* BuildCellTemplate(Transform* templates) {
     }
     GameObject* mask = OutlineFrame("selectedMask", t, Place::Fill(), 4, S::Accent);
     Image* tag =
-        Panel("EquippedTag", mask->transform, Place::At({1, 1}, {-6, -6}, {96, 22}), S::Accent);
+        Panel("EquippedTag", mask->transform, Place::At({1, 1}, {-6, -6}, {104, 26}), S::Accent);
     tag->raycastTarget = false;
-    Label("EquippedText", tag->transform, Place::Fill(), "EQUIPPED", 14, TextAnchor::MiddleCenter,
+    // Big enough to stay legible in a small window, where the canvas is drawn at half size.
+    Label("EquippedText", tag->transform, Place::Fill(), "EQUIPPED", 16, TextAnchor::MiddleCenter,
           S::TextDark)
         ->fontStyle = FontStyle::Bold;
     cell->selectedMask = mask;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
+#include "game/content/WeaponTable.hpp"
 #include "game/menus/TopBarWidget.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/rewards/DailyRewards.hpp"
@@ -11,6 +12,13 @@
 namespace {
 // A reward of exactly one is a weapon whose Id is the unit; any other amount is coins.
 constexpr int WeaponReward = 1;
+
+// What a weapon the player already owns pays instead: its price in the shop.
+std::int32_t CoinValueOf(const std::string& weaponId) {
+    for (const WeaponRow& row : WeaponTable())
+        if (weaponId == row.id) return row.price;
+    return 0;
+}
 } // namespace
 
 void IntegrationDailyRewards::OnEnable() {
@@ -30,10 +38,11 @@ void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     const Reward prize = DailyRewards::Instance->GetReward(day);
     Debug::Log(prize.unit);
     Debug::Log(std::to_string(prize.reward));
-    if (prize.reward == WeaponReward) {
+    const bool weapon = prize.reward == WeaponReward;
+    if (weapon && Prefs::IsLocked.Get(prize.unit) != Prefs::Owned) {
         Prefs::IsLocked.Set(prize.unit, Prefs::Owned);
     } else {
-        Prefs::Coins.Add(prize.reward);
+        Prefs::Coins.Add(weapon ? CoinValueOf(prize.unit) : prize.reward);
         if (TopBarWidget::Instance) TopBarWidget::Instance->Refresh();
     }
     Prefs::MyRewardKey.Add(prize.reward);

@@ -1,7 +1,6 @@
 #include "game/mission/MinimapObject.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/platform/Debug.hpp"
 #include "game/mission/MinimapSystem.hpp"
 
 void MinimapObject::OnEnable() {
@@ -9,11 +8,7 @@ void MinimapObject::OnEnable() {
 }
 
 void MinimapObject::OnDisable() {
-    // While a scene unloads the system may already be gone; the object goes away regardless.
-    MinimapSystem* system = MinimapSystem::Instance();
-    if (!system) {
-        Debug::Log("MinimapObject '" + gameObject->name + "': no minimap system to leave");
-        return;
-    }
-    system->UnRegisterMMObject(this);
+    // While a scene unloads or the game quits the system may go first, and its icons with it:
+    // there is nothing left to leave.
+    if (MinimapSystem* system = MinimapSystem::Instance()) system->UnRegisterMMObject(this);
 }

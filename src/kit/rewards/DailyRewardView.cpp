@@ -31,9 +31,11 @@ void DailyRewardView::Refresh() {
         else if (day == status.nextDay)
             color = status.canClaim ? Claimable : Upcoming;
         if (dayCells[i]) dayCells[i]->color = color;
-        if (i < dayTexts.size() && dayTexts[i])
+        if (i < dayTexts.size() && dayTexts[i]) {
             dayTexts[i]->text =
                 "Day " + std::to_string(day) + "\n" + Describe(package->GetReward(day));
+            dayTexts[i]->color = color == Claimable ? TextOnClaimable : TextOnDark;
+        }
     }
     if (claimButton) claimButton->interactable = status.canClaim;
     if (timerText)

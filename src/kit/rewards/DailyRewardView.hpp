@@ -19,6 +19,9 @@ class DailyRewardView : public Behaviour {
     static inline const Color Claimable = Color::Hex(0xf2b632);
     static inline const Color Upcoming = Color::Hex(0x2f6f9f);
     static inline const Color Later = Color::Hex(0x25384a);
+    // The day's text: light on the dark cells, dark on the bright claimable one.
+    static inline const Color TextOnDark = Color::white();
+    static inline const Color TextOnClaimable = Color::Hex(0x1b1f24);
 
     void Refresh();
     void ClaimClicked();

@@ -73,6 +73,17 @@ std::time_t ParseUtcStamp(const std::string& stamp) {
     return in.fail() ? -1 : timegm(&utc);
 }
 
+// Replaces the file with a database made by `sql`, as another program would leave it.
+std::function<void(const fs::path&)> ForeignDatabase(const char* sql) {
+    return [sql](const fs::path& file) {
+        fs::remove(file);
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+}
+
 struct DamageCase {
     const char* name;
     // Leaves a damaged file in the folder; the fixture has made a sound one with entries first.
@@ -93,16 +104,8 @@ TEST_F(PreferenceFileTest, ADamagedFileIsMovedAsideAndPlayGoesOnWithAFreshOne) {
          true},
         {"truncated", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); },
          false},
-        {"someone else's database",
-         [](const fs::path& file) {
-             fs::remove(file);
-             sqlite3* db = nullptr;
-             sqlite3_open(file.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, score INTEGER)", nullptr, nullptr,
-                          nullptr);
-             sqlite3_close(db);
-         },
-         false},
+        {"a preferences table of other columns",
+         ForeignDatabase("CREATE TABLE prefs (name TEXT, score INTEGER)"), false},
         {"a schema format number no SQLite knows (header byte 47)",
          [](const fs::path& file) {
              std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -111,15 +114,7 @@ TEST_F(PreferenceFileTest, ADamagedFileIsMovedAsideAndPlayGoesOnWithAFreshOne) {
          },
          false},
         {"another program's database",
-         [](const fs::path& file) {
-             fs::remove(file);
-             sqlite3* db = nullptr;
-             sqlite3_open(file.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE scores (name TEXT, score INTEGER)", nullptr, nullptr,
-                          nullptr);
-             sqlite3_close(db);
-         },
-         false},
+         ForeignDatabase("CREATE TABLE scores (name TEXT, score INTEGER)"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

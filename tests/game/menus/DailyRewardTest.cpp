@@ -1,8 +1,11 @@
+#include "game/content/WeaponTable.hpp"
 #include "game/menus/HomeWidget.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/rewards/DailyRewards.hpp"
 
+#include "game/support/Contrast.hpp"
 #include "game/support/MenuFixture.hpp"
+#include "kit/rewards/DailyRewardView.hpp"
 
 namespace {
 
@@ -37,6 +40,34 @@ INSTANTIATE_TEST_SUITE_P(Days, DailyRewardCredit,
                          ::testing::Values(CreditCase{1, {"Coins", 100}, 150, nullptr},
                                            CreditCase{4, {"MP5", 1}, 50, "MP5"},
                                            CreditCase{5, {"Coins", 500}, 550, nullptr}));
+
+TEST_F(MenuFixture, AWeaponDayOfAWeaponAlreadyOwnedPaysItsPriceInCoins) {
+    Prefs::Coins.Set(50);
+    Prefs::IsFirstPlay.Set(1); // the shop has seeded its flags before
+    Prefs::IsLocked.Set("MP5", Prefs::Owned);
+    LoadMenu();
+    ASSERT_EQ(DailyRewards::Instance->GetReward(4), (Reward{"MP5", 1}));
+    DailyRewards::OnClaimPrize.Invoke(4);
+    std::int32_t price = 0;
+    for (const WeaponRow& row : WeaponTable())
+        if (std::string(row.id) == "MP5") price = row.price;
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(Prefs::Coins.Get(), 50 + price);
+    EXPECT_EQ(TextOf("coinsText"), std::to_string(50 + price));
+    EXPECT_EQ(Prefs::IsLocked.Get("MP5"), "1");
+}
+
+TEST_F(MenuFixture, EveryDayCardReadsClearlyOnItsColour) {
+    LoadMenu();
+    ASSERT_TRUE(Click("DailyBonusButton"));
+    Step();
+    auto* view = Get<DailyRewardView>("DailyRewardView");
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->dayCells.front()->color, DailyRewardView::Claimable) << "day 1 is ready";
+    for (std::size_t i = 0; i < view->dayCells.size(); ++i)
+        EXPECT_GE(Contrast::Ratio(view->dayTexts[i]->color, view->dayCells[i]->color), 4.5f)
+            << "day " << i + 1;
+}
 
 TEST_F(MenuFixture, ClaimingThroughThePackageCreditsTheDayAndClearsTheDot) {
     LoadMenu();

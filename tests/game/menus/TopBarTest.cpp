@@ -25,6 +25,25 @@ TEST_F(TopBar, ExitInTheMenuAsksFirstNoClosesYesQuits) {
     EXPECT_TRUE(Application::quitRequested);
 }
 
+// The exit popup never claims "saved" for what will not be kept; the strip says why.
+TEST_F(TopBar, ExitSaysSavedOnlyWhileSavingWorks) {
+    LoadMenu();
+    ASSERT_TRUE(Click("ExitButton"));
+    EXPECT_EQ(TextOf("ExitMessage"), "Your progress is saved.");
+    EXPECT_FALSE(IsShown("SaveNoticeRoot"));
+    ASSERT_TRUE(Click("ExitNoButton"));
+
+    auto standIn = std::make_unique<MemoryPreferenceStore>();
+    standIn->notKept = "the save file is read-only";
+    PlayerPrefs::UseStore(std::move(standIn));
+    Step();
+    EXPECT_TRUE(IsShown("SaveNoticeRoot"));
+    EXPECT_EQ(TextOf("noticeText"),
+              "Nothing will be saved this session: the save file is read-only");
+    ASSERT_TRUE(Click("ExitButton"));
+    EXPECT_EQ(TextOf("ExitMessage"), "Your latest progress could not be saved.");
+}
+
 TEST_F(TopBar, ExitInALevelLoadsTheMenuAtOnce) {
     LoadMenu();
     SceneManager::LoadSceneNow(TestLevelIndex);

@@ -17,22 +17,11 @@
 
 namespace {
 // The first level of the campaign, as the game loads it, past its briefing.
-class LevelHudTest : public MissionTest {
+class LevelHudTest : public RealLevelTest {
   protected:
     void SetUp() override {
-        MissionTest::SetUp();
-        std::vector<SceneEntry> scenes(BuildIndex::FirstLevel);
-        LevelScene::AddTo(scenes, ConfiguredCampaign());
-        SceneManager::SetBuildList(std::move(scenes));
-        GameManager* manager = nullptr;
-        {
-            DeferMoments scope;
-            manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-            manager->episodes = ConfiguredCampaign();
-        }
-        manager->currentEpisode = manager->episodes[0];
-        manager->currentLevel = manager->currentEpisode.levels[0];
-        SceneManager::LoadSceneNow(manager->currentLevel.levelSceneIndex);
+        RealLevelTest::SetUp();
+        LoadLevel(0, 0);
         StepFrames(1);
         PressPlay();
     }

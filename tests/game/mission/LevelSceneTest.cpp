@@ -33,24 +33,8 @@ std::vector<Where> EveryLevel() {
     return all;
 }
 
-struct LevelScenes : MissionTest {
-    GameManager* manager = nullptr;
-
-    void SetUp() override {
-        MissionTest::SetUp();
-        std::vector<SceneEntry> scenes(BuildIndex::FirstLevel);
-        LevelScene::AddTo(scenes, ConfiguredCampaign());
-        SceneManager::SetBuildList(std::move(scenes));
-        DeferMoments scope;
-        manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-        manager->episodes = ConfiguredCampaign();
-    }
-    const Level& Play(Where at) {
-        manager->currentEpisode = manager->episodes[static_cast<std::size_t>(at.episode)];
-        manager->currentLevel = manager->currentEpisode.levels[static_cast<std::size_t>(at.level)];
-        SceneManager::LoadSceneNow(manager->currentLevel.levelSceneIndex);
-        return manager->currentLevel;
-    }
+struct LevelScenes : RealLevelTest {
+    const Level& Play(Where at) { return LoadLevel(at.episode, at.level); }
     template <class T> static T* Only() {
         std::vector<T*> found;
         World::Get().ForEachRoot([&](GameObject* root) {

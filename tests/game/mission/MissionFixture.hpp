@@ -9,6 +9,8 @@
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/content/Campaign.hpp"
+#include "game/content/LevelScene.hpp"
 #include "game/mission/LevelTargetHandler.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/SharedPanels.hpp"
@@ -105,5 +107,28 @@ class MissionTest : public ::testing::Test {
         });
         ASSERT_TRUE(play && EventSystem::ClickOn(play)) << "no Play to press";
         StepFrames(1);
+    }
+};
+
+// The configured campaign's real level scenes and a game manager to play them.
+class RealLevelTest : public MissionTest {
+  protected:
+    GameManager* manager = nullptr;
+
+    void SetUp() override {
+        MissionTest::SetUp();
+        std::vector<SceneEntry> scenes(BuildIndex::FirstLevel);
+        LevelScene::AddTo(scenes, ConfiguredCampaign());
+        SceneManager::SetBuildList(std::move(scenes));
+        DeferMoments scope;
+        manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        manager->episodes = ConfiguredCampaign();
+    }
+    // Loads the level's scene as the game manager's current level; its briefing is up.
+    const Level& LoadLevel(int episode, int level) {
+        manager->currentEpisode = manager->episodes[static_cast<std::size_t>(episode)];
+        manager->currentLevel = manager->currentEpisode.levels[static_cast<std::size_t>(level)];
+        SceneManager::LoadSceneNow(manager->currentLevel.levelSceneIndex);
+        return manager->currentLevel;
     }
 };

@@ -1,7 +1,5 @@
 // The talents bought in the menus, felt in a level: the real level scene's player starts with
 // what the stored talent levels promise.
-#include "game/content/Campaign.hpp"
-#include "game/content/LevelScene.hpp"
 #include "game/content/TalentData.hpp"
 #include "game/content/TalentEffects.hpp"
 #include "game/content/WeaponTable.hpp"
@@ -48,31 +46,19 @@ INSTANTIATE_TEST_SUITE_P(Levels, ToughnessValue,
                                            ValueCase{"BeyondTheTop", 9, 150}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class TalentsInPlay : public MissionTest {
+class TalentsInPlay : public RealLevelTest {
   protected:
-    void SetUp() override {
-        MissionTest::SetUp();
-        std::vector<SceneEntry> scenes(BuildIndex::FirstLevel);
-        LevelScene::AddTo(scenes, ConfiguredCampaign());
-        SceneManager::SetBuildList(std::move(scenes));
-        DeferMoments scope;
-        manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-        manager->episodes = ConfiguredCampaign();
-    }
     void TearDown() override {
         ShooterHooks::talents = nullptr;
-        MissionTest::TearDown();
+        RealLevelTest::TearDown();
     }
     void PlayFirstLevel() {
-        manager->currentEpisode = manager->episodes[0];
-        manager->currentLevel = manager->currentEpisode.levels[0];
-        SceneManager::LoadSceneNow(manager->currentLevel.levelSceneIndex);
+        LoadLevel(0, 0);
         StepSeconds(0.1f);
     }
     template <class T> static T* OnPlayer() {
         return FPSPlayer::Instance ? FPSPlayer::Instance->GetComponent<T>() : nullptr;
     }
-    GameManager* manager = nullptr;
 };
 
 TEST_F(TalentsInPlay, WithoutTalentsThePlayerIsTheKitsOwn) {
