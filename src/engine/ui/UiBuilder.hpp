@@ -35,5 +35,8 @@ Text* CaptionOf(const Button* button);
 // A horizontal gauge: a track with a fill image named fillName on it, filled from the left.
 Image* Gauge(const std::string& trackName, const std::string& fillName, Transform* parent,
              const Place& place, Color track, Color fill);
+// A hollow rectangle: four bars along the edges of an element that takes no taps.
+GameObject* OutlineFrame(const std::string& name, Transform* parent, const Place& place,
+                         float thickness, Color color);
 RectTransform* RectOf(const GameObject* go);
 } // namespace UiBuilder
