@@ -17,7 +17,6 @@ constexpr float PlayerEyeHeight = 1.5f;
 constexpr float PlayerChestHeight = 1.1f;
 constexpr float FlashSeconds = 0.06f;
 constexpr float SearchSeconds = 7.0f;
-constexpr float CrouchDrop = 0.7f;  // metres the head comes down behind low cover
 constexpr float CoverRadius = 9.0f; // how far it looks for cover
 constexpr int CoverCandidates = 28; // spots tried per search
 constexpr int ClipShots = 12;

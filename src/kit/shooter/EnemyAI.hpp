@@ -23,6 +23,9 @@ class PlayerWeapons;
 // it crouches its head and body hit boxes are lowered with it.
 class EnemyAI : public Behaviour {
   public:
+    // Metres the head (and its hit box) comes down behind low cover.
+    static constexpr float CrouchDrop = 0.7f;
+
     enum class State {
         Idle,    // unaware: standing or strolling
         Chase,   // walking at the player it knows of

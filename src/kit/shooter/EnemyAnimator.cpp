@@ -14,6 +14,22 @@ float Toward(float value, float target, float maxStep) {
 }
 } // namespace
 
+bool EnemyAnimator::Fighting() const {
+    if (!ai) return false;
+    switch (ai->CurrentState()) {
+    case EnemyAI::State::Chase:
+    case EnemyAI::State::Attack:
+    case EnemyAI::State::Cover:
+    case EnemyAI::State::Flank:
+    case EnemyAI::State::Retreat:
+        return true;
+    case EnemyAI::State::Idle:
+    case EnemyAI::State::Search:
+        return false;
+    }
+    return false;
+}
+
 void EnemyAnimator::OnEnable() {
     lastPosition = transform->position();
 }
@@ -28,14 +44,15 @@ void EnemyAnimator::Update() {
     walkPhase = std::fmod(walkPhase + distance / strideMetres * 2 * Mathf::PI, 2 * Mathf::PI);
     walkAmount = Toward(walkAmount, Mathf::Clamp01(distance / dt / fullStrideSpeed), 6 * dt);
 
-    const bool fighting = ai && (ai->CurrentState() == EnemyAI::State::Attack ||
-                                 ai->CurrentState() == EnemyAI::State::Chase);
-    aim = Toward(aim, fighting ? 1.0f : 0.0f, aimPerSecond * dt);
+    aim = Toward(aim, Fighting() ? 1.0f : 0.0f, aimPerSecond * dt);
+    // Quick, so the figure keeps up with the hit boxes, which drop at once.
+    crouch = Toward(crouch, ai && ai->IsCrouching() ? 1.0f : 0.0f, crouchPerSecond * dt);
 
     PoseInput input;
     input.walkPhase = walkPhase;
     input.walkAmount = walkAmount;
     input.aim = aim;
+    input.crouch = crouch;
     if (ai) input.sinceShot = Time::time - ai->LastShotTime();
     if (damage && damage->lastHitTime >= 0) {
         input.sinceHit = Time::time - damage->lastHitTime;

@@ -6,18 +6,19 @@
 #include "kit/shooter/EnemyFigure.hpp"
 
 // Moves an NPC's figure after what the NPC does: steps as far as its root moves, shoulders
-// the rifle while it fights, kicks with each shot, flinches when hit (the head snaps back
-// from a headshot). It only reads; the behaviour and the hit boxes never feel it. Scaled
-// time: the figure stands still while the game is paused.
+// the rifle while it fights, gets down with it behind cover, kicks with each shot, flinches when
+// hit (the head snaps back from a headshot). It only reads; the behaviour and the hit boxes never
+// feel it. Scaled time: the figure stands still while the game is paused.
 class EnemyAnimator : public Behaviour {
   public:
     Ref<EnemyAI> ai;
     Ref<CharacterDamage> damage;
     FigureJoints joints;
     Ref<PointLight> muzzleLight;
-    float strideMetres = 1.4f;    // ground covered by a left and a right step
-    float fullStrideSpeed = 2.2f; // metres per second that take the full stride
-    float aimPerSecond = 4.0f;    // how quickly the rifle comes up or goes down
+    float strideMetres = 1.4f;     // ground covered by a left and a right step
+    float fullStrideSpeed = 2.2f;  // metres per second that take the full stride
+    float aimPerSecond = 4.0f;     // how quickly the rifle comes up or goes down
+    float crouchPerSecond = 10.0f; // how quickly it gets down behind cover and up again
 
     float WalkAmount() const { return walkAmount; }
     float Aim() const { return aim; }
@@ -26,8 +27,11 @@ class EnemyAnimator : public Behaviour {
     void Update() override;
 
   private:
+    bool Fighting() const;
+
     Vector3 lastPosition;
     float walkPhase = 0;
     float walkAmount = 0;
     float aim = 0;
+    float crouch = 0;
 };

@@ -21,23 +21,40 @@ struct Hold {
 // Negative x swings a limb forward; the elbows bend the forearm up toward the rifle.
 constexpr Hold Lowered{{-38, 20, 0}, {-28, -8, 0}, {-52, 0, 0}, {-48, 0, 0}, {28, 0, 0}};
 constexpr Hold Shouldered{{-78, 28, 0}, {-62, -12, 0}, {-22, 0, 0}, {-58, 0, 0}, {0, 0, 0}};
+
+// Degrees and metres of the crouch behind cover; together they lower the head by the
+// behaviour's EnemyAI::CrouchDrop, as far as its head hit box goes.
+constexpr float CrouchThigh = 80;
+constexpr float CrouchKnee = 144;
+constexpr float CrouchLean = 20;
+constexpr float CrouchHipsDrop = 0.66f;
 } // namespace
 
 namespace FigurePoses {
 
 FigurePose At(const PoseInput& in) {
     FigurePose pose;
-    const float stride = std::sin(in.walkPhase) * in.walkAmount;
+    const float crouch = Mathf::Clamp01(in.crouch);
+    // Down behind cover the legs fold instead of striding.
+    const float stride = std::sin(in.walkPhase) * in.walkAmount * (1 - crouch);
     const float swing = 30 * stride;
     pose.leftHip = {-swing, 0, 0};
     pose.rightHip = {swing, 0, 0};
     // A knee bends while its leg swings through, behind the body.
     pose.leftKnee = {std::max(0.0f, std::sin(in.walkPhase - 1.2f)) * 45 * in.walkAmount, 0, 0};
     pose.rightKnee = {std::max(0.0f, -std::sin(in.walkPhase - 1.2f)) * 45 * in.walkAmount, 0, 0};
-    pose.hipsDrop = 0.035f * std::abs(std::sin(in.walkPhase)) * in.walkAmount;
+    pose.hipsDrop = 0.035f * std::abs(std::sin(in.walkPhase)) * in.walkAmount * (1 - crouch);
     pose.hips = {0, 6 * stride, 0};
     // Leaning into the walk.
-    pose.spine = {5 * in.walkAmount, -6 * stride, 0};
+    pose.spine = {5 * in.walkAmount * (1 - crouch), -6 * stride, 0};
+    // Crouched: thighs forward, knees folded, a slight lean over the rifle. The lean costs the
+    // head a few centimetres, so the hips sink by the rest of the drop.
+    pose.leftHip.x -= CrouchThigh * crouch;
+    pose.rightHip.x -= CrouchThigh * crouch;
+    pose.leftKnee.x += CrouchKnee * crouch;
+    pose.rightKnee.x += CrouchKnee * crouch;
+    pose.spine.x += CrouchLean * crouch;
+    pose.hipsDrop += CrouchHipsDrop * crouch;
 
     const float aim = Mathf::Clamp01(in.aim);
     pose.leftShoulder = Mix(Lowered.leftShoulder, Shouldered.leftShoulder, aim);

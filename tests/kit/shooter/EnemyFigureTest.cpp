@@ -121,6 +121,27 @@ TEST_F(EnemyFigureTest, AHeadshotSnapsTheHeadBackFarMoreThanABodyHit) {
     EXPECT_GT(headThrow[0], 0.0f);
 }
 
+// Behind low cover the behaviour lowers the head hit box at once: the figure's head must come
+// down as far, or the player aims at a head that is not there.
+TEST_F(EnemyFigureTest, ACrouchedFigureLowersItsHeadAsFarAsTheHeadHitBoxAndKeepsItsFeetDown) {
+    GameObject* npc = MakeEnemyTemplate({});
+    npc->SetActive(true);
+    Transform* face = FindDeep(npc->transform, "Face");
+    Transform* boot = FindDeep(npc->transform, "Boot");
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(boot, nullptr);
+    const FigureJoints& joints = AnimatorOf(npc)->joints;
+    PoseInput standing;
+    FigurePoses::Apply(FigurePoses::At(standing), joints);
+    const float headStanding = face->position().y;
+    PoseInput down;
+    down.crouch = 1;
+    down.aim = 1;
+    FigurePoses::Apply(FigurePoses::At(down), joints);
+    EXPECT_NEAR(headStanding - face->position().y, EnemyAI::CrouchDrop, 0.08f);
+    EXPECT_NEAR(boot->position().y, 0.045f, 0.12f) << "the boots stay on the ground";
+}
+
 TEST(FigurePoses, AShotKicksTheMuzzleUpAndTheKickIsOverSoon) {
     const PoseInput rest;
     PoseInput fired;
