@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.hpp"
+#include "engine/ui/RectOffset.hpp"
 
 #include <string>
 
@@ -7,6 +8,11 @@ class GameObject;
 class Transform;
 struct Place;
 
-// A hollow rectangle: four bars along the edges of an element that takes no taps.
+// A hollow rectangle: four bars along the edges of an element that takes no taps, each as
+// thick as its side of sides.
 GameObject* OutlineFrame(const std::string& name, Transform* parent, const Place& place,
-                         float thickness, Color color);
+                         RectOffset sides, Color color);
+inline GameObject* OutlineFrame(const std::string& name, Transform* parent, const Place& place,
+                                float thickness, Color color) {
+    return OutlineFrame(name, parent, place, {thickness, thickness, thickness, thickness}, color);
+}
