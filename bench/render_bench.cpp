@@ -74,6 +74,10 @@ int EnterBusiestLevelJustHit(int width, int height) {
 }
 
 void DrawFrames(benchmark::State& state, OffscreenFrame& frame) {
+    // The driver compiles its shaders on their first draws; that is start-up, not a frame.
+    for (int i = 0; i < 3; ++i)
+        frame.Render();
+    frame.Finish();
     for (auto _ : state) {
         frame.Render();
         frame.Finish();

@@ -8,6 +8,8 @@ TARNVALE_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
 )
+# The format check of CI (tools/format-check.sh) needs this too.
+TARNVALE_FORMAT_PACKAGES=(clang-format)
 
 tarnvale_missing_packages() {
     local pkg
@@ -32,12 +34,11 @@ tarnvale_install_packages() {
     fi
 }
 
-# Configure once, then build incrementally.
+# Configure (a no-op when nothing changed; it also brings an old build folder up to the
+# preset's settings), then build incrementally.
 tarnvale_build() {
     local preset=$1
     shift
-    if [ ! -f "$TARNVALE_ROOT/build/$preset/CMakeCache.txt" ]; then
-        cmake --preset "$preset" -S "$TARNVALE_ROOT" >/dev/null || return 1
-    fi
+    cmake --preset "$preset" -S "$TARNVALE_ROOT" >/dev/null || return 1
     cmake --build "$TARNVALE_ROOT/build/$preset" -j "$(nproc)" "$@"
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Remakes the README's pictures under docs/: the home screen, the campaign map, level 1-1 in
-# play with raiders in view, and its result screen. Builds the game first, then plays one
+# Remakes the README's pictures under docs/: the home screen, the weapon shop with its gun
+# model, the campaign map, level 1-1 in play with raiders in view, and its result screen. Builds the game first, then plays one
 # headless script at 640 x 360 on a fresh data folder (fixed seed, so the same pictures).
 # Usage: tools/screenshots.sh [BUILD_DIR]   (default build/dev, configured with the dev preset)
 set -euo pipefail
@@ -16,6 +16,12 @@ trap 'rm -rf "$work"' EXIT
 cat >"$work/shots.script" <<'SCRIPT'
 wait 2
 shot home.png
+click ShopButton
+# the shop comes after a loading screen too
+wait 7
+shot shop.png
+click BackButton
+wait 2
 click CompaignButton
 # the map comes after a loading screen and an interstitial
 wait 4
@@ -48,4 +54,4 @@ SCRIPT
 mkdir -p "$work/data" "$repo/docs"
 (cd "$repo/docs" &&
     "$exe" --headless --script "$work/shots.script" --data-dir "$work/data" --seed 1 --size 640x360)
-ls -l "$repo"/docs/{home,map,mission,result}.png
+ls -l "$repo"/docs/{home,shop,map,mission,result}.png

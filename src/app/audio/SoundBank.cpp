@@ -63,6 +63,8 @@ SoundBank::SoundBank() {
     effects_["ShotSubmachine"] = synth.Shot(0.13f, 230, 30, 0.6f);
     effects_["ShotShotgun"] = synth.Shot(0.5f, 75, 8, 1.2f);
     effects_["ShotSniper"] = synth.Shot(0.8f, 95, 5, 1.0f);
+    // The enemies' guns: drier and quieter than the player's own.
+    effects_["EnemyShot"] = synth.Shot(0.16f, 160, 26, 0.4f);
     std::vector<float> reload;
     synth.Mix(reload, synth.Sweep(0.04f, 1800, 1500, 60, true), 0.0f, 0.6f);
     synth.Mix(reload, synth.Sweep(0.06f, 900, 700, 50, true), 0.3f, 0.7f);

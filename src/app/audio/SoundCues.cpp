@@ -1,9 +1,11 @@
 #include "app/audio/SoundCues.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/platform/Audio.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/shooter/CharacterDamage.hpp"
+#include "kit/shooter/EnemyAI.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
 #include "kit/shooter/WeaponEffects.hpp"
@@ -13,10 +15,17 @@ SoundCues::SoundCues() : coins(Prefs::Coins.Get()) {
         Audio::PlaySound("EnemyDeath");
         if (headshot) Audio::PlaySound("Headshot");
     });
+    // A crowd firing at once is one report a frame, not a roar.
+    enemyShot = EnemyAI::OnShot.Add([this](Vector3, Vector3) {
+        if (enemyShotFrame == Time::frameCount) return;
+        enemyShotFrame = Time::frameCount;
+        Audio::PlaySound("EnemyShot");
+    });
 }
 
 SoundCues::~SoundCues() {
     CharacterDamage::OnNPCKilled.Remove(killed);
+    EnemyAI::OnShot.Remove(enemyShot);
 }
 
 std::string SoundCues::ShotSound(const WeaponData& weapon) {

@@ -1,7 +1,7 @@
 #pragma once
 // The sounds of what happens in play that nobody voices with Audio::PlaySound themselves:
-// the player's shots (by kind of weapon), reloads, hits on enemies, enemy deaths and
-// headshots, the player being hurt, and coins coming in. Watched once a frame.
+// the player's shots (by kind of weapon), reloads, hits on enemies, the enemies' shots, enemy
+// deaths and headshots, the player being hurt, and coins coming in. Watched once a frame.
 #include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
@@ -31,6 +31,8 @@ class SoundCues {
     void WatchCoins();
 
     EventToken killed;
+    EventToken enemyShot;
+    std::int64_t enemyShotFrame = -1;
     Ref<FPSPlayer> player;
     float sinceLastShot = 0;
     bool reloading = false;

@@ -1,5 +1,7 @@
 #include "app/autoplay/FightPilot.hpp"
 
+#include "kit/shooter/ArenaNavigation.hpp"
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Camera.hpp"
@@ -46,8 +48,6 @@ void FightPilot::Drive() {
         return;
     }
     if (gridFor != player) {
-        // The arena stands still through a level: map it once per player.
-        grid = NavigationGrid::FromScene(Clearance);
         gridFor = player;
         aim.Forget();
         waypoint.reset();
@@ -101,6 +101,8 @@ void FightPilot::Walk(Vector3 feet, std::optional<Vector3> goal, float stopDista
         const bool goalMoved =
             !waypointGoal || Vector3::Distance(*waypointGoal, *goal) > ReplanDistance;
         if (--framesToReplan <= 0 || goalMoved || !waypoint) {
+            // The arena's grid, mapped once and shared with the enemies.
+            const NavigationGrid& grid = ArenaNavigation::Grid();
             waypoint = grid.IsEmpty() ? goal : grid.NextWaypoint(feet, *goal);
             waypointGoal = goal;
             framesToReplan = ReplanFrames;

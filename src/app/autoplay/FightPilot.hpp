@@ -4,7 +4,6 @@
 // cover, fires while the sights are on it, reloads an empty weapon and uses a health kit
 // when hurt.
 #include "app/autoplay/AimController.hpp"
-#include "app/autoplay/NavigationGrid.hpp"
 #include "app/autoplay/TargetPicker.hpp"
 #include "engine/core/Object.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
@@ -15,8 +14,6 @@ class PlayerWeapons;
 
 class FightPilot {
   public:
-    // Half the player's width, and a little room.
-    static constexpr float Clearance = 0.4f;
     // A seen enemy nearer than this is fought from where the player stands.
     static constexpr float EngageDistance = 14.0f;
     // With no enemy about, the player waits this near where they come in.
@@ -47,8 +44,7 @@ class FightPilot {
 
     AimController aim;
     TargetPicker picker;
-    NavigationGrid grid;
-    Ref<FPSPlayer> gridFor; // the player whose arena the grid maps
+    Ref<FPSPlayer> gridFor; // the player of the level being fought
     std::optional<Vector3> waypoint;
     std::optional<Vector3> waypointGoal;
     int framesToReplan = 0;

@@ -8,6 +8,7 @@
 #include "engine/ui/FocusFrame.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Slider.hpp"
 
 #include <algorithm>
@@ -30,6 +31,20 @@ bool Uncovered(const Selectable* selectable) {
         for (Selectable* s : t->gameObject->GetComponents<Selectable>())
             if (s->isActiveAndEnabled()) return s == selectable;
     return false;
+}
+
+// Scrolled out of its list's view, in a list that nothing covers where the element would
+// come in: focusing it scrolls it into view, as the wheel would.
+bool ScrolledAway(const Selectable* selectable) {
+    ScrollRect* scroll = ScrollRect::Around(selectable->gameObject);
+    if (!scroll) return false;
+    const Rect view = scroll->ViewScreenRect();
+    const Vector2 centre = CentreOf(selectable->gameObject);
+    if (view.Contains(centre)) return false;
+    const Vector2 edge{Mathf::Clamp(centre.x, view.x + 1, view.xMax() - 1),
+                       Mathf::Clamp(centre.y, view.y + 1, view.yMax() - 1)};
+    GameObject* hit = EventSystem::RaycastTopmost(edge);
+    return hit && hit->transform->IsChildOf(scroll->transform);
 }
 
 FocusScope* TopScope() {
@@ -56,6 +71,10 @@ Button* FirstReachable(std::initializer_list<Button*> buttons) {
 }
 
 void FocusOn(GameObject* go) {
+    if (ScrollRect* scroll = ScrollRect::Around(go)) {
+        scroll->ScrollIntoView(RectTransform::On(go));
+        LayoutRebuilder::RebuildAll();
+    }
     FocusedRef() = go;
     FocusFrame::Follow(go);
 }
@@ -85,7 +104,7 @@ std::vector<Selectable*> MenuFocus::Reachable() {
     for (Canvas* canvas : Canvas::AllInDrawOrder())
         WalkWidgetTree(RectTransform::On(canvas->gameObject), [&](const UINode& node) {
             for (Selectable* s : node.gameObject->GetComponents<Selectable>())
-                if (s->IsInteractable() && Uncovered(s)) found.push_back(s);
+                if (s->IsInteractable() && (Uncovered(s) || ScrolledAway(s))) found.push_back(s);
         });
     // Rows a few pixels apart still read as one row.
     auto row = [](const Selectable* s) { return std::round(-CentreOf(s->gameObject).y / 8); };

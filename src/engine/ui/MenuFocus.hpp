@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard and gamepad focus in the menus. Only what a tap could reach takes the focus: an
-// interactable button or slider whose centre nothing covers. The window, the script runner
+// interactable button or slider whose centre nothing covers, or one scrolled out of its
+// list's view, which focusing scrolls back in. The window, the script runner
 // and the tests all move it through here, as they press through EventSystem. Each call
 // gives whether it did anything, so a key it has no use for can go on to play.
 #include "engine/core/Math.hpp"

@@ -152,4 +152,3 @@ void RectTransform::StretchToParent() {
     anchoredPosition = Vector2::zero();
     sizeDelta = Vector2::zero();
 }
-

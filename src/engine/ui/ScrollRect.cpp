@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+#include <algorithm>
+
 namespace {
 // How far a span [lo, hi] must move to stay over the view [viewLo, viewHi]; a span shorter
 // than the view keeps to its start (the top, when `fromHigh`).
@@ -64,6 +66,32 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
 
 void ScrollRect::ArrangeChildren() {
     MoveContent(Vector2::zero());
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform* item) {
+    RectTransform* view = ViewRect();
+    if (!item || !view) return;
+    const Rect i = item->GetScreenRect(), v = view->GetScreenRect();
+    // Past one edge: bring that edge in, but never the far edge past the view's top (right).
+    auto shift = [](float lo, float hi, float viewLo, float viewHi) {
+        if (hi > viewHi) return viewHi - hi;
+        if (lo < viewLo) return std::min(viewLo - lo, viewHi - hi);
+        return 0.0f;
+    };
+    MoveContent({shift(i.x, i.xMax(), v.x, v.xMax()), shift(i.y, i.yMax(), v.y, v.yMax())});
+}
+
+Rect ScrollRect::ViewScreenRect() const {
+    RectTransform* view = ViewRect();
+    return view ? view->GetScreenRect() : Rect{};
+}
+
+ScrollRect* ScrollRect::Around(const GameObject* go) {
+    for (Transform* t = go ? go->transform->parent() : nullptr; t; t = t->parent())
+        if (auto* scroll = t->gameObject->GetComponent<ScrollRect>();
+            scroll && scroll->isActiveAndEnabled())
+            return scroll;
+    return nullptr;
 }
 
 float ScrollRect::verticalNormalizedPosition() const {

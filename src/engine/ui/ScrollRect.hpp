@@ -28,6 +28,12 @@ class ScrollRect : public Behaviour,
     // 1 at the top, 0 at the bottom.
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float t);
+    // Moves the content the least that shows all of the item (one of its descendants).
+    void ScrollIntoView(const RectTransform* item);
+    // The viewport on screen.
+    Rect ViewScreenRect() const;
+    // The enabled scroll view that the object is in, if any.
+    static ScrollRect* Around(const GameObject* go);
 
   private:
     // Moves the content by a screen-pixel offset, then keeps it within bounds.

@@ -29,7 +29,8 @@ const std::array<ArenaTheme, 4> Themes{{
                               .reactionTime = 1.1f,
                               .fireInterval = 1.8f,
                               .hitChance = 0.2f,
-                              .damage = 5}},
+                              .damage = 5,
+                              .aggression = 0.15f}},
      .maxAlivePerSpawner = 1,
      .spawnInterval = 4.0f},
     {.place = "Pinewood Camp",
@@ -55,7 +56,8 @@ const std::array<ArenaTheme, 4> Themes{{
                               .reactionTime = 0.9f,
                               .fireInterval = 1.5f,
                               .hitChance = 0.26f,
-                              .damage = 6}},
+                              .damage = 6,
+                              .aggression = 0.35f}},
      .maxAlivePerSpawner = 2,
      .spawnInterval = 3.8f},
     {.place = "Ironworks",
@@ -81,7 +83,8 @@ const std::array<ArenaTheme, 4> Themes{{
                               .reactionTime = 0.7f,
                               .fireInterval = 1.3f,
                               .hitChance = 0.32f,
-                              .damage = 7}},
+                              .damage = 7,
+                              .aggression = 0.55f}},
      .maxAlivePerSpawner = 2,
      .spawnInterval = 3.4f},
     {.place = "Citadel at Night",
@@ -107,7 +110,8 @@ const std::array<ArenaTheme, 4> Themes{{
                               .reactionTime = 0.55f,
                               .fireInterval = 1.1f,
                               .hitChance = 0.38f,
-                              .damage = 8}},
+                              .damage = 8,
+                              .aggression = 0.8f}},
      .maxAlivePerSpawner = 2,
      .spawnInterval = 3.0f},
 }};
@@ -297,6 +301,7 @@ EnemyStyle EnemyFor(int episode, int level) {
     style.hitPoints += 5 * step;
     style.difficulty.hitChance += 0.01f * step;
     style.difficulty.reactionTime = std::max(0.4f, style.difficulty.reactionTime - 0.03f * step);
+    style.difficulty.aggression = std::min(1.0f, style.difficulty.aggression + 0.02f * step);
     return style;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
+#include "game/services/AdsCall.hpp"
+#include "game/services/InHouseAds.hpp"
 #include "kit/rewards/DailyRewardView.hpp"
 
 #include <string>
@@ -40,6 +42,41 @@ void BuildProgress(HomeWidget* home, Transform* root) {
         Label("percentageText", panel->transform, Place::At({1, 0}, {-28, 34}, {120, 52}), "0%",
               S::TitleSize - 4, TextAnchor::MiddleRight, S::Accent);
     home->percentageText->fontStyle = FontStyle::Bold;
+}
+
+// Our other games, one promotion picture each.
+struct Promotion {
+    const char* appId;
+    const char* title;
+    Color color;
+};
+const Promotion Promotions[] = {
+    {"com.tarnvale.outpost", "Outpost Siege", Color::Hex(0x2f6f8f)},
+    {"com.tarnvale.skyraid", "Sky Raid", Color::Hex(0x6a4c93)},
+    {"com.tarnvale.harbour", "Harbour Run", Color::Hex(0x3f9b5a)},
+};
+
+// The cross-promotion panel: the pictures take turns; tapping one opens its game's store page
+// and tells analytics which one it was.
+void BuildCrossPromotion(Transform* root) {
+    Image* frame = Panel("CrossPromotion", root, Place::At({1, 0}, {-40, 30}, {280, 150}), S::Bar);
+    Label("CrossPromotionTitle", frame->transform, Place::TopBand(30, 6), "MORE GAMES",
+          S::SmallSize, TextAnchor::MiddleCenter, S::TextDim);
+    GameObject* pictures = Element("InHouseAds", frame->transform, Place::Inset(10, 10, 40, 10));
+    auto* ads = pictures->AddComponent<InHouseAds>();
+    for (const Promotion& promotion : Promotions) {
+        // OpenLink knows the picture by its name: its number.
+        const std::string number = std::to_string(ads->linkStr.size());
+        ads->linkStr.emplace_back(promotion.appId);
+        Button* picture = TextButton(number, pictures->transform, Place::Fill(), promotion.title,
+                                     promotion.color, S::HeadingSize - 4);
+        picture->onClick.AddListener([panel = Ref<InHouseAds>(ads)] {
+            if (panel) panel->OpenLink();
+        });
+        picture->onClick.AddListener([event = "InHouseAds" + number] {
+            if (AdsCall::Instance) AdsCall::Instance->CustomEvent(event);
+        });
+    }
 }
 } // namespace
 
@@ -96,6 +133,7 @@ DailyRewardWidget* BuildDailyReward(Transform* canvas) {
     // The reward package's own view, with its title, days and claim button.
     GameObject* area = Element("DailyRewardArea", root->transform, Place::Inset(40, 40, 20, 30));
     MakeDailyRewardView(area->transform);
+    BuildCrossPromotion(root->transform);
     root->gameObject->SetActive(false);
     return daily;
 }

@@ -13,6 +13,7 @@
 #include "game/content/ShopScreen.hpp"
 #include "game/content/TalentsScreen.hpp"
 #include "game/menus/IntegrationDailyRewards.hpp"
+#include "game/services/AdsCall.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/rewards/DailyRewardView.hpp"
 
@@ -34,6 +35,8 @@ void Build() {
     // The reward package runs while its screen is closed, so the home dot can follow it.
     MakeDailyRewards();
     GameObject::Create("IntegrationDailyRewards")->AddComponent<IntegrationDailyRewards>();
+    // The cross-promotion panel sends its design events through it.
+    GameObject::Create("AdsCall")->AddComponent<AdsCall>();
 
     using namespace UiBuilder;
     Canvas* canvas = RootCanvas("MenuCanvas", 0);

@@ -5,7 +5,6 @@
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/GunPreview.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/OutlineFrame.hpp"
 #include "game/content/ProfileWeaponIcons.hpp"
 
 #include <string>

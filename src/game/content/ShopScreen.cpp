@@ -12,7 +12,6 @@
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/GunPreview.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/OutlineFrame.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/content/WeaponTable.hpp"
 #include "game/content/WeaponTiles.hpp"

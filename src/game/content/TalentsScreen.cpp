@@ -5,7 +5,6 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/OutlineFrame.hpp"
 #include "game/content/TalentData.hpp"
 #include "game/menus/ClosePopupButton.hpp"
 #include "game/menus/TalentDetialBox.hpp"

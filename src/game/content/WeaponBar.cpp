@@ -4,7 +4,6 @@
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
-#include "game/content/OutlineFrame.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/content/WeaponTiles.hpp"
 #include "game/menus/WeaponComponent.hpp"

@@ -2,9 +2,10 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 
-// Takes the loading overlay down after a scene change: once 2 s of real time after the
-// scene starts, and every frame the overlay is up once 2 s of game time have passed since
-// the previous take-down (that catches a loading sequence that put it up again).
+// Tells the loading overlay that the new scene has started (an overlay that covered the
+// change comes down then), and takes down an overlay left up by nobody's sequence: once 2 s
+// of real time after the scene starts, and every frame it is up once 2 s of game time have
+// passed since the previous take-down. While a loading sequence runs it leaves the overlay be.
 class HidLoading : public Behaviour {
   public:
     Ref<GameObject> loading; // the overlay panel, found when the scene starts

@@ -10,14 +10,6 @@ void OptionChoice::Refresh() {
     label->text = name;
 }
 
-void OptionChoice::Clicked() {
-    if (!key) return;
-    key->Set((key->Get() + 1) % key->choices.size());
-    Changed();
-}
-
-void OptionChoice::Listen(bool on) {
-    if (!button) return;
-    button->onClick.RemoveListener(this, &OptionChoice::Clicked);
-    if (on) button->onClick.AddListener(this, &OptionChoice::Clicked);
+void OptionChoice::StoreNext() {
+    if (key) key->Set((key->Get() + 1) % key->choices.size());
 }

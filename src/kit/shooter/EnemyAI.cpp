@@ -4,20 +4,83 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Physics.hpp"
+#include "kit/shooter/ArenaNavigation.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
+#include "kit/shooter/PlayerWeapons.hpp"
+#include "kit/shooter/Tracers.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr float EyeHeight = 1.5f;
+constexpr float PlayerEyeHeight = 1.5f;
+constexpr float PlayerChestHeight = 1.1f;
 constexpr float FlashSeconds = 0.06f;
-constexpr float AlertAfterHitSeconds = 3.0f;
-constexpr float SearchSeconds = 6.0f;
+constexpr float SearchSeconds = 7.0f;
+constexpr float CrouchDrop = 0.7f;  // metres the head comes down behind low cover
+constexpr float CoverRadius = 9.0f; // how far it looks for cover
+constexpr int CoverCandidates = 28; // spots tried per search
+constexpr int ClipShots = 12;
+constexpr float ReloadSeconds = 2.2f;
+constexpr float ShotSpacing = 0.14f; // within a burst
+constexpr float MissDegrees = 4.0f;  // how far off a shot meant to miss goes
+constexpr float CampRadius = 2.5f;   // a player within this of one spot is staying put
+constexpr float RetreatShare = 0.4f; // of its hit points
+constexpr float StrollRadius = 3.0f;
+
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
+
+// How long the player has stood within CampRadius of one spot, kept once a frame.
+struct Camping {
+    Ref<Transform> player;
+    Vector3 anchor;
+    float since = 0;
+    int frame = -1;
+
+    float Seconds(const Transform& p) {
+        if (frame != Time::frameCount) {
+            frame = Time::frameCount;
+            if (player.get() != &p ||
+                Vector3::Distance(Flat(p.position()), Flat(anchor)) > CampRadius) {
+                player = const_cast<Transform*>(&p);
+                anchor = p.position();
+                since = Time::time;
+            }
+        }
+        return Time::time - since;
+    }
+};
+Camping camping;
+// One enemy at a time goes round the player.
+Ref<EnemyAI> flanker;
+// Cover searches cost dozens of rays: one enemy a frame.
+int coverSearchFrame = -1;
+
+// Solid arena pieces only: bodies (the player, the other enemies) are no cover.
+bool BlockedByArena(Vector3 from, Vector3 to) {
+    const Vector3 d = to - from;
+    auto hit = Physics::Raycast(from, d, d.magnitude());
+    return hit && !hit->collider->attachedRigidbody();
+}
 } // namespace
 
 void EnemyAI::Start() {
     if (!damage) damage = GetComponent<CharacterDamage>();
     if (!eyes) eyes = transform;
+    if (eyes.get() != transform) {
+        headBox = eyes->gameObject->GetComponent<BoxCollider>();
+        headStanding = eyes->localPosition;
+    }
+    if (auto* box = dynamic_cast<BoxCollider*>(body.get())) {
+        bodyCentre = box->center;
+        bodySize = box->size;
+    }
+    if (damage) maxHitPoints = damage->hitPoints;
+    home = transform->position();
+    strollAt = Time::time + Random::Range(3.0f, 6.0f);
+    clip = ClipShots;
 }
 
 void EnemyAI::Update() {
@@ -26,61 +89,293 @@ void EnemyAI::Update() {
     if (dt <= 0.0f || !damage || damage->IsDead() || damage->good) return;
     FPSPlayer* player = FPSPlayer::Instance.get();
     if (!player || player->IsDead() || !player->gameObject->activeInHierarchy()) {
-        state = State::Idle;
+        Crouch(false);
+        Enter(State::Idle);
         return;
     }
-    const Vector3 playerEyes = player->transform->position() + Vector3{0, EyeHeight, 0};
-    const bool shotRecently =
-        damage->lastHitTime >= 0 && Time::time - damage->lastHitTime < AlertAfterHitSeconds;
-
-    if (SeesPlayer(playerEyes)) {
-        if (state == State::Idle || state == State::Search)
-            nextShotTime = Time::time + difficulty.reactionTime;
-        lastKnownPosition = player->transform->position();
-        const float distance = Vector3::Distance(transform->position(), lastKnownPosition);
-        state = distance > difficulty.attackRange ? State::Chase : State::Attack;
-    } else if (shotRecently && state == State::Idle) {
-        lastKnownPosition = damage->lastAttackerPosition;
-        state = State::Search;
-        searchEndTime = Time::time + SearchSeconds;
-    } else if (state == State::Chase || state == State::Attack) {
-        state = State::Search;
+    const Transform& target = *player->transform;
+    const Aware aware = Sense(target);
+    if (aware.sees || aware.hit || aware.heard) {
+        if (state == State::Idle || state == State::Search) {
+            reactEndTime = Time::time + difficulty.reactionTime;
+            Enter(aware.sees ? State::Attack : State::Search);
+            if (!aware.sees) searchEndTime = Time::time + SearchSeconds;
+        }
+    } else if ((state == State::Attack || state == State::Chase) &&
+               Time::time - lastSeenTime > 1.5f) {
+        Enter(State::Search);
         searchEndTime = Time::time + SearchSeconds;
     }
 
     switch (state) {
     case State::Idle:
-        break;
-    case State::Chase:
-        WalkToward(lastKnownPosition, difficulty.attackRange * 0.6f, dt);
-        break;
-    case State::Attack:
-        // Keep closing in a little: a fight at the edge of its range is dull.
-        WalkToward(lastKnownPosition, difficulty.attackRange * 0.45f, dt);
-        if (Time::time >= nextShotTime) Shoot(playerEyes);
+        Stroll(dt);
         break;
     case State::Search:
-        WalkToward(lastKnownPosition, 1.0f, dt);
-        if (Time::time >= searchEndTime) state = State::Idle;
+        Crouch(false);
+        mover.MoveTo(*transform, body.get(), lastKnownPosition, 1.0f, difficulty.moveSpeed, dt);
+        TurnToward(mover.Heading().sqrMagnitude() > 0 ? transform->position() + mover.Heading()
+                                                      : lastKnownPosition,
+                   dt);
+        if (Time::time >= searchEndTime) {
+            home = transform->position();
+            Enter(State::Idle);
+        }
+        break;
+    default:
+        Fight(target, aware.sees, dt);
         break;
     }
 }
 
-bool EnemyAI::SeesPlayer(Vector3 playerEyes) const {
-    const Vector3 from = eyes->position();
-    const Vector3 toPlayer = playerEyes - from;
+EnemyAI::Aware EnemyAI::Sense(const Transform& player) {
+    Aware aware;
+    if (SeesFrom(eyes->position(), player)) {
+        aware.sees = true;
+        lastSeenTime = Time::time;
+        lastKnownPosition = player.position();
+    }
+    if (damage->lastHitTime >= 0 && Time::time - damage->lastHitTime < 0.1f) {
+        aware.hit = true;
+        if (!aware.sees) lastKnownPosition = Flat(damage->lastAttackerPosition);
+    }
+    if (!playerWeapons) playerWeapons = player.gameObject->GetComponent<PlayerWeapons>();
+    if (playerWeapons) {
+        const float shotAt = Time::time - playerWeapons->SinceLastShot();
+        if (shotAt > heardShotTime + 1e-4f) {
+            heardShotTime = shotAt;
+            if (Vector3::Distance(player.position(), transform->position()) <=
+                difficulty.hearingRange) {
+                aware.heard = true;
+                if (!aware.sees) lastKnownPosition = player.position();
+            }
+        }
+    }
+    return aware;
+}
+
+bool EnemyAI::SeesFrom(Vector3 eyePoint, const Transform& player) const {
+    const Vector3 playerEyes = player.position() + Vector3{0, PlayerEyeHeight, 0};
+    const Vector3 toPlayer = playerEyes - eyePoint;
     const float distance = toPlayer.magnitude();
     if (distance > difficulty.sightRange) return false;
-    const bool alerted =
-        state != State::Idle ||
-        (damage->lastHitTime >= 0 && Time::time - damage->lastHitTime < AlertAfterHitSeconds);
-    const Vector3 flat{toPlayer.x, 0, toPlayer.z};
-    if (!alerted && Vector3::Angle(transform->forward(), flat) > difficulty.fieldOfView * 0.5f)
+    // Aware of the player, it looks all round; unaware, only ahead.
+    if (state == State::Idle &&
+        Vector3::Angle(transform->forward(), Flat(toPlayer)) > difficulty.fieldOfView * 0.5f)
         return false;
     QueryFilter filter;
     filter.ignore = transform;
-    auto hit = Physics::Raycast(from, toPlayer, distance + 0.5f, filter);
-    return hit && hit->transform()->IsChildOf(FPSPlayer::Instance->transform);
+    auto hit = Physics::Raycast(eyePoint, toPlayer, distance + 0.5f, filter);
+    return hit && hit->transform()->IsChildOf(&player);
+}
+
+void EnemyAI::Fight(const Transform& player, bool sees, float dt) {
+    const float speed = difficulty.moveSpeed;
+    const bool hurt =
+        maxHitPoints > 0 &&
+        damage->hitPoints < maxHitPoints * (RetreatShare - 0.25f * difficulty.aggression);
+    if (hurt && !retreated && state != State::Retreat && PickCover(player, true)) {
+        retreated = true;
+        Enter(State::Retreat);
+    }
+    // Staying put draws one enemy round to the side.
+    const float campLimit = 12.0f - 8.0f * difficulty.aggression;
+    if (state == State::Cover && !flanker && camping.Seconds(player) > campLimit &&
+        PickFlank(player)) {
+        flanker = this;
+        Enter(State::Flank);
+    }
+    switch (state) {
+    case State::Retreat:
+        Crouch(false);
+        if (mover.MoveTo(*transform, body.get(), coverPoint, 0.3f, speed * 1.2f, dt))
+            Enter(State::Cover);
+        TurnToward(sees ? player.position() : transform->position() + mover.Heading(), dt);
+        break;
+    case State::Flank:
+        Crouch(false);
+        if (mover.MoveTo(*transform, body.get(), flankPoint, 0.4f, speed * 1.1f, dt) ||
+            camping.Seconds(player) < 1.0f || Time::time >= flankUntil) {
+            if (flanker.get() == this) flanker = nullptr;
+            Enter(State::Attack);
+        }
+        TurnToward(sees ? player.position() : transform->position() + mover.Heading(), dt);
+        if (sees) FireWhenReady(player, true);
+        break;
+    case State::Cover:
+        FightInCover(player, sees, dt);
+        break;
+    default: {
+        // In the open: look for cover first, close in while there is none.
+        if (PickCover(player, false)) {
+            Enter(State::Cover);
+            break;
+        }
+        Crouch(false);
+        const float distance =
+            Vector3::Distance(Flat(transform->position()), Flat(player.position()));
+        const float stop = difficulty.attackRange * (sees ? 0.45f : 0.1f);
+        if (!sees || distance > stop)
+            mover.MoveTo(*transform, body.get(), sees ? player.position() : lastKnownPosition, stop,
+                         speed, dt);
+        else
+            mover.KeepApart(*transform, body.get(), speed, dt);
+        state = sees && distance <= difficulty.attackRange ? State::Attack : State::Chase;
+        TurnToward(lastKnownPosition, dt);
+        if (sees) FireWhenReady(player, true);
+        break;
+    }
+    }
+}
+
+void EnemyAI::FightInCover(const Transform& player, bool sees, float dt) {
+    const float speed = difficulty.moveSpeed;
+    // The player moved round it: this spot no longer hides it.
+    if (Time::time >= coverCheckAt) {
+        coverCheckAt = Time::time + 1.5f;
+        const Vector3 playerEyes = player.position() + Vector3{0, PlayerEyeHeight, 0};
+        if (!BlockedByArena(playerEyes, coverPoint + Vector3{0, 0.8f, 0}) &&
+            !PickCover(player, false)) {
+            Enter(State::Attack);
+            return;
+        }
+    }
+    const bool reloading = reloadEndTime > 0;
+    if (reloading && Time::time >= reloadEndTime) {
+        reloadEndTime = 0;
+        clip = ClipShots;
+    }
+    const bool peeking = !reloading && Time::time >= peekAt;
+    const Vector3 spot = peeking && !peekByStanding ? peekPoint : coverPoint;
+    const bool there = mover.MoveTo(*transform, body.get(), spot, 0.25f, speed, dt);
+    Crouch(there && !peeking && peekByStanding);
+    TurnToward(lastKnownPosition, dt);
+    if (!peeking || !there) return;
+    if (sees) {
+        FireWhenReady(player, true);
+    } else if (Time::time - peekAt > 2.5f) {
+        // Nothing to shoot at from here: duck and look again later.
+        peekAt = Time::time + Random::Range(0.5f, 1.5f);
+    }
+    if (burstLeft == 0 && lastShotTime == Time::time) {
+        // The burst is over: back behind cover, reloading if the clip runs low.
+        const float hide = difficulty.fireInterval * (2.2f - 1.6f * difficulty.aggression);
+        peekAt = Time::time + hide * Random::Range(0.7f, 1.3f);
+        if (clip < 4) {
+            reloadEndTime = Time::time + ReloadSeconds;
+            peekAt = std::max(peekAt, reloadEndTime);
+        }
+    }
+}
+
+void EnemyAI::FireWhenReady(const Transform& player, bool sees) {
+    if (!sees || Time::time < reactEndTime || Time::time < nextShotTime) return;
+    if (reloadEndTime > 0) {
+        if (Time::time < reloadEndTime) return;
+        reloadEndTime = 0;
+        clip = ClipShots;
+    }
+    const int burst = 2 + static_cast<int>(std::round(difficulty.aggression * 3));
+    if (burstLeft == 0) burstLeft = burst;
+    Shoot(player);
+    --clip;
+    // Bursts keep the average rate of fire the difficulty sets.
+    const float spacing = --burstLeft > 0 ? ShotSpacing : difficulty.fireInterval * burst;
+    nextShotTime = Time::time + spacing * Random::Range(0.8f, 1.2f);
+    if (clip <= 0) {
+        burstLeft = 0;
+        reloadEndTime = Time::time + ReloadSeconds;
+    }
+}
+
+bool EnemyAI::PickCover(const Transform& player, bool farther) {
+    const NavigationGrid& grid = ArenaNavigation::Grid();
+    if (grid.IsEmpty() || coverSearchFrame == Time::frameCount) return false;
+    coverSearchFrame = Time::frameCount;
+    const Vector3 here = transform->position();
+    const Vector3 threat = player.position();
+    const Vector3 playerEyes = threat + Vector3{0, PlayerEyeHeight, 0};
+    const float now = Vector3::Distance(Flat(here), Flat(threat));
+    std::vector<Vector3> spots = grid.SpotsBesideCover(here, CoverRadius);
+    std::sort(spots.begin(), spots.end(), [&](Vector3 a, Vector3 b) {
+        return Vector3::Distance(a, here) < Vector3::Distance(b, here);
+    });
+    const std::size_t stride = std::max<std::size_t>(1, spots.size() / CoverCandidates);
+    for (std::size_t i = 0; i < spots.size(); i += stride) {
+        const Vector3 spot = spots[i];
+        const float range = Vector3::Distance(Flat(spot), Flat(threat));
+        if (range < 4.0f || range > difficulty.attackRange) continue;
+        if (farther && range < now + 3.0f) continue;
+        // Hidden while crouched there...
+        if (!BlockedByArena(playerEyes, spot + Vector3{0, 0.8f, 0})) continue;
+        // ...and a way to look out: standing up over low cover, or a step to the side.
+        const Vector3 standingEyes =
+            spot + Vector3{0, headStanding.y > 0 ? headStanding.y : 1.6f, 0};
+        if (!BlockedByArena(playerEyes, standingEyes)) {
+            coverPoint = spot;
+            peekByStanding = true;
+            return true;
+        }
+        const Vector3 side = Vector3::Cross(Vector3::up(), Flat(threat - spot)).normalized();
+        for (float sign : {1.0f, -1.0f}) {
+            const Vector3 peek = spot + side * (1.0f * sign);
+            if (grid.IsBlocked(peek) || !grid.IsClearLine(spot, peek)) continue;
+            if (BlockedByArena(playerEyes, peek + Vector3{0, 1.6f, 0})) continue;
+            coverPoint = spot;
+            peekPoint = peek;
+            peekByStanding = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EnemyAI::PickFlank(const Transform& player) {
+    const NavigationGrid& grid = ArenaNavigation::Grid();
+    if (grid.IsEmpty() || coverSearchFrame == Time::frameCount) return false;
+    coverSearchFrame = Time::frameCount;
+    const Vector3 threat = Flat(player.position());
+    const Vector3 facing = Flat(player.forward()).normalized();
+    const Vector3 playerEyes = player.position() + Vector3{0, PlayerEyeHeight, 0};
+    std::optional<Vector3> best;
+    float bestDistance = 0;
+    for (const Vector3& p : grid.OpenPointsNear(player.position(), 10.0f)) {
+        const Vector3 from = Flat(p) - threat;
+        const float range = from.magnitude();
+        if (range < 5.0f) continue;
+        // Off to the side of where the player looks.
+        const float angle = Vector3::Angle(facing, from);
+        if (angle < 65.0f || angle > 130.0f) continue;
+        const float distance = Vector3::Distance(Flat(p), Flat(transform->position()));
+        if (best && distance >= bestDistance) continue;
+        if (BlockedByArena(p + Vector3{0, 1.6f, 0}, playerEyes)) continue;
+        best = p;
+        bestDistance = distance;
+    }
+    if (!best) return false;
+    flankPoint = *best;
+    return true;
+}
+
+void EnemyAI::Stroll(float dt) {
+    Crouch(false);
+    if (Time::time < strollAt) {
+        mover.KeepApart(*transform, body.get(), difficulty.moveSpeed, dt);
+        return;
+    }
+    if (strollTarget == Vector3::zero() ||
+        Vector3::Distance(Flat(strollTarget), Flat(home)) > StrollRadius) {
+        const float angle = Random::Range(0.0f, 360.0f) * Mathf::Deg2Rad;
+        strollTarget =
+            home + Vector3{std::sin(angle), 0, std::cos(angle)} * Random::Range(1.0f, StrollRadius);
+    }
+    const bool there =
+        mover.MoveTo(*transform, body.get(), strollTarget, 0.3f, difficulty.moveSpeed * 0.5f, dt);
+    if (mover.Heading().sqrMagnitude() > 0) TurnToward(transform->position() + mover.Heading(), dt);
+    if (there || ArenaNavigation::Grid().IsBlocked(strollTarget)) {
+        strollTarget = Vector3::zero();
+        strollAt = Time::time + Random::Range(2.5f, 6.0f);
+    }
 }
 
 void EnemyAI::TurnToward(Vector3 point, float dt) {
@@ -90,30 +385,55 @@ void EnemyAI::TurnToward(Vector3 point, float dt) {
     const float current = transform->eulerAngles().y;
     const float step = Mathf::Clamp(Mathf::DeltaAngle(current, target), -difficulty.turnSpeed * dt,
                                     difficulty.turnSpeed * dt);
-    transform->SetRotation(Quaternion::Euler(0, current + step, 0));
+    if (std::fabs(step) > 1e-4f) transform->SetRotation(Quaternion::Euler(0, current + step, 0));
 }
 
-void EnemyAI::WalkToward(Vector3 point, float stopDistance, float dt) {
-    TurnToward(point, dt);
-    Vector3 to = point - transform->position();
-    to.y = 0;
-    const float distance = to.magnitude();
-    if (distance <= stopDistance) return;
-    const Vector3 step =
-        to / distance * std::min(difficulty.moveSpeed * dt, distance - stopDistance);
-    if (body)
-        Physics::MoveAndSlide(body.get(), step);
-    else
-        transform->SetPosition(transform->position() + step);
+void EnemyAI::Crouch(bool down) {
+    if (down == crouching) return;
+    crouching = down;
+    const float drop = down ? CrouchDrop : 0.0f;
+    if (headBox) eyes->localPosition = headStanding - Vector3{0, drop, 0};
+    if (auto* box = dynamic_cast<BoxCollider*>(body.get())) {
+        box->size = bodySize - Vector3{0, drop, 0};
+        box->center = bodyCentre - Vector3{0, drop / 2, 0};
+    }
 }
 
-void EnemyAI::Shoot(Vector3 playerEyes) {
+void EnemyAI::Shoot(const Transform& player) {
     lastShotTime = Time::time;
-    nextShotTime = Time::time + difficulty.fireInterval * Random::Range(0.75f, 1.25f);
-    const float distance = Vector3::Distance(eyes->position(), playerEyes);
+    const Vector3 from = muzzleFlash ? muzzleFlash->transform->position() : eyes->position();
+    const Vector3 aim = player.position() + Vector3{0, PlayerChestHeight, 0};
+    const float distance = Vector3::Distance(from, aim);
     // Sure-footed up close, half as good at the edge of its range.
     const float falloff =
         1.0f - 0.5f * Mathf::Clamp01(distance / std::max(1.0f, difficulty.attackRange));
-    if (Random::value() < difficulty.hitChance * falloff)
+    Vector3 direction = aim - from;
+    if (Random::value() >= difficulty.hitChance * falloff) {
+        // A miss goes wide of the player, to one side or over.
+        const Quaternion off = Quaternion::Euler(
+            Random::Range(-0.5f, 1.0f) * MissDegrees,
+            (Random::value() < 0.5f ? -1.0f : 1.0f) * Random::Range(0.6f, 1.0f) * MissDegrees, 0);
+        direction = Quaternion::LookRotation(direction) * (off * Vector3::forward());
+    }
+    QueryFilter filter;
+    filter.ignore = transform;
+    const float range = difficulty.sightRange + 5.0f;
+    auto hit = Physics::Raycast(from, direction, range, filter);
+    const Vector3 end = hit ? hit->point : from + direction.normalized() * range;
+    if (hit && hit->transform()->IsChildOf(&player))
         FPSPlayer::Instance->ApplyDamage(difficulty.damage, eyes->position());
+    Tracers::Show(from, end, Tracers::EnemyColor);
+    OnShot.Invoke(from, end);
+}
+
+void EnemyAI::Enter(State next) {
+    if (next == state) return;
+    if (flanker.get() == this && next != State::Flank) flanker = nullptr;
+    state = next;
+    burstLeft = 0;
+    if (next == State::Flank) flankUntil = Time::time + 10.0f;
+    if (next == State::Cover) {
+        peekAt = Time::time + Random::Range(0.2f, 0.8f);
+        coverCheckAt = Time::time + 1.5f;
+    }
 }

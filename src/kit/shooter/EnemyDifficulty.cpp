@@ -11,5 +11,6 @@ EnemyDifficulty EnemyDifficulty::ForLevel(int levelNumber) {
     d.fireInterval = 1.8f - 0.09f * step;
     d.hitChance = 0.18f + 0.035f * step;
     d.damage = 5.0f + 0.8f * step;
+    d.aggression = 0.2f + 0.06f * step;
     return d;
 }

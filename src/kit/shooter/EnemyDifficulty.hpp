@@ -12,6 +12,10 @@ struct EnemyDifficulty {
     float fireInterval = 1.4f; // seconds between shots, on average
     float hitChance = 0.3f;    // at point blank; halves at attack range
     float damage = 6.0f;
+    float hearingRange = 30.0f; // the player's shots are heard this far
+    // 0 to 1: how soon it looks out of cover again and how long its bursts are, how soon it
+    // goes round a player who stays put, and how hurt it must be to fall back.
+    float aggression = 0.4f;
 
     // A gentle climb from level 1 (forgiving) to about level 12, where it levels off.
     static EnemyDifficulty ForLevel(int levelNumber);

@@ -5,6 +5,7 @@
 #include "engine/platform/Audio.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/shooter/CharacterDamage.hpp"
+#include "kit/shooter/EnemyAI.hpp"
 #include "kit/shooter/Prefabs.hpp"
 #include "kit/shooter/WeaponData.hpp"
 #include "kit/shooter/WeaponEffects.hpp"
@@ -35,6 +36,17 @@ TEST_F(SoundCuesTest, KillsAndHeadshotsAreHeard) {
     auto* damage = enemy->AddComponent<CharacterDamage>();
     damage->ApplyDamage(1000, true, {});
     EXPECT_EQ(played, (std::vector<std::string>{"EnemyDeath", "Headshot"}));
+}
+
+TEST_F(SoundCuesTest, EnemyShotsAreHeardOnceAFrame) {
+    SoundCues cues;
+    Frame(cues);
+    EnemyAI::OnShot.Invoke({0, 1, 10}, {0, 1, 0});
+    EnemyAI::OnShot.Invoke({4, 1, 10}, {0, 1, 0});
+    EXPECT_EQ(played, std::vector<std::string>{"EnemyShot"});
+    Frame(cues);
+    EnemyAI::OnShot.Invoke({0, 1, 10}, {0, 1, 0});
+    EXPECT_EQ(played, (std::vector<std::string>{"EnemyShot", "EnemyShot"}));
 }
 
 TEST_F(SoundCuesTest, ThePlayersShotsReloadsAndWoundsAreHeard) {

@@ -1,36 +1,20 @@
 // Keys and gamepads as a script drives them, through the same InputRouter as the window, on
 // the kit's player in a bare arena.
-#include "app/AppFixture.hpp"
+#include "app/PlayerInPlayFixture.hpp"
 #include "app/headless/ScriptRunner.hpp"
-#include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Debug.hpp"
-#include "engine/platform/InputMap.hpp"
-#include "game/content/DefaultControls.hpp"
-#include "kit/shooter/LookCameraFields.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
-#include "kit/shooter/Prefabs.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 namespace {
-struct FakeLook : Behaviour, LookCameraFields {};
-
-struct ScriptInputTest : AppFixture {
+struct ScriptInputTest : PlayerInPlayFixture {
     CapturingLogSink log;
-    PlayerParts parts;
 
     void SetUp() override {
-        AppFixture::SetUp();
-        InputMap::SetDefaults(DefaultControls());
-        GameObject* floor = GameObject::Create("Floor");
-        floor->transform->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {60, 1, 60};
-        parts = MakePlayer();
-        parts.view->AddComponent<FakeLook>();
-        // In play the look camera holds the pointer.
-        Cursor::lockState = CursorLockMode::Locked;
+        PlayerInPlayFixture::SetUp();
         Engine::Step(1.0f / 60);
     }
 

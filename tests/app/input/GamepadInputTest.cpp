@@ -1,45 +1,30 @@
 // A gamepad through SDL's own event path: SDL's virtual joystick stands in for the device.
 #include "app/input/GamepadInput.hpp"
 
-#include "app/AppFixture.hpp"
-#include "engine/physics/BoxCollider.hpp"
-#include "engine/platform/InputMap.hpp"
+#include "app/PlayerInPlayFixture.hpp"
 #include "engine/ui/InputRouter.hpp"
-#include "game/content/DefaultControls.hpp"
-#include "kit/shooter/LookCameraFields.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
-#include "kit/shooter/Prefabs.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct FakeLook : Behaviour, LookCameraFields {};
-
-struct GamepadInputTest : AppFixture {
+struct GamepadInputTest : PlayerInPlayFixture {
     InputRouter router;
     std::unique_ptr<GamepadInput> pads;
     int device = -1;
     SDL_Joystick* stick = nullptr;
-    PlayerParts parts;
 
     void SetUp() override {
-        AppFixture::SetUp();
+        PlayerInPlayFixture::SetUp();
         ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
         pads = std::make_unique<GamepadInput>(router);
-        InputMap::SetDefaults(DefaultControls());
-        GameObject* floor = GameObject::Create("Floor");
-        floor->transform->SetPosition({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size = {60, 1, 60};
-        parts = MakePlayer();
-        parts.view->AddComponent<FakeLook>();
-        Cursor::lockState = CursorLockMode::Locked;
     }
     void TearDown() override {
         if (stick) SDL_JoystickClose(stick);
         if (device >= 0) SDL_JoystickDetachVirtual(device);
         pads.reset();
         SDL_Quit();
-        AppFixture::TearDown();
+        PlayerInPlayFixture::TearDown();
     }
 
     void PlugIn() {

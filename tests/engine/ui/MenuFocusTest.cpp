@@ -3,6 +3,8 @@
 #include "UiFixture.hpp"
 #include "engine/ui/FocusFrame.hpp"
 #include "engine/ui/FocusScope.hpp"
+#include "engine/ui/RectMask2D.hpp"
+#include "engine/ui/ScrollRect.hpp"
 
 namespace {
 // A screen of two rows of buttons under a popup that can cover it.
@@ -79,5 +81,58 @@ TEST_F(MenuFocusTest, ACoveredButtonCannotHoldTheFocusAndItsFrameHides) {
     topRight->interactable = false;
     popup->SetActive(false);
     EXPECT_EQ(MenuFocus::Reachable().size(), 2u) << "a button that does not react is skipped";
+}
+} // namespace
+
+namespace {
+// A list of eight buttons in a view that shows three, beside a button outside the list.
+struct ScrolledListFocusTest : UiFixture {
+    int clicks[9] = {};
+    std::vector<Button*> rows;
+    ScrollRect* scroll = nullptr;
+    Button* below = nullptr;
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        Canvas* screen = MakeCanvas("Screen");
+        Image* view = MakeImage("View", screen->transform, {640, 420}, {400, 300});
+        view->gameObject->AddComponent<RectMask2D>();
+        RectTransform* content = MakeRect("Content", view->transform, {200, -250}, {400, 800});
+        content->anchorMin = content->anchorMax = {0, 1};
+        for (int i = 0; i < 8; ++i)
+            rows.push_back(MakeButton("Row" + std::to_string(i), content->transform,
+                                      {200, 750 - 100.0f * i}, {360, 80}, clicks[i]));
+        scroll = view->gameObject->AddComponent<ScrollRect>();
+        scroll->content = content;
+        below = MakeButton("Below", screen->transform, {640, 200}, {200, 60}, clicks[8]);
+        screen->gameObject->AddComponent<FocusScope>()->defaultButton = rows[0];
+    }
+    bool InView(const Button* button) const {
+        const Rect v = scroll->ViewScreenRect();
+        const Rect b = RectTransform::On(button->gameObject)->GetScreenRect();
+        return b.y >= v.y - 0.5f && b.yMax() <= v.yMax() + 0.5f;
+    }
+};
+
+TEST_F(ScrolledListFocusTest, DownWalksThroughTheWholeListScrollingEachRowIntoView) {
+    ASSERT_FALSE(InView(rows[5]));
+    MenuFocus::Move({0, -1});
+    for (Button* row : rows) {
+        EXPECT_EQ(MenuFocus::Focused(), row->gameObject);
+        EXPECT_TRUE(InView(row)) << row->gameObject->name;
+        MenuFocus::Move({0, -1});
+    }
+    EXPECT_EQ(MenuFocus::Focused(), below->gameObject) << "past the list's end, out of it";
+    MenuFocus::Move({0, 1});
+    EXPECT_EQ(MenuFocus::Focused(), rows[7]->gameObject);
+    EXPECT_TRUE(MenuFocus::Submit());
+    EXPECT_EQ(clicks[7], 1);
+}
+
+TEST_F(ScrolledListFocusTest, RowsScrolledAwayUnderACoveringPopupAreOutOfReach) {
+    Canvas* over = MakeCanvas("Popup", 5);
+    MakeImage("Backdrop", over->transform, {640, 360}, {1280, 720});
+    for (Selectable* s : MenuFocus::Reachable())
+        EXPECT_NE(s, rows[5]);
 }
 } // namespace

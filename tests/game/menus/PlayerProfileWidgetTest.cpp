@@ -166,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OpenCase{"SettingsButton", "SettingsScreenWidgetRoot", "BackButton"},
                       OpenCase{"PlayerProfileButton", "playerProfileWidget", "BackButton"},
                       OpenCase{"rankingButton", "rankingWidget", "BackButton"},
-                      OpenCase{"RankingButton", "rankingWidget", "BackButton"}));
+                      OpenCase{"RankingButton", "rankingWidget", "BackButton"}),
+    [](const auto& info) { return std::string(info.param.button); });
 
 } // namespace

@@ -174,7 +174,8 @@ TEST_P(RefreshControls, ShowTheIndicatorForOneSecondThenNewRows) {
 
 INSTANTIATE_TEST_SUITE_P(TabsAndRefresh, RefreshControls,
                          ::testing::Values("TalentButton", "KillsButton", "HeadshotButton",
-                                           "refreshButton"));
+                                           "refreshButton"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Rankings, OpeningFromTheHomeScreenWaitsASecondToo) {
     LoadMenu();

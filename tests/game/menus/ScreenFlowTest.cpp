@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The shop opens behind the overlay; the talents open over home.
                       FlowCase{"ShopButton", false, false, false, true},
                       FlowCase{"TallentsButton", true, false, false, false},
-                      FlowCase{"RankingButton", true, false, false, false}));
+                      FlowCase{"RankingButton", true, false, false, false}),
+    [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(MenuFixture, CampaignOverlayComesDownAfterItsSequenceWithAnInterstitial) {
     GameObject::Create("AdsManager")->AddComponent<AdsManager>();

@@ -16,6 +16,19 @@ struct StoredCase {
     bool logged; // the value was unusable and said so
 };
 
+// From an empty store with only what the case stores, read reads what is expected and says so
+// in the log exactly when the case is unusable.
+template <class T>
+void ExpectReads(const StoredCase& stored, const std::string& key, std::function<T()> read,
+                 T expected) {
+    SCOPED_TRACE(stored.what);
+    PlayerPrefs::DeleteAll();
+    stored.store();
+    CapturingLogSink log;
+    EXPECT_EQ(read(), expected);
+    EXPECT_EQ(log.Contains("Option " + key + ": the stored"), stored.logged);
+}
+
 // Each stored value of "FieldOfView" (70 to 110, default 97) and what it reads as.
 TEST_F(CheckedPrefKeyTest, ARangedOptionOutsideItsRangeReadsAsTheDefaultWithALogLine) {
     struct Case {
@@ -33,14 +46,9 @@ TEST_F(CheckedPrefKeyTest, ARangedOptionOutsideItsRangeReadsAsTheDefaultWithALog
         {{"a text", [] { PlayerPrefs::SetString("FieldOfView", "wide"); }, true}, 97},
         {{"an integer", [] { PlayerPrefs::SetInt("FieldOfView", 90); }, true}, 97},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored.what);
-        PlayerPrefs::DeleteAll();
-        c.stored.store();
-        CapturingLogSink log;
-        EXPECT_EQ(Prefs::FieldOfView.Get(), c.reads);
-        EXPECT_EQ(log.Contains("Option FieldOfView: the stored"), c.stored.logged);
-    }
+    for (const Case& c : cases)
+        ExpectReads<float>(
+            c.stored, "FieldOfView", [] { return Prefs::FieldOfView.Get(); }, c.reads);
 }
 
 TEST_F(CheckedPrefKeyTest, WritesKeepToTheRange) {
@@ -64,14 +72,9 @@ TEST_F(CheckedPrefKeyTest, ASwitchIsExactlyOnOrOffAndAnythingElseIsItsDefault) {
         {{"Off", [] { PlayerPrefs::SetString("Vsync", "Off"); }, true}, true},
         {{"an integer", [] { PlayerPrefs::SetInt("Vsync", 0); }, true}, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored.what);
-        PlayerPrefs::DeleteAll();
-        c.stored.store();
-        CapturingLogSink log;
-        EXPECT_EQ(Prefs::Vsync.Get(), c.vsync);
-        EXPECT_EQ(log.Contains("Option Vsync: the stored"), c.stored.logged);
-    }
+    for (const Case& c : cases)
+        ExpectReads<bool>(
+            c.stored, "Vsync", [] { return Prefs::Vsync.Get(); }, c.vsync);
     Prefs::InvertLook.Set(true);
     EXPECT_EQ(PlayerPrefs::GetString("InvertLook"), "on");
 }

@@ -1,4 +1,4 @@
-#include "app/autoplay/NavigationGrid.hpp"
+#include "kit/shooter/NavigationGrid.hpp"
 
 #include "engine/physics/Collider.hpp"
 
@@ -97,7 +97,8 @@ bool NavigationGrid::ClearLine(Vector3 from, Vector3 to) const {
            std::all_of(first, last, open);
 }
 
-std::vector<NavigationGrid::Cell> NavigationGrid::ShortestPath(Cell start, Cell goal) const {
+std::vector<NavigationGrid::Cell> NavigationGrid::ShortestPath(Cell start, Cell goal,
+                                                               int* searched) const {
     const std::size_t count = squares.size();
     std::vector<float> cost(count, std::numeric_limits<float>::infinity());
     std::vector<std::size_t> previous(count, count);
@@ -124,11 +125,23 @@ std::vector<NavigationGrid::Cell> NavigationGrid::ShortestPath(Cell start, Cell 
         const Square s = At(c);
         return s == Square::Open || (s == Square::Crowded && At(from) != Square::Open);
     };
+    int expanded = 0;
+    std::size_t nearest = Index(start);
+    float nearestLeft = estimate(start);
+    Cell end = goal;
     while (!open.empty()) {
         const auto [ignored, index] = open.top();
         open.pop();
         const Cell here = cellOf(index);
         if (here == goal) break;
+        if (++expanded > MaxSearchSquares) {
+            end = cellOf(nearest);
+            break;
+        }
+        if (const float left = estimate(here); left < nearestLeft) {
+            nearestLeft = left;
+            nearest = index;
+        }
         for (int dz = -1; dz <= 1; ++dz) {
             for (int dx = -1; dx <= 1; ++dx) {
                 if (dx == 0 && dz == 0) continue;
@@ -150,9 +163,10 @@ std::vector<NavigationGrid::Cell> NavigationGrid::ShortestPath(Cell start, Cell 
             }
         }
     }
-    if (previous[Index(goal)] == count && goal != start) return {};
+    if (searched) *searched = std::min(expanded, MaxSearchSquares);
+    if (previous[Index(end)] == count && end != start) return {};
     std::vector<Cell> path;
-    for (std::size_t i = Index(goal); i != count; i = previous[i])
+    for (std::size_t i = Index(end); i != count; i = previous[i])
         path.push_back(cellOf(i));
     std::reverse(path.begin(), path.end());
     return path;
@@ -205,4 +219,79 @@ std::optional<Vector3> NavigationGrid::NextWaypoint(Vector3 from, Vector3 to) co
         }
     }
     return CentreOf(path[std::min(farthest, path.size() - 1)], from.y);
+}
+
+std::vector<Vector3> NavigationGrid::FindPath(Vector3 from, Vector3 to, int* searched) const {
+    if (searched) *searched = 0;
+    const auto start = CellAt(from);
+    auto goal = CellAt(to);
+    if (!start || !goal) return {to};
+    const auto reachable = NearestUnblocked(*goal);
+    if (!reachable) return {};
+    if (*reachable != *goal) {
+        goal = reachable;
+        to = CentreOf(*goal, to.y);
+    }
+    if (ClearLine(from, to)) return {to};
+    const std::vector<Cell> cells = ShortestPath(*start, *goal, searched);
+    if (cells.empty()) return {};
+    // Pulled tight: from each corner, on to the farthest square still in a straight line.
+    std::vector<Vector3> corners;
+    Vector3 here = from;
+    std::size_t at = 0;
+    while (at + 1 < cells.size()) {
+        std::size_t next = at + 1;
+        for (std::size_t i = cells.size() - 1; i > at + 1; --i)
+            if (ClearLine(here, CentreOf(cells[i], from.y))) {
+                next = i;
+                break;
+            }
+        here = CentreOf(cells[next], from.y);
+        corners.push_back(here);
+        at = next;
+    }
+    if (corners.empty()) corners.push_back(CentreOf(cells.back(), from.y));
+    // The goal's own square ends at the goal itself; a search cut short ends where it got.
+    if (cells.back() == *goal) corners.back() = to;
+    return corners;
+}
+
+std::vector<Vector3> NavigationGrid::OpenPointsNear(Vector3 around, float radius) const {
+    return SquaresNear(around, radius, Square::Open);
+}
+
+std::vector<Vector3> NavigationGrid::SpotsBesideCover(Vector3 around, float radius) const {
+    std::vector<Vector3> spots;
+    for (Vector3 p : SquaresNear(around, radius, Square::Crowded))
+        spots.push_back(p);
+    // Open squares a step from an obstacle: the crowded ring is thin or missing where an
+    // obstacle's side falls between square centres.
+    for (Vector3 p : SquaresNear(around, radius, Square::Open)) {
+        const Cell c = *CellAt(p);
+        bool beside = false;
+        for (int dz = -2; dz <= 2 && !beside; ++dz)
+            for (int dx = -2; dx <= 2 && !beside; ++dx) {
+                const Cell n{c.column + dx, c.row + dz};
+                beside = n.column >= 0 && n.row >= 0 && n.column < columns && n.row < rows &&
+                         At(n) == Square::Blocked;
+            }
+        if (beside) spots.push_back(p);
+    }
+    return spots;
+}
+
+std::vector<Vector3> NavigationGrid::SquaresNear(Vector3 around, float radius, Square kind) const {
+    std::vector<Vector3> points;
+    const int reach = Mathf::CeilToInt(radius / CellSize);
+    const auto centre = CellAt(around);
+    if (!centre) return points;
+    for (int dz = -reach; dz <= reach; ++dz)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const Cell c{centre->column + dx, centre->row + dz};
+            if (c.column < 0 || c.row < 0 || c.column >= columns || c.row >= rows || At(c) != kind)
+                continue;
+            const Vector3 p = CentreOf(c, around.y);
+            if (Vector3::Distance(p, around) <= radius) points.push_back(p);
+        }
+    return points;
 }

@@ -1,6 +1,6 @@
 // The bot's way through an arena: straight where nothing is in the way, around walls and
 // cover otherwise, out of a corner it stands in, and to the side of a goal under cover.
-#include "app/autoplay/NavigationGrid.hpp"
+#include "kit/shooter/NavigationGrid.hpp"
 #include "engine/core/EngineCore.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -115,6 +115,35 @@ TEST(NavigationGrid, OnlyWhatAWalkerBumpsIntoBlocks) {
         const NavigationGrid grid(Floor, {c.obstacle}, Clearance);
         EXPECT_EQ(grid.IsBlocked({0, 0, 0}), c.blocks) << c.what;
         EXPECT_FALSE(grid.IsBlocked({4, 0, 4})) << c.what;
+    }
+}
+
+TEST(NavigationGrid, ASearchForAGoalOutOfReachIsCapped) {
+    // 100 x 100 m: 40,000 squares, more than a search may look at.
+    const Bounds wide{{0, -0.1f, 0}, {50, 0.1f, 50}};
+    const std::vector<Bounds> room{Standing(30, 28, 6, 0.4f), Standing(30, 32, 6, 0.4f),
+                                   Standing(28, 30, 0.4f, 4), Standing(32, 30, 0.4f, 4)};
+    const NavigationGrid grid(wide, room, Clearance);
+    int searched = 0;
+    const std::vector<Vector3> way = grid.FindPath({-40, 0, -40}, {30, 0, 30}, &searched);
+    EXPECT_GT(searched, 0);
+    EXPECT_LE(searched, NavigationGrid::MaxSearchSquares);
+    // It heads as near as it got, never into the room.
+    ASSERT_FALSE(way.empty());
+    EXPECT_FALSE(grid.IsBlocked(way.back()));
+    EXPECT_GT(Vector3::Distance(way.back(), {30, 0, 30}), 1.5f);
+}
+
+TEST(NavigationGrid, APathsCornersAreEachInAStraightLineOfTheLast) {
+    const NavigationGrid grid(Floor, {Standing(0, 0, 12, 1)}, Clearance);
+    const Vector3 from{0, 0, -6}, to{0, 0, 6};
+    const std::vector<Vector3> way = grid.FindPath(from, to);
+    ASSERT_GE(way.size(), 2u) << "round the wall, not through it";
+    EXPECT_EQ(way.back(), to);
+    Vector3 here = from;
+    for (const Vector3& corner : way) {
+        EXPECT_TRUE(grid.IsClearLine(here, corner));
+        here = corner;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Where a player can walk in an arena, as a grid of half-metre squares seen from above, and
-// the way around walls and cover from one point to another.
+// Where a walker (the player, an enemy) can go in an arena, as a grid of half-metre squares
+// seen from above, and the way around walls and cover from one point to another.
 #include "engine/core/Math.hpp"
 #include "engine/physics/Bounds.hpp"
 
@@ -14,6 +14,9 @@ class NavigationGrid {
     static constexpr float StepHeight = 0.35f;
     // ...and those starting above this pass overhead.
     static constexpr float HeadHeight = 1.8f;
+    // A search looks at no more squares than this (a 50 x 50 m arena has 10,000): a goal it
+    // cannot reach costs a bounded time, and the walker heads for the nearest square found.
+    static constexpr int MaxSearchSquares = 6000;
 
     NavigationGrid() = default;
     // `area` is walked on at the height of its top. Each obstacle blocks the squares under it
@@ -33,6 +36,17 @@ class NavigationGrid {
     // stands for the nearest square beside it.
     std::optional<Vector3> NextWaypoint(Vector3 from, Vector3 to) const;
 
+    // The corners of a shortest way from `from` to `to` (ending at `to`, or beside it when it
+    // lies under an obstacle), each seen in a straight line from the one before; empty when
+    // no way leads there. With `searched` given it tells how many squares the search took.
+    std::vector<Vector3> FindPath(Vector3 from, Vector3 to, int* searched = nullptr) const;
+    // Whether a walker can go from one point to the other in a straight line.
+    bool IsClearLine(Vector3 from, Vector3 to) const { return ClearLine(from, to); }
+    // Open squares (clear of every obstacle) within `radius` of `around`, at its height.
+    std::vector<Vector3> OpenPointsNear(Vector3 around, float radius) const;
+    // Squares a walker may stand on right beside an obstacle, within `radius` of `around`.
+    std::vector<Vector3> SpotsBesideCover(Vector3 around, float radius) const;
+
   private:
     enum class Square : unsigned char { Open, Crowded, Blocked };
     struct Cell {
@@ -49,10 +63,12 @@ class NavigationGrid {
     // The straight line between the points crosses open squares only, apart from crowded
     // ones it starts or ends in.
     bool ClearLine(Vector3 from, Vector3 to) const;
+    std::vector<Vector3> SquaresNear(Vector3 around, float radius, Square kind) const;
     // The cell itself, or the nearest one not under an obstacle.
     std::optional<Cell> NearestUnblocked(Cell cell) const;
-    // Cells from start to goal, both included; empty when there is no way.
-    std::vector<Cell> ShortestPath(Cell start, Cell goal) const;
+    // Cells from start to goal, both included; empty when there is no way. A search that runs
+    // out of squares ends at the one it reached nearest the goal.
+    std::vector<Cell> ShortestPath(Cell start, Cell goal, int* searched = nullptr) const;
 
     float minX = 0, minZ = 0;
     int columns = 0, rows = 0;

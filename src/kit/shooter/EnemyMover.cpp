@@ -1,0 +1,89 @@
+#include "kit/shooter/EnemyMover.hpp"
+
+#include "engine/core/Time.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "kit/shooter/ArenaNavigation.hpp"
+
+#include <cmath>
+
+namespace {
+constexpr float ReplanSeconds = 1.0f;
+constexpr float ReplanDistance = 1.0f; // the goal moved this far: a new path
+constexpr float CornerReached = 0.35f;
+
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
+} // namespace
+
+bool EnemyMover::MoveTo(Transform& root, Collider* body, Vector3 goal, float stopDistance,
+                        float speed, float dt) {
+    const Vector3 feet = root.position();
+    if (Vector3::Distance(Flat(goal), Flat(feet)) <= stopDistance) {
+        KeepApart(root, body, speed, dt);
+        return true;
+    }
+    if (path.empty() || Time::time >= replanAt ||
+        Vector3::Distance(Flat(goal), Flat(pathGoal)) > ReplanDistance) {
+        const NavigationGrid& grid = ArenaNavigation::Grid();
+        path = grid.IsEmpty() ? std::vector<Vector3>{goal} : grid.FindPath(feet, goal);
+        next = 0;
+        pathGoal = goal;
+        replanAt = Time::time + ReplanSeconds;
+    }
+    while (next + 1 < path.size() &&
+           Vector3::Distance(Flat(path[next]), Flat(feet)) < CornerReached)
+        ++next;
+    // No way there: it holds its ground rather than walk into a wall.
+    if (next >= path.size()) {
+        KeepApart(root, body, speed, dt);
+        return false;
+    }
+    const Vector3 to = Flat(path[next] - feet);
+    const float distance = to.magnitude();
+    const bool last = next + 1 == path.size();
+    const float room = last ? distance - stopDistance : distance;
+    heading = distance > 1e-4f ? to / distance : Vector3::zero();
+    Vector3 wish = heading * std::min(speed, room / std::max(dt, 1e-4f));
+    wish += Separation(root, body) * speed;
+    if (wish.magnitude() > speed * 1.25f) wish = wish.normalized() * speed * 1.25f;
+    Step(root, body, wish * dt);
+    return false;
+}
+
+void EnemyMover::KeepApart(Transform& root, Collider* body, float speed, float dt) {
+    heading = Vector3::zero();
+    const Vector3 push = Separation(root, body);
+    if (push.sqrMagnitude() > 1e-6f) Step(root, body, push * speed * dt);
+}
+
+Vector3 EnemyMover::Separation(const Transform& root, const Collider* body) const {
+    const Vector3 feet = root.position();
+    QueryFilter filter;
+    filter.ignore = &root;
+    Vector3 push;
+    for (Collider* other :
+         Physics::OverlapSphere(feet + Vector3{0, 0.7f, 0}, SeparationRadius, filter)) {
+        if (other->isTrigger || !other->attachedRigidbody() || other == body) continue;
+        Vector3 away = Flat(feet - other->bounds().center);
+        float d = away.magnitude();
+        // Stacked on one spot (two spawned together): any way out will do.
+        if (d < 1e-3f) {
+            away = Vector3{std::sin(static_cast<float>(root.GetInstanceID())), 0,
+                           std::cos(static_cast<float>(root.GetInstanceID()))};
+            d = 1e-3f;
+        }
+        push += away.normalized() *
+                ((SeparationRadius - std::min(d, SeparationRadius)) / SeparationRadius);
+    }
+    return push;
+}
+
+void EnemyMover::Step(Transform& root, Collider* body, Vector3 motion) {
+    if (body)
+        Physics::MoveAndSlide(body, motion);
+    else
+        root.SetPosition(root.position() + motion);
+}

@@ -1,0 +1,129 @@
+// Enemies in small arenas: the way round a wall, keeping apart, hearing, cover and flanking.
+#include "ShooterFixture.hpp"
+
+#include "kit/shooter/HitscanShot.hpp"
+
+#include <cmath>
+
+namespace {
+constexpr float BodyRadius = 0.3f; // half the body's width
+
+struct EnemyBehaviourTest : ShooterFixture {
+    static EnemyStyle Sure(float aggression = 0.5f) {
+        EnemyStyle style;
+        style.difficulty.hitChance = 1.0f;
+        style.difficulty.reactionTime = 0.2f;
+        style.difficulty.aggression = aggression;
+        return style;
+    }
+    static EnemyAI* AI(GameObject* npc) { return npc->GetComponent<EnemyAI>(); }
+    static Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+    // Alerted as if shot from where the player stands.
+    static void Alert(GameObject* npc) {
+        npc->GetComponent<CharacterDamage>()->ApplyDamage(1, false, {0, 1.6f, 0});
+    }
+};
+} // namespace
+
+TEST_F(EnemyBehaviourTest, ReachesThePlayerRoundAWall) {
+    MakeArena();
+    Wall("Wall", {0, 1.5f, 5}, {8, 3, 0.4f});
+    GameObject* npc = PlaceEnemy({0, 0, 10}, 180);
+    AI(npc)->SetEnabled(false); // only its walk, toward the player
+    EnemyMover mover;
+    bool arrived = false;
+    for (int frame = 0; frame < 60 * 15 && !arrived; ++frame) {
+        Engine::Step(1.0f / 60);
+        arrived = mover.MoveTo(*npc->transform, AI(npc)->body.get(), Vector3::zero(), 1.5f, 2.4f,
+                               1.0f / 60);
+    }
+    EXPECT_TRUE(arrived) << "stuck at " << npc->transform->position().x << ", "
+                         << npc->transform->position().z;
+}
+
+TEST_F(EnemyBehaviourTest, EnemiesNeverComeCloserThanTheirRadius) {
+    MakeArena();
+    parts.fpsPlayer->hitPoints = 1e6f;
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 6; ++i) {
+        crowd.push_back(PlaceEnemy({-1.5f + 0.6f * static_cast<float>(i), 0, 12}, 180, Sure()));
+        Alert(crowd.back());
+    }
+    float nearest = 100;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        Engine::Step(1.0f / 60);
+        for (std::size_t a = 0; a < crowd.size(); ++a)
+            for (std::size_t b = a + 1; b < crowd.size(); ++b)
+                nearest =
+                    std::min(nearest, Vector3::Distance(Flat(crowd[a]->transform->position()),
+                                                        Flat(crowd[b]->transform->position())));
+    }
+    EXPECT_GE(nearest, BodyRadius);
+    EXPECT_LT(crowd[0]->transform->position().z, 11.0f) << "they did come on";
+}
+
+TEST_F(EnemyBehaviourTest, AShotWithinEarshotTurnsItToTheShooter) {
+    struct Case {
+        float distance;
+        bool heard;
+    };
+    for (const Case c : {Case{12, true}, Case{45, false}}) {
+        Engine::Reset();
+        MakeArena();
+        // Its back to the player, who shoots away from it.
+        GameObject* npc = PlaceEnemy({0, 0, c.distance}, 0, Sure());
+        Face(90);
+        StepSeconds(0.5f);
+        Input::SetButton("Fire1", true);
+        StepSeconds(0.2f);
+        Input::SetButton("Fire1", false);
+        StepSeconds(1.5f);
+        const Vector3 toPlayer = Flat(Vector3::zero() - npc->transform->position()).normalized();
+        const float angle = Vector3::Angle(npc->transform->forward(), toPlayer);
+        if (c.heard) {
+            EXPECT_NE(AI(npc)->CurrentState(), EnemyAI::State::Idle) << c.distance;
+            EXPECT_LT(angle, 30.0f) << c.distance;
+        } else {
+            EXPECT_EQ(AI(npc)->CurrentState(), EnemyAI::State::Idle) << c.distance;
+            EXPECT_GT(angle, 120.0f) << c.distance;
+        }
+    }
+}
+
+TEST_F(EnemyBehaviourTest, BehindLowCoverItIsNotHitByARayTheCoverStops) {
+    MakeArena();
+    parts.fpsPlayer->hitPoints = 1e6f;
+    Wall("Crate", {0, 0.55f, 7}, {3, 1.1f, 0.6f});
+    GameObject* npc = PlaceEnemy({0.5f, 0, 10}, 180, Sure());
+    Alert(npc);
+    bool hidden = false;
+    for (int frame = 0; frame < 60 * 10 && !hidden; ++frame) {
+        Engine::Step(1.0f / 60);
+        hidden = AI(npc)->CurrentState() == EnemyAI::State::Cover && AI(npc)->IsCrouching();
+    }
+    ASSERT_TRUE(hidden) << "it never ducked behind the crate";
+    const Vector3 eye{0, 1.6f, 0};
+    for (const char* part : {"Head", "Body"}) {
+        const Vector3 at = npc->transform->Find(part)->position();
+        const ShotResult shot =
+            HitscanShot::Fire(eye, at - eye, 100, 10, parts.player->transform, 0);
+        EXPECT_FALSE(shot.character) << part << " was hit through the crate";
+    }
+}
+
+TEST_F(EnemyBehaviourTest, APlayerWhoStaysPutIsShotFromTheSide) {
+    MakeArena();
+    parts.fpsPlayer->hitPoints = 1e6f;
+    Face(0); // looking along +z, at the cover the enemy holds
+    Wall("Cover", {0, 1.3f, 8}, {2, 2.6f, 0.6f});
+    GameObject* npc = PlaceEnemy({0, 0, 11}, 180, Sure(1.0f));
+    Alert(npc);
+    float widest = 0;
+    auto token = EnemyAI::OnShot.Add([&](Vector3 from, Vector3 to) {
+        if (Vector3::Distance(Flat(to), Vector3::zero()) > 0.8f) return; // not at the player
+        widest = std::max(widest, Vector3::Angle(Vector3::forward(), Flat(from)));
+    });
+    StepSeconds(25);
+    EnemyAI::OnShot.Remove(token);
+    EXPECT_GT(widest, 60.0f) << "every shot came from ahead";
+}
