@@ -75,8 +75,10 @@ class GameWindow {
         Uint64 last = SDL_GetPerformanceCounter();
         while (running) {
             SDL_Event event;
-            while (SDL_PollEvent(&event))
+            while (SDL_PollEvent(&event)) {
+                lastEventTicks = SDL_GetTicks64();
                 Handle(event);
+            }
             if (!running) break;
             FollowWindowSize();
             FollowCursor();
@@ -91,7 +93,7 @@ class GameWindow {
             cues.Update();
             audio->Update();
             Draw();
-            pacer.Wait(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED);
+            pacer.Wait(Pace());
         }
         if (!session.Quit())
             Tell("Tarnvale could not save your latest progress. " + PlayerPrefs::SaveProblem());
@@ -210,6 +212,14 @@ class GameWindow {
 
     static bool Captured() { return Cursor::lockState == CursorLockMode::Locked; }
 
+    FramePacer::Pace Pace() const {
+        // Long enough that a menu's short animations (a popup, a fill) still run smoothly.
+        constexpr Uint64 IdleAfterTicks = 3000;
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) return FramePacer::Pace::Hidden;
+        bool untouched = SDL_GetTicks64() - lastEventTicks > IdleAfterTicks;
+        return untouched && !Captured() ? FramePacer::Pace::Idle : FramePacer::Pace::Display;
+    }
+
     void FollowWindowSize() {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window, &w, &h);
@@ -250,6 +260,7 @@ class GameWindow {
     std::unique_ptr<GlContext> context;
     std::unique_ptr<FrameRenderer> frame;
     FramePacer pacer;
+    Uint64 lastEventTicks = 0;
     std::unique_ptr<DisplayOptions> display;
     std::unique_ptr<AudioDevice> audio;
     SoundCues cues;

@@ -152,12 +152,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 void Transform::SetParentDetached(Transform* newParent, std::unique_ptr<GameObject> self) {
     parent_ = newParent;
     newParent->children.push_back(std::move(self));
+    if (watchedBelow) newParent->MarkWatchedUp();
     Moved();
+}
+
+void Transform::MarkWatchedUp() {
+    for (Transform* t = this; t && !t->watchedBelow; t = t->parent_)
+        t->watchedBelow = true;
 }
 
 void Transform::Watch(TransformWatcher* watcher) {
     if (std::find(watchers.begin(), watchers.end(), watcher) == watchers.end())
         watchers.push_back(watcher);
+    MarkWatchedUp();
 }
 
 void Transform::Unwatch(TransformWatcher* watcher) {
@@ -165,6 +172,7 @@ void Transform::Unwatch(TransformWatcher* watcher) {
 }
 
 void Transform::Moved() {
+    if (!watchedBelow) return;
     for (TransformWatcher* watcher : watchers)
         watcher->OnTransformMoved();
     for (const auto& child : children)

@@ -86,4 +86,7 @@ class Transform : public Component {
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<TransformWatcher*> watchers;
+    // A watcher here or below, once: a move of a subtree nobody watches stops at once.
+    bool watchedBelow = false;
+    void MarkWatchedUp();
 };

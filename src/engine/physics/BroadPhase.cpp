@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int MaxCellsOfOne = 256; // a collider over more cells is looked at everywhere
-constexpr int MaxGridSide = 512;   // a kilometre: what lies farther out is looked at always
+constexpr int MaxGridSide = 512;   // half a kilometre: what lies farther out is looked at always
 constexpr int GrowthMargin = 8;    // cells added around what the grid must take in
 constexpr float Inf = std::numeric_limits<float>::infinity();
 

@@ -16,7 +16,7 @@ class Collider;
 // next query, so the answers are always those of the world as it stands.
 class BroadPhase {
   public:
-    static constexpr float CellSize = 2.0f;
+    static constexpr float CellSize = 1.0f;
 
     static BroadPhase& Get();
 

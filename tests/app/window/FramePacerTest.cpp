@@ -7,20 +7,21 @@ TEST(FramePacerTest, AFrameQuickerThanTheDisplayRestsForTheRestOfItsShare) {
     struct Case {
         int hertz;
         double elapsed;
-        bool minimized;
+        FramePacer::Pace pace;
         double rest;
     };
     const Case cases[] = {
-        {60, 0.004, false, 1.0 / 60 - 0.004}, // a quick menu frame without vsync
-        {60, 0.02, false, 0},                 // a late frame goes on at once
-        {144, 0.001, false, 1.0 / 144 - 0.001},
-        {0, 0.0, false, 1.0 / 60}, // unknown refresh rate
-        {60, 0.004, true, 0.096},  // minimised: nothing shows, rest longer
+        {60, 0.004, FramePacer::Pace::Display, 1.0 / 60 - 0.004}, // quick, without vsync
+        {60, 0.02, FramePacer::Pace::Display, 0},                 // a late frame goes on
+        {144, 0.001, FramePacer::Pace::Display, 1.0 / 144 - 0.001},
+        {0, 0.0, FramePacer::Pace::Display, 1.0 / 60},         // unknown refresh rate
+        {60, 0.004, FramePacer::Pace::Idle, 1.0 / 15 - 0.004}, // an untouched menu
+        {60, 0.004, FramePacer::Pace::Hidden, 0.096},          // minimised
     };
     for (const Case& c : cases) {
         FramePacer pacer;
         pacer.SetRefreshRate(c.hertz);
-        EXPECT_NEAR(pacer.RestAfter(c.elapsed, c.minimized), c.rest, 1e-9)
+        EXPECT_NEAR(pacer.RestAfter(c.elapsed, c.pace), c.rest, 1e-9)
             << c.hertz << " Hz after " << c.elapsed << " s";
     }
 }

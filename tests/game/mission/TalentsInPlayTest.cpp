@@ -36,7 +36,8 @@ struct ValueCase {
 class ToughnessValue : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(ToughnessValue, FollowsTheStoredLevel) {
-    const TalentCellData& toughness = TalentOf(TalentCells(), TalentEffect::MaxHealth);
+    const std::vector<TalentCellData> talents = TalentCells();
+    const TalentCellData& toughness = TalentOf(talents, TalentEffect::MaxHealth);
     EXPECT_EQ(TalentValueAt(toughness, GetParam().level), GetParam().value);
 }
 
