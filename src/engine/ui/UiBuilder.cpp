@@ -81,18 +81,20 @@ Image* Gauge(const std::string& trackName, const std::string& fillName, Transfor
 }
 
 GameObject* OutlineFrame(const std::string& name, Transform* parent, const Place& place,
-                         float thickness, Color color) {
+                         RectOffset sides, Color color) {
     GameObject* frame = Element(name, parent, place);
-    Panel("Top", frame->transform, Place::TopBand(thickness), color)->raycastTarget = false;
-    Panel("Bottom", frame->transform, Place::BottomBand(thickness), color)->raycastTarget = false;
-    Place left = Place::Fill();
-    left.anchorMax = {0, 1};
+    Panel("Top", frame->transform, Place::TopBand(sides.top), color)->raycastTarget = false;
+    Panel("Bottom", frame->transform, Place::BottomBand(sides.bottom), color)->raycastTarget =
+        false;
+    // The side bars run between the top and bottom ones, so no corner is drawn twice.
+    Place left = Place::Inset(0, 0, sides.top, sides.bottom);
+    left.anchorMax.x = 0;
     left.pivot = {0, 0.5f};
-    left.size = {thickness, 0};
-    Place right = left;
-    right.anchorMin = {1, 0};
-    right.anchorMax = {1, 1};
+    left.size.x = sides.left;
+    Place right = Place::Inset(0, 0, sides.top, sides.bottom);
+    right.anchorMin.x = 1;
     right.pivot = {1, 0.5f};
+    right.size.x = sides.right;
     Panel("Left", frame->transform, left, color)->raycastTarget = false;
     Panel("Right", frame->transform, right, color)->raycastTarget = false;
     return frame;

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Place.hpp"
+#include "engine/ui/RectOffset.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextAnchor.hpp"
@@ -35,8 +36,13 @@ Text* CaptionOf(const Button* button);
 // A horizontal gauge: a track with a fill image named fillName on it, filled from the left.
 Image* Gauge(const std::string& trackName, const std::string& fillName, Transform* parent,
              const Place& place, Color track, Color fill);
-// A hollow rectangle: four bars along the edges of an element that takes no taps.
+// A hollow rectangle: four bars along the edges of an element that takes no taps, each as
+// thick as its side of sides.
 GameObject* OutlineFrame(const std::string& name, Transform* parent, const Place& place,
-                         float thickness, Color color);
+                         RectOffset sides, Color color);
+inline GameObject* OutlineFrame(const std::string& name, Transform* parent, const Place& place,
+                                float thickness, Color color) {
+    return OutlineFrame(name, parent, place, {thickness, thickness, thickness, thickness}, color);
+}
 RectTransform* RectOf(const GameObject* go);
 } // namespace UiBuilder

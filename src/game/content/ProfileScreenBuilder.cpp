@@ -3,6 +3,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
+#include "game/content/GunPreview.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/ProfileWeaponIcons.hpp"
 
@@ -14,6 +15,10 @@ namespace S = MenuStyle;
 
 constexpr Vector2 StatCardSize{420, 170};
 constexpr float StatCardsTop = -110;
+// The weapons panel's part of the screen, and inside it the window the models are seen
+// through, over the row of icons.
+constexpr RectOffset WeaponsPanel{40, 40, 310, 40};
+constexpr RectOffset ModelWindow{20, 20, 60, 122};
 
 // A card with a caption over a big number; gives the number's label.
 Text* StatCard(const std::string& statName, const std::string& caption, Transform* parent,
@@ -28,11 +33,19 @@ Text* StatCard(const std::string& statName, const std::string& caption, Transfor
     return number;
 }
 
+Place InsetBy(RectOffset r) {
+    return Place::Inset(r.left, r.right, r.top, r.bottom);
+}
+
 void BuildWeapons(PlayerProfileWidget* profile, Transform* root) {
-    Image* panel = Panel("ProfileWeaponsPanel", root, Place::Inset(40, 40, 310, 40), S::Bar);
+    GameObject* panel =
+        OutlineFrame("ProfileWeaponsPanel", root, InsetBy(WeaponsPanel), ModelWindow, S::Bar);
     Label("ProfileWeaponsTitle", panel->transform, Place::TopBand(40, 16), "Weapons",
           S::HeadingSize - 4, TextAnchor::MiddleCenter, S::TextLight);
-    GameObject* row = ProfileWeaponIcons::Build(panel->transform, Place::Inset(20, 20, 70, 20));
+    GameObject* window = Element("ProfileWeaponWindow", panel->transform, InsetBy(ModelWindow));
+    GameObject* row = ProfileWeaponIcons::Build(
+        panel->transform, Place::BottomBand(ModelWindow.bottom), window->transform,
+        GunPreview::BuildCamera("ProfilePreviewCamera", root));
     for (ProfileWeaponComponent* icon : row->GetComponentsInChildren<ProfileWeaponComponent>(true))
         profile->weaponIcons.emplace_back(icon);
 }
@@ -43,11 +56,16 @@ namespace ProfileScreenBuilder {
 PlayerProfileWidget* BuildProfile(Transform* canvas) {
     GameObject* holder = Element("PlayerProfileWidget", canvas, Place::Fill());
     auto* profile = holder->AddComponent<PlayerProfileWidget>();
-    // Opaque: it opens over whichever screen is showing.
+    // Clear but for an opaque frame around the models' window; it takes every tap, so
+    // nothing beneath it can be pressed.
     Image* root = Panel("playerProfileWidget", holder->transform,
-                        Place::Inset(0, 0, S::TopBarHeight, 0), S::Panel.WithAlpha(1));
+                        Place::Inset(0, 0, S::TopBarHeight, 0), Color::clear());
     profile->playerProfileWidget = root->gameObject;
     Transform* t = root->transform;
+    OutlineFrame("ProfileBackground", t, Place::Fill(),
+                 {WeaponsPanel.left + ModelWindow.left, WeaponsPanel.right + ModelWindow.right,
+                  WeaponsPanel.top + ModelWindow.top, WeaponsPanel.bottom + ModelWindow.bottom},
+                 S::Panel.WithAlpha(1));
     profile->BackButton = TextButton("BackButton", t, Place::At({0, 1}, {40, -24}, {160, 56}),
                                      "Back", S::Secondary, S::ButtonSize);
     root->gameObject->AddComponent<FocusScope>()->backButton = profile->BackButton;

@@ -3,8 +3,10 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/UiBuilder.hpp"
+#include "game/content/GunPreview.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/ShopWeapons.hpp"
+#include "game/content/WeaponTable.hpp"
 #include "game/content/WeaponTiles.hpp"
 #include "game/menus/ProfileWeaponComponent.hpp"
 
@@ -13,16 +15,25 @@ using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 IconSize{128, 96};
+constexpr float IconSpacing = 10;
+// The shop's models are shown at this part of their size, to fit over an icon.
+constexpr float ModelScale = 0.3f;
+
 } // namespace
 
 namespace ProfileWeaponIcons {
 
-GameObject* Build(Transform* parent, const Place& place) {
+GameObject* Build(Transform* parent, const Place& place, Transform* window, Camera* camera) {
     GameObject* row = Element("ProfileWeapons", parent, place);
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 10;
+    layout->spacing = IconSpacing;
     layout->childAlignment = TextAnchor::MiddleCenter;
-    for (const Weapon& weapon : ShopWeapons()) {
+    const std::vector<WeaponData>& slots = KitWeaponSlots().slots;
+    const std::vector<Weapon> weapons = ShopWeapons();
+    // Each model's cell stands over where the row lays out its icon, from the first frame on.
+    const float firstCellX =
+        -(static_cast<float>(weapons.size()) - 1) / 2 * (IconSize.x + IconSpacing);
+    for (const Weapon& weapon : weapons) {
         Image* tile = Panel("ProfileWeapon" + weapon.Id, row->transform,
                             Place::Centered({0, 0}, IconSize), S::PanelRaised);
         tile->raycastTarget = false;
@@ -33,6 +44,19 @@ GameObject* Build(Transform* parent, const Place& place) {
         face.name->text = weapon.name;
         icon->weaponIcon = face.icon;
         icon->LockedGo = face.lock;
+
+        const float cellX = firstCellX + static_cast<float>(icon->transform->GetSiblingIndex()) *
+                                             (IconSize.x + IconSpacing);
+        Place cellPlace = Place::Inset(0, 0, 0, 0);
+        cellPlace.anchorMin.x = cellPlace.anchorMax.x = 0.5f;
+        cellPlace.position.x = cellX;
+        cellPlace.size.x = IconSize.x;
+        GameObject* cell = Element("ProfileModelCell" + weapon.Id, window, cellPlace);
+        Transform* stage = GunPreview::BuildStage("ProfileModelStage" + weapon.Id, window,
+                                                  RectOf(cell), camera, RectOf(window->gameObject));
+        stage->localScale = Vector3::one() * ModelScale;
+        icon->model = GunPreview::AddModel(
+            "ProfileModel" + weapon.Id, slots[static_cast<std::size_t>(weapon.Gameindex)], stage);
     }
     return row;
 }

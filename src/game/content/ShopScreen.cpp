@@ -10,12 +10,11 @@
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiBuilder.hpp"
+#include "game/content/GunPreview.hpp"
 #include "game/content/MenuStyle.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/content/WeaponTable.hpp"
 #include "game/content/WeaponTiles.hpp"
-#include "game/menus/PreviewFraming.hpp"
-#include "kit/shooter/GunModels.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -31,16 +30,6 @@ constexpr float InfoWidth = 310;
 // The turnable preview's part of the screen, from the root's top left corner.
 constexpr Vector2 PreviewTopLeft{510, -20};
 constexpr Vector2 PreviewSize{430, 596};
-
-// The preview camera looks a little down on the models from far above the menus' world.
-constexpr Vector3 CameraPosition{0, 50, 0};
-constexpr float CameraPitch = 8;
-constexpr float CameraFieldOfView = 40;
-constexpr float ModelDistance = 1.7f;
-// Models are shown at about this length, the shortest ones a little smaller.
-constexpr float ShownLength = 0.62f;
-constexpr float ShortestScaledLength = 0.45f;
-constexpr float ModelYaw = 70;
 
 std::string BadgeName(WeaponType type) {
     return "Badge" + std::string(WeaponTypeName(type));
@@ -164,31 +153,9 @@ void BuildPreview(ShopWidget* shop, Transform* root, const std::vector<WeaponDat
     Label("PreviewHint", area->transform, Place::BottomBand(30, 12), "Drag to turn", S::SmallSize,
           TextAnchor::MiddleCenter, S::TextDim);
 
-    GameObject* cameraObject = GameObject::Create("ShopPreviewCamera", root);
-    cameraObject->transform->SetPosition(CameraPosition);
-    cameraObject->transform->SetRotation(Quaternion::Euler(CameraPitch, 0, 0));
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->fieldOfView = CameraFieldOfView;
-    camera->backgroundColor = Color::Hex(0x18222e);
-
-    // A studio light: from over the viewer's shoulder, a bright fill and no haze.
-    auto* light = cameraObject->AddComponent<SceneLighting>();
-    light->sunDirection = Vector3{0.45f, -0.55f, 0.7f}.normalized();
-    light->sunIntensity = 1.15f;
-    light->skyAmbient = Color::Hex(0x8b9bb4);
-    light->groundAmbient = Color::Hex(0x3b4452);
-    light->specular = 0.5f;
-    light->fogStart = 100;
-    light->fogEnd = 200;
-
-    GameObject* stage = GameObject::Create("GunPreviewStage", root);
-    auto* framing = area->AddComponent<PreviewFraming>();
-    framing->area = RectOf(area);
-    framing->camera = camera;
-    framing->stage = stage->transform;
-    framing->distance = ModelDistance;
-    framing->referenceFieldOfView = CameraFieldOfView;
-    GameObject* plinth = GameObject::Create("PreviewPlinth", stage->transform);
+    Camera* camera = GunPreview::BuildCamera("ShopPreviewCamera", root);
+    Transform* stage = GunPreview::BuildStage("GunPreviewStage", root, RectOf(area), camera);
+    GameObject* plinth = GameObject::Create("PreviewPlinth", stage);
     plinth->transform->localPosition = {0, -0.22f, 0};
     auto* plinthBox = plinth->AddComponent<BoxRenderer>();
     plinthBox->size = {0.56f, 0.03f, 0.3f};
@@ -196,10 +163,7 @@ void BuildPreview(ShopWidget* shop, Transform* root, const std::vector<WeaponDat
 
     for (const Weapon& weapon : shop->weapons) {
         const WeaponData& slot = slots[static_cast<std::size_t>(weapon.Gameindex)];
-        GameObject* model = GunModels::Build("GunMesh" + weapon.Id, slot, stage->transform);
-        model->transform->localRotation = Quaternion::Euler(0, ModelYaw, 0);
-        model->transform->localScale =
-            Vector3::one() * (ShownLength / std::max(slot.modelSize.z, ShortestScaledLength));
+        GameObject* model = GunPreview::AddModel("GunMesh" + weapon.Id, slot, stage);
         model->SetActive(false);
         shop->GunMeshes.push_back(model);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/menus/ProfileWeaponComponent.hpp"
 #include "game/menus/ScreenWidget.hpp"
@@ -17,13 +18,23 @@ class PlayerProfileWidget : public ScreenWidget {
     Ref<Text> headshotsStats;
     Ref<Text> killsStats;
     std::vector<Ref<ProfileWeaponComponent>> weaponIcons;
+    // What the screens beneath drew before the profile covered them.
+    std::vector<Ref<Graphic>> covered;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     void Show() override;
     void Hide() override;
     // Reads both totals and the weapons' ownership afresh.
     void Refresh();
+
+  private:
+    bool covering = false;
+    // The weapon models are drawn before every widget, so what the screens beneath draw would
+    // show in their window: while the profile is the front screen they draw nothing (they
+    // stay open, and show again as they were once it closes or another screen opens over it).
+    void Cover(bool cover);
 };

@@ -11,6 +11,8 @@ class PreviewFraming : public Behaviour {
     Ref<RectTransform> area;
     Ref<Camera> camera;
     Ref<Transform> stage;
+    // Optional: the widget the camera draws inside; without it the camera fills the screen.
+    Ref<RectTransform> viewport;
     // How far in front of the camera the stage stands.
     float distance = 1.7f;
     // The camera's vertical field of view on the reference canvas.

@@ -6,5 +6,7 @@ void ProfileWeaponComponent::Start() {
 }
 
 void ProfileWeaponComponent::Refresh() {
-    if (LockedGo) LockedGo->SetActive(!weapon.IsOwned());
+    const bool owned = weapon.IsOwned();
+    if (LockedGo) LockedGo->SetActive(!owned);
+    if (model) model->SetActive(owned);
 }

@@ -4,15 +4,17 @@
 #include "engine/ui/Image.hpp"
 #include "game/menus/Weapon.hpp"
 
-// A weapon's icon on the player profile, with a lock while the weapon is not owned.
+// A weapon's icon on the player profile, with a lock while the weapon is not owned and its
+// model shown over it while it is.
 class ProfileWeaponComponent : public Behaviour {
   public:
     Weapon weapon;
     Ref<Image> weaponIcon;
     Ref<GameObject> LockedGo;
+    Ref<GameObject> model;
 
     void Start() override;
-    // Sets the lock from the ownership stored now: a weapon bought since the last look at the
-    // profile shows unlocked.
+    // Sets the lock and the model from the ownership stored now: a weapon bought since the last
+    // look at the profile shows unlocked.
     void Refresh();
 };

@@ -1,4 +1,8 @@
 #include "game/menus/PlayerProfileWidget.hpp"
+#include "engine/platform/Camera.hpp"
+#include "engine/platform/Screen.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/content/ShopWeapons.hpp"
 #include "game/menus/ProfileWeaponComponent.hpp"
 #include "game/state/Prefs.hpp"
@@ -94,6 +98,45 @@ TEST_F(Profile, AWeaponBoughtSinceTheLastOpeningShowsWithoutItsLock) {
 
     ASSERT_TRUE(Click("PlayerProfileButton"));
     EXPECT_FALSE(pistolLocked());
+}
+
+// The weapons' models are seen through a window in the opaque panel, by a camera drawing only
+// there, and nothing the screen beneath draws shows through it while the profile is open.
+TEST_F(Profile, ShowsTheOwnedWeaponsModelsThroughItsWindow) {
+    Prefs::IsLocked.Set("Sniper", Prefs::Owned);
+    Prefs::IsLocked.Set("UZI", Prefs::NotOwned);
+    LoadMenu();
+    auto* homeLabel = FindAny("HomeScreenWidgetRoot")->GetComponentInChildren<Graphic>();
+    ASSERT_TRUE(homeLabel && homeLabel->IsEnabled());
+    ASSERT_TRUE(Click("PlayerProfileButton"));
+    Step();
+    auto* camera = Get<Camera>("ProfilePreviewCamera");
+    ASSERT_TRUE(camera && camera->isActiveAndEnabled());
+    const Rect window = Get<RectTransform>("ProfileWeaponWindow")->GetScreenRect();
+    const Rect& view = camera->rect;
+    EXPECT_NEAR(view.x * Screen::width, window.x, 1);
+    EXPECT_NEAR(view.y * Screen::height, window.y, 1);
+    EXPECT_NEAR(view.width * Screen::width, window.width, 1);
+    EXPECT_NEAR(view.height * Screen::height, window.height, 1);
+    EXPECT_FALSE(homeLabel->IsEnabled());
+
+    for (const char* id : {"AK47", "Sniper", "UZI"}) {
+        SCOPED_TRACE(id);
+        GameObject* model = FindAny(std::string("ProfileModel") + id);
+        ASSERT_TRUE(model);
+        const bool owned = Prefs::IsLocked.Get(id) == Prefs::Owned;
+        EXPECT_EQ(model->activeInHierarchy(), owned);
+        // Over its own icon, inside the window.
+        const Vector3 seen = camera->WorldToScreenPoint(model->transform->position());
+        const Rect icon = Get<RectTransform>(std::string("ProfileWeapon") + id)->GetScreenRect();
+        EXPECT_NEAR(seen.x, icon.x + icon.width / 2, 1);
+        EXPECT_GT(seen.y, window.y);
+        EXPECT_LT(seen.y, window.y + window.height);
+    }
+
+    ASSERT_TRUE(FindUnder::ClickUnder("playerProfileWidget", "BackButton"));
+    EXPECT_FALSE(camera->isActiveAndEnabled());
+    EXPECT_TRUE(homeLabel->IsEnabled());
 }
 
 struct OpenCase {

@@ -1,5 +1,7 @@
 #include "game/content/WeaponBar.hpp"
 #include "engine/platform/Input.hpp"
+#include "engine/platform/Renderers.hpp"
+#include "game/content/GunPreview.hpp"
 #include "game/content/MenuScene.hpp"
 #include "game/content/ProfileWeaponIcons.hpp"
 #include "game/content/WeaponTable.hpp"
@@ -189,17 +191,26 @@ INSTANTIATE_TEST_SUITE_P(Saves, OlderSave,
                                            StartCase{"NotAWeapon", "Spoon", true, "AK47"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WeaponBarFixture, ProfileIconsLockTheWeaponsNotOwned) {
-    SceneManager::SetBuildList({{"Profile", [] {
-                                     Canvas* canvas = UiBuilder::RootCanvas("ProfileCanvas", 0);
-                                     ProfileWeaponIcons::Build(canvas->transform, Place::Fill());
-                                 }}});
+TEST_F(WeaponBarFixture, ProfileIconsLockTheWeaponsNotOwnedAndShowTheOwnedOnesModels) {
+    SceneManager::SetBuildList(
+        {{"Profile", [] {
+              Canvas* canvas = UiBuilder::RootCanvas("ProfileCanvas", 0);
+              GameObject* window =
+                  UiBuilder::Element("Window", canvas->transform, Place::TopBand(100));
+              ProfileWeaponIcons::Build(canvas->transform, Place::BottomBand(100),
+                                        window->transform,
+                                        GunPreview::BuildCamera("Camera", canvas->transform));
+          }}});
     SceneManager::LoadSceneNow(0);
     Step();
     const auto icons = FindAny("ProfileWeapons")->GetComponentsInChildren<ProfileWeaponComponent>();
     ASSERT_GE(icons.size(), 6u);
-    for (ProfileWeaponComponent* icon : icons)
+    for (ProfileWeaponComponent* icon : icons) {
         EXPECT_EQ(icon->LockedGo->activeSelf(), !icon->weapon.IsOwned()) << icon->weapon.Id;
+        ASSERT_TRUE(icon->model) << icon->weapon.Id;
+        EXPECT_EQ(icon->model->activeInHierarchy(), icon->weapon.IsOwned()) << icon->weapon.Id;
+        EXPECT_FALSE(icon->model->GetComponentsInChildren<BoxRenderer>(true).empty());
+    }
     EXPECT_FALSE(
         FindAny("ProfileWeaponM4A1")->transform->Find("LockedGo")->gameObject->activeSelf());
     EXPECT_TRUE(FindAny("ProfileWeaponUZI")->transform->Find("LockedGo")->gameObject->activeSelf());
