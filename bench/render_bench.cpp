@@ -4,73 +4,27 @@
 // and the home screen.
 #include "app/render/OffscreenFrame.hpp"
 #include "engine/core/EngineCore.hpp"
-#include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/GameScenes.hpp"
-#include "game/mission/MissionStarter.hpp"
-#include "game/state/GameManager.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
-#include "kit/shooter/NPCSpawner.hpp"
+#include "support/BusiestLevel.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <numeric>
-
 namespace {
-constexpr float Frame = 1.0f / 60;
+using BusiestLevel::Frame;
 
-void StepSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / Frame); ++i)
-        Engine::Step(Frame);
-}
-
-void StartGame(int width, int height) {
-    Engine::Reset();
-    Screen::width = width;
-    Screen::height = height;
-    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
-    InstallGameScenes();
-    SceneManager::LoadSceneNow(BuildIndex::Menu);
-    Engine::Step(Frame);
-}
-
-// The level that asks for the most kills, entered from the menu as a player does, with all
-// its enemies let in at once and the player just hit. Gives the number of enemies alive.
+// The busiest level with every enemy of its spawners let in at once and the player just hit.
+// Gives the number of enemies alive.
 int EnterBusiestLevelJustHit(int width, int height) {
-    StartGame(width, height);
-    GameManager* manager = GameManager::Instance.get();
-    const Episode* busiestEpisode = nullptr;
-    const Level* busiest = nullptr;
-    for (const Episode& episode : manager->episodes)
-        for (const Level& level : episode.levels)
-            if (!busiest || level.levelTarget > busiest->levelTarget) {
-                busiest = &level;
-                busiestEpisode = &episode;
-            }
-    manager->PlayGame(*busiestEpisode, *busiest);
-    StepSeconds(2.5f);
+    const std::vector<NPCSpawner*> spawners = BusiestLevel::Enter(width, height);
+    const int alive = BusiestLevel::LetIn(spawners, BusiestLevel::TotalOf(spawners));
+    if (FPSPlayer* player = FPSPlayer::Instance.get())
+        player->ApplyDamage(10, player->transform->position() + Vector3(3, 0, 3));
     Engine::Step(Frame);
-    // The player reads the briefing and presses Play.
-    for (MissionStarter* starter : FindObjectsOfType<MissionStarter>())
-        if (starter->briefing) starter->briefing->SetActive(false);
-    Engine::Step(Frame);
-    FPSPlayer* player = FPSPlayer::Instance.get();
-    if (player) player->hitPoints = 1e9f;
-    std::vector<NPCSpawner*> spawners = FindObjectsOfType<NPCSpawner>();
-    for (NPCSpawner* spawner : spawners) {
-        spawner->maxAlive = spawner->spawnTotal;
-        spawner->spawnInterval = 0;
-    }
-    StepSeconds(8);
-    if (player) player->ApplyDamage(10, player->transform->position() + Vector3(3, 0, 3));
-    Engine::Step(Frame);
-    return std::accumulate(spawners.begin(), spawners.end(), 0,
-                           [](int sum, const NPCSpawner* s) { return sum + s->AliveCount(); });
+    return alive;
 }
 
 void DrawFrames(benchmark::State& state, OffscreenFrame& frame) {
@@ -116,7 +70,7 @@ void BM_FullScreenQuad(benchmark::State& state) {
 }
 
 void BM_HomeScreenFrame(benchmark::State& state) {
-    StartGame(1280, 720);
+    BusiestLevel::StartGame(1280, 720);
     for (int i = 0; i < 10; ++i)
         Engine::Step(Frame);
     OffscreenFrame frame(1280, 720);

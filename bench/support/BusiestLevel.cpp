@@ -1,0 +1,74 @@
+#include "support/BusiestLevel.hpp"
+
+#include "engine/core/EngineCore.hpp"
+#include "engine/platform/PlayerPrefs.hpp"
+#include "engine/platform/Screen.hpp"
+#include "game/content/Campaign.hpp"
+#include "game/content/GameScenes.hpp"
+#include "game/mission/LevelTargetHandler.hpp"
+#include "game/state/GameManager.hpp"
+#include "kit/shooter/FPSPlayer.hpp"
+
+#include <memory>
+#include <numeric>
+
+namespace BusiestLevel {
+
+void StepSeconds(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / Frame); ++i)
+        Engine::Step(Frame);
+}
+
+void StartGame(int width, int height) {
+    Engine::Reset();
+    Screen::width = width;
+    Screen::height = height;
+    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+    InstallGameScenes();
+    SceneManager::LoadSceneNow(BuildIndex::Menu);
+    Engine::Step(Frame);
+}
+
+std::vector<NPCSpawner*> Enter(int width, int height) {
+    StartGame(width, height);
+    GameManager* manager = GameManager::Instance.get();
+    const Episode* busiestEpisode = nullptr;
+    const Level* busiest = nullptr;
+    for (const Episode& episode : manager->episodes)
+        for (const Level& level : episode.levels)
+            if (!busiest || level.levelTarget > busiest->levelTarget) {
+                busiest = &level;
+                busiestEpisode = &episode;
+            }
+    manager->PlayGame(*busiestEpisode, *busiest);
+    StepSeconds(2.5f);
+    Engine::Step(Frame);
+    for (LevelTargetHandler* briefing : FindObjectsOfType<LevelTargetHandler>())
+        if (briefing->playButton) briefing->playButton->Press();
+    Engine::Step(Frame);
+    // The fight goes on however it goes.
+    if (FPSPlayer* player = FPSPlayer::Instance.get()) player->hitPoints = 1e9f;
+    return FindObjectsOfType<NPCSpawner>();
+}
+
+int TotalOf(const std::vector<NPCSpawner*>& spawners) {
+    return std::accumulate(spawners.begin(), spawners.end(), 0,
+                           [](int sum, const NPCSpawner* s) { return sum + s->spawnTotal; });
+}
+
+int LetIn(const std::vector<NPCSpawner*>& spawners, int enemies) {
+    const int count = static_cast<int>(spawners.size());
+    if (count == 0) return 0;
+    for (int i = 0; i < count; ++i) {
+        NPCSpawner* spawner = spawners[static_cast<std::size_t>(i)];
+        spawner->spawnTotal = enemies / count + (i < enemies % count ? 1 : 0);
+        spawner->maxAlive = spawner->spawnTotal;
+        spawner->spawnInterval = 0;
+        spawner->firstSpawnDelay = 0;
+    }
+    StepSeconds(8);
+    return std::accumulate(spawners.begin(), spawners.end(), 0,
+                           [](int sum, const NPCSpawner* s) { return sum + s->AliveCount(); });
+}
+
+} // namespace BusiestLevel
