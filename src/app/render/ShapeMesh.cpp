@@ -1,4 +1,5 @@
 #include "app/render/ShapeMesh.hpp"
+#include "app/render/StreamUpload.hpp"
 
 #include <epoxy/gl.h>
 
@@ -157,11 +158,7 @@ ShapeMesh::~ShapeMesh() {
 void ShapeMesh::Draw(const std::vector<Instance>& instances) {
     if (instances.empty()) return;
     glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    std::size_t bytes = instances.size() * sizeof(Instance);
-    if (bytes > capacity) capacity = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    StreamUpload(instanceBuffer, capacity, instances.data(), instances.size() * sizeof(Instance));
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr,
                             static_cast<GLsizei>(instances.size()));
     glBindVertexArray(0);

@@ -1,4 +1,5 @@
 #include "app/render/TriangleBatch.hpp"
+#include "app/render/StreamUpload.hpp"
 
 #include "engine/core/Math.hpp"
 
@@ -34,12 +35,7 @@ void TriangleBatch::Flush(unsigned texture) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    std::size_t bytes = vertices.size() * sizeof(Vertex);
-    // A fresh store each time, so the driver need not wait for the last draw to finish.
-    if (bytes > capacity) capacity = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    StreamUpload(buffer, capacity, vertices.data(), vertices.size() * sizeof(Vertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     glBindVertexArray(0);
     vertices.clear();
