@@ -21,6 +21,8 @@ void StepSeconds(float seconds) {
 
 void StartGame(int width, int height) {
     Engine::Reset();
+    // Every repetition plays the same fight, so they differ only by the machine's noise.
+    Random::InitState(1);
     Screen::width = width;
     Screen::height = height;
     PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());

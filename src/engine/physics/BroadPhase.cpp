@@ -154,12 +154,14 @@ bool BroadPhase::FirstVisit(Collider* c) const {
     return true;
 }
 
-void BroadPhase::VisitCell(int x, int z, const std::function<void(Collider*)>& visit) {
+template <class Visit> void BroadPhase::VisitCell(int x, int z, bool withMovers, Visit&& visit) {
     if (x < originX || z < originZ || x >= originX + columns || z >= originZ + rows) return;
     const std::size_t index = static_cast<std::size_t>((z - originZ) * columns + (x - originX));
-    for (const std::vector<Cell>* grid : {&statics, &movers})
-        for (Collider* c : (*grid)[index])
-            if (FirstVisit(c)) visit(c);
+    for (Collider* c : statics[index])
+        if (FirstVisit(c)) visit(c);
+    if (!withMovers) return;
+    for (Collider* c : movers[index])
+        if (FirstVisit(c)) visit(c);
 }
 
 std::vector<Collider*> BroadPhase::Near(const Bounds& area) {
@@ -178,19 +180,19 @@ std::vector<Collider*> BroadPhase::Near(const Bounds& area) {
         const int z1 = std::min(CellIndex(area.max().z), originZ + rows - 1);
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x)
-                VisitCell(x, z, take);
+                VisitCell(x, z, true, take);
     }
     std::sort(out.begin(), out.end(), ComesFirst);
     return out;
 }
 
 void BroadPhase::AlongRay(Vector3 origin, Vector3 direction, float maxDistance,
-                          const std::function<float(Collider*)>& test) {
+                          const std::function<float(Collider*)>& test, bool withMovers) {
     Flush();
     ++stamp;
     float reach = maxDistance;
     for (Collider* c : everywhere)
-        if (FirstVisit(c)) reach = std::min(reach, test(c));
+        if ((withMovers || !c->moving) && FirstVisit(c)) reach = std::min(reach, test(c));
     if (columns == 0) return;
     // The part of the ray over the grid, as distances along it.
     const float gx0 = static_cast<float>(originX) * CellSize;
@@ -224,7 +226,7 @@ void BroadPhase::AlongRay(Vector3 origin, Vector3 direction, float maxDistance,
     float cellStart = tEnter;
     auto offer = [&](Collider* c) { reach = std::min(reach, test(c)); };
     while (cellStart <= std::min(reach, tExit)) {
-        VisitCell(x, z, offer);
+        VisitCell(x, z, withMovers, offer);
         if (nextX < nextZ) {
             cellStart = nextX;
             nextX += deltaX;

@@ -29,9 +29,9 @@ class BroadPhase {
 
     // Offers `test` the colliders a ray may meet, nearer cells first, each once. `test`
     // answers how far the ray still matters (the nearest hit so far); the walk ends at the
-    // first cell that starts beyond that.
+    // first cell that starts beyond that. Without `movers` only what stands still is offered.
     void AlongRay(Vector3 origin, Vector3 direction, float maxDistance,
-                  const std::function<float(Collider*)>& test);
+                  const std::function<float(Collider*)>& test, bool movers = true);
 
     // Whether `a` came into the world before `b`.
     static bool ComesFirst(const Collider* a, const Collider* b);
@@ -47,7 +47,7 @@ class BroadPhase {
     void Rebuild(int x0, int z0, int x1, int z1);
     // Looks at each collider once per query.
     bool FirstVisit(Collider* c) const;
-    void VisitCell(int x, int z, const std::function<void(Collider*)>& visit);
+    template <class Visit> void VisitCell(int x, int z, bool withMovers, Visit&& visit);
 
     std::vector<Cell> statics, movers; // columns * rows cells each
     std::vector<Collider*> everywhere;

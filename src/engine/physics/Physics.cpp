@@ -48,6 +48,13 @@ struct Mover {
     const Transform* body; // everything under it moves along and is never an obstacle
     OrientedBox box;
     MoveResult result;
+    // What the whole move may touch: asked of the broad phase once, not at every step.
+    std::vector<Collider*> near;
+
+    // However it slides, the move goes no farther than its length from where it starts.
+    void Gather(float reach) {
+        near = BroadPhase::Get().Near(Widened(box.bounds(), reach + kSkin));
+    }
 
     bool IsObstacle(const Collider* c) const {
         return !c->isTrigger && !c->transform->IsChildOf(body);
@@ -62,8 +69,9 @@ struct Mover {
     void Depenetrate() {
         for (int pass = 0; pass < kSlideSteps; ++pass) {
             bool moved = false;
-            for (Collider* c : BroadPhase::Get().Near(Widened(box.bounds(), kSkin))) {
-                if (!IsObstacle(c)) continue;
+            const Bounds around = Widened(box.bounds(), kSkin);
+            for (Collider* c : near) {
+                if (!IsObstacle(c) || !around.Intersects(c->bounds())) continue;
                 if (auto push = box.Penetration(c->WorldBox())) {
                     Vector3 dir = push->normalized();
                     Shift(*push + dir * kSkin);
@@ -77,7 +85,7 @@ struct Mover {
 
     void NoteTriggers(Vector3 motion) const {
         Bounds swept = Swept(box, motion);
-        for (Collider* c : BroadPhase::Get().Near(swept)) {
+        for (Collider* c : near) {
             if (!c->isTrigger || c->transform->IsChildOf(body)) continue;
             const OrientedBox& trigger = c->WorldBox();
             if (!swept.Intersects(trigger.bounds())) continue;
@@ -90,8 +98,8 @@ struct Mover {
         for (int step = 0; step < kSlideSteps && remaining.sqrMagnitude() > 1e-12f; ++step) {
             Bounds swept = Swept(box, remaining);
             std::optional<BoxContact> first;
-            for (Collider* c : BroadPhase::Get().Near(swept)) {
-                if (!IsObstacle(c)) continue;
+            for (Collider* c : near) {
+                if (!IsObstacle(c) || !swept.Intersects(c->bounds())) continue;
                 const OrientedBox& other = c->WorldBox();
                 auto contact = box.Sweep(other, remaining);
                 if (contact && (!first || contact->time < first->time)) first = contact;
@@ -129,19 +137,23 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, Rayc
     if (direction.sqrMagnitude() < 1e-12f || !(maxDistance >= 0)) return false;
     Vector3 dir = direction.normalized();
     bool found = false;
-    BroadPhase::Get().AlongRay(origin, dir, maxDistance, [&](Collider* c) {
-        const float reach = found ? hit.distance : maxDistance;
-        if ((c->isTrigger && !filter.hitTriggers) || !Passes(c, filter)) return reach;
-        auto contact = c->WorldBox().Raycast(origin, dir, reach);
-        // Of two surfaces at one distance, the collider that came in first is the one hit.
-        if (!contact ||
-            (found && (contact->first > hit.distance || (contact->first == hit.distance &&
-                                                         BroadPhase::ComesFirst(hit.collider, c)))))
-            return reach;
-        found = true;
-        hit = RaycastHit{c, origin + dir * contact->first, contact->second, contact->first};
-        return hit.distance;
-    });
+    BroadPhase::Get().AlongRay(
+        origin, dir, maxDistance,
+        [&](Collider* c) {
+            const float reach = found ? hit.distance : maxDistance;
+            if ((c->isTrigger && !filter.hitTriggers) || !Passes(c, filter)) return reach;
+            if (!filter.bodies && c->attachedRigidbody()) return reach;
+            auto contact = c->WorldBox().Raycast(origin, dir, reach);
+            // Of two surfaces at one distance, the collider that came in first is the one hit.
+            if (!contact || (found && (contact->first > hit.distance ||
+                                       (contact->first == hit.distance &&
+                                        BroadPhase::ComesFirst(hit.collider, c)))))
+                return reach;
+            found = true;
+            hit = RaycastHit{c, origin + dir * contact->first, contact->second, contact->first};
+            return hit.distance;
+        },
+        filter.bodies);
     return found;
 }
 
@@ -167,8 +179,12 @@ MoveResult Physics::MoveAndSlide(Collider* mover, Vector3 delta) {
     if (!mover || !mover->isActiveAndEnabled()) return {};
     Rigidbody* rb = mover->attachedRigidbody();
     Transform* body = rb ? rb->transform : mover->transform;
-    Mover m{mover, body, UprightBox(mover), {}};
+    Mover m{mover, body, UprightBox(mover), {}, {}};
+    const float reach = delta.magnitude();
+    m.Gather(reach);
     m.Depenetrate();
+    // Stepped out of something: what lies round the new place may be new.
+    if (m.result.motion.sqrMagnitude() > 0) m.Gather(reach);
     m.Slide(delta);
     body->SetPosition(body->position() + m.result.motion);
     return m.result;

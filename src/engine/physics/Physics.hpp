@@ -22,6 +22,7 @@ struct QueryFilter {
     const Transform* ignore = nullptr; // this object and everything under it (e.g. the shooter)
     unsigned layerMask = ~0u;          // bit n set: objects on layer n count
     bool hitTriggers = false;          // rays; OverlapSphere always reports triggers too
+    bool bodies = true;                // false: rays pass through whatever moves with a rigidbody
 };
 
 struct MoveResult {

@@ -82,17 +82,18 @@ TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t low, std::uint64_t high
 }
 
 std::vector<TriggerTracker::Pair> TriggerTracker::Overlapping() const {
+    // Every pair that reports has a trigger in it, and triggers are few: each looks round
+    // itself, instead of every body looking round itself.
     std::vector<Pair> out;
-    for (Collider* mover : Collider::All()) {
-        const Rigidbody* moverBody = mover->attachedRigidbody();
-        if (!moverBody) continue;
-        const OrientedBox& moverBox = mover->WorldBox();
-        for (Collider* other : BroadPhase::Get().Near(mover->bounds())) {
-            const Rigidbody* otherBody = other->attachedRigidbody();
-            // A pair of two bodies is found from the one with the lower id only.
-            if (otherBody && other->GetInstanceID() < mover->GetInstanceID()) continue;
-            if (!Reports(mover, moverBody, other, otherBody)) continue;
-            if (moverBox.Overlaps(other->WorldBox())) out.push_back(MakePair(mover, other));
+    for (Collider* trigger : Collider::All()) {
+        if (!trigger->isTrigger) continue;
+        const Rigidbody* triggerBody = trigger->attachedRigidbody();
+        const OrientedBox& triggerBox = trigger->WorldBox();
+        for (Collider* other : BroadPhase::Get().Near(trigger->bounds())) {
+            // A pair of two triggers is found from the one with the lower id only.
+            if (other->isTrigger && other->GetInstanceID() < trigger->GetInstanceID()) continue;
+            if (!Reports(trigger, triggerBody, other, other->attachedRigidbody())) continue;
+            if (triggerBox.Overlaps(other->WorldBox())) out.push_back(MakePair(trigger, other));
         }
     }
     return out;

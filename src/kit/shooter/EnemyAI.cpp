@@ -5,6 +5,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/Physics.hpp"
 #include "kit/shooter/ArenaNavigation.hpp"
+#include "kit/shooter/Crowd.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
 #include "kit/shooter/Tracers.hpp"
@@ -22,10 +23,18 @@ constexpr int CoverCandidates = 28; // spots tried per search
 constexpr int ClipShots = 12;
 constexpr float ReloadSeconds = 2.2f;
 constexpr float ShotSpacing = 0.14f; // within a burst
-constexpr float MissDegrees = 4.0f;  // how far off a shot meant to miss goes
-constexpr float CampRadius = 2.5f;   // a player within this of one spot is staying put
-constexpr float RetreatShare = 0.4f; // of its hit points
+// A shot meant to miss passes this far to the side of the player's chest, clear of the body
+// at any range, and a little high or low.
+constexpr float MissSideMin = 0.6f, MissSideMax = 1.2f;
+constexpr float MissLow = -0.3f, MissHigh = 0.5f;
+constexpr float CampRadius = 2.5f;        // a player within this of one spot is staying put
+constexpr float FlankHoldSeconds = 4.0f;  // having gone round, it fights from there a while
+constexpr float FlankRestSeconds = 12.0f; // before it goes round again
+constexpr float RetreatShare = 0.4f;      // of its hit points
 constexpr float StrollRadius = 3.0f;
+constexpr float HomeRadius = 8.0f; // how far from where it came in it may make its home
+constexpr float SearchSpotRadius = 4.0f;
+constexpr int StrollTries = 4;
 
 Vector3 Flat(Vector3 v) {
     return {v.x, 0, v.z};
@@ -60,10 +69,19 @@ int coverSearchFrame = -1;
 // Solid arena pieces only: bodies (the player, the other enemies) are no cover.
 bool BlockedByArena(Vector3 from, Vector3 to) {
     const Vector3 d = to - from;
-    auto hit = Physics::Raycast(from, d, d.magnitude());
-    return hit && !hit->collider->attachedRigidbody();
+    QueryFilter arenaOnly;
+    arenaOnly.bodies = false;
+    return Physics::Raycast(from, d, d.magnitude(), arenaOnly).has_value();
 }
 } // namespace
+
+void EnemyAI::OnEnable() {
+    Crowd::Get().Join(transform);
+}
+
+void EnemyAI::OnDisable() {
+    Crowd::Get().Leave(transform);
+}
 
 void EnemyAI::Start() {
     if (!damage) damage = GetComponent<CharacterDamage>();
@@ -77,14 +95,18 @@ void EnemyAI::Start() {
         bodySize = box->size;
     }
     if (damage) maxHitPoints = damage->hitPoints;
-    home = transform->position();
-    strollAt = Time::time + Random::Range(3.0f, 6.0f);
+    // Those that come in at one spawn point fan out from it, each to a spot of its own.
+    home = FreeSpotNear(transform->position(), HomeRadius);
+    Crowd::Get().Claim(transform, home);
+    strollTarget = home;
+    strollAt = Time::time;
     clip = ClipShots;
 }
 
 void EnemyAI::Update() {
     const float dt = Time::deltaTime;
     if (muzzleFlash) muzzleFlash->SetEnabled(Time::time - lastShotTime < FlashSeconds);
+    if (damage && damage->IsDead()) Crowd::Get().Leave(transform);
     if (dt <= 0.0f || !damage || damage->IsDead() || damage->good) return;
     FPSPlayer* player = FPSPlayer::Instance.get();
     if (!player || player->IsDead() || !player->gameObject->activeInHierarchy()) {
@@ -112,12 +134,21 @@ void EnemyAI::Update() {
         break;
     case State::Search:
         Crouch(false);
-        mover.MoveTo(*transform, body.get(), lastKnownPosition, 1.0f, difficulty.moveSpeed, dt);
+        // Each searcher makes for a spot of its own by the place, not all for the one point.
+        if (!searchSpotChosen ||
+            Vector3::Distance(Flat(searchingFor), Flat(lastKnownPosition)) > 1.0f) {
+            searchSpotChosen = true;
+            searchingFor = lastKnownPosition;
+            searchSpot = FreeSpotNear(lastKnownPosition, SearchSpotRadius);
+            Crowd::Get().Claim(transform, searchSpot);
+        }
+        mover.MoveTo(*transform, body.get(), searchSpot, 0.5f, difficulty.moveSpeed, dt);
         TurnToward(mover.Heading().sqrMagnitude() > 0 ? transform->position() + mover.Heading()
                                                       : lastKnownPosition,
                    dt);
         if (Time::time >= searchEndTime) {
-            home = transform->position();
+            home = FreeSpotNear(transform->position(), HomeRadius);
+            Crowd::Get().Claim(transform, home);
             Enter(State::Idle);
         }
         break;
@@ -162,10 +193,8 @@ bool EnemyAI::SeesFrom(Vector3 eyePoint, const Transform& player) const {
     if (state == State::Idle &&
         Vector3::Angle(transform->forward(), Flat(toPlayer)) > difficulty.fieldOfView * 0.5f)
         return false;
-    QueryFilter filter;
-    filter.ignore = transform;
-    auto hit = Physics::Raycast(eyePoint, toPlayer, distance + 0.5f, filter);
-    return hit && hit->transform()->IsChildOf(&player);
+    // It looks past the other walkers; only the arena hides the player.
+    return !BlockedByArena(eyePoint, playerEyes);
 }
 
 void EnemyAI::Fight(const Transform& player, bool sees, float dt) {
@@ -179,8 +208,8 @@ void EnemyAI::Fight(const Transform& player, bool sees, float dt) {
     }
     // Staying put draws one enemy round to the side.
     const float campLimit = 12.0f - 8.0f * difficulty.aggression;
-    if (state == State::Cover && !flanker && camping.Seconds(player) > campLimit &&
-        PickFlank(player)) {
+    if (state == State::Cover && !flanker && Time::time >= nextFlankTime &&
+        camping.Seconds(player) > campLimit && PickFlank(player)) {
         flanker = this;
         Enter(State::Flank);
     }
@@ -196,6 +225,8 @@ void EnemyAI::Fight(const Transform& player, bool sees, float dt) {
         if (mover.MoveTo(*transform, body.get(), flankPoint, 0.4f, speed * 1.1f, dt) ||
             camping.Seconds(player) < 1.0f || Time::time >= flankUntil) {
             if (flanker.get() == this) flanker = nullptr;
+            holdOpenUntil = Time::time + FlankHoldSeconds;
+            nextFlankTime = Time::time + FlankRestSeconds;
             Enter(State::Attack);
         }
         TurnToward(sees ? player.position() : transform->position() + mover.Heading(), dt);
@@ -206,7 +237,7 @@ void EnemyAI::Fight(const Transform& player, bool sees, float dt) {
         break;
     default: {
         // In the open: look for cover first, close in while there is none.
-        if (PickCover(player, false)) {
+        if (Time::time >= holdOpenUntil && PickCover(player, false)) {
             Enter(State::Cover);
             break;
         }
@@ -305,6 +336,8 @@ bool EnemyAI::PickCover(const Transform& player, bool farther) {
         const float range = Vector3::Distance(Flat(spot), Flat(threat));
         if (range < 4.0f || range > difficulty.attackRange) continue;
         if (farther && range < now + 3.0f) continue;
+        // Another holds it, or is on the way there.
+        if (!Crowd::Get().IsFree(spot, EnemyMover::SeparationRadius, transform)) continue;
         // Hidden while crouched there...
         if (!BlockedByArena(playerEyes, spot + Vector3{0, 0.8f, 0})) continue;
         // ...and a way to look out: standing up over low cover, or a step to the side.
@@ -313,6 +346,7 @@ bool EnemyAI::PickCover(const Transform& player, bool farther) {
         if (!BlockedByArena(playerEyes, standingEyes)) {
             coverPoint = spot;
             peekByStanding = true;
+            Crowd::Get().Claim(transform, spot);
             return true;
         }
         const Vector3 side = Vector3::Cross(Vector3::up(), Flat(threat - spot)).normalized();
@@ -323,6 +357,7 @@ bool EnemyAI::PickCover(const Transform& player, bool farther) {
             coverPoint = spot;
             peekPoint = peek;
             peekByStanding = false;
+            Crowd::Get().Claim(transform, spot);
             return true;
         }
     }
@@ -356,17 +391,42 @@ bool EnemyAI::PickFlank(const Transform& player) {
     return true;
 }
 
+Vector3 EnemyAI::FreeSpotNear(Vector3 around, float radius) const {
+    const NavigationGrid& grid = ArenaNavigation::Grid();
+    Crowd& crowd = Crowd::Get();
+    if (grid.IsEmpty() || crowd.IsFree(around, EnemyMover::SeparationRadius, transform))
+        return around;
+    std::vector<Vector3> spots = grid.OpenPointsNear(around, radius);
+    std::sort(spots.begin(), spots.end(), [&](Vector3 a, Vector3 b) {
+        return Vector3::Distance(a, around) < Vector3::Distance(b, around);
+    });
+    for (const Vector3& spot : spots)
+        if (crowd.IsFree(spot, EnemyMover::SeparationRadius, transform)) return spot;
+    return around;
+}
+
 void EnemyAI::Stroll(float dt) {
+    Crowd& crowd = Crowd::Get();
     Crouch(false);
     if (Time::time < strollAt) {
         mover.KeepApart(*transform, body.get(), difficulty.moveSpeed, dt);
         return;
     }
-    if (strollTarget == Vector3::zero() ||
-        Vector3::Distance(Flat(strollTarget), Flat(home)) > StrollRadius) {
-        const float angle = Random::Range(0.0f, 360.0f) * Mathf::Deg2Rad;
-        strollTarget =
-            home + Vector3{std::sin(angle), 0, std::cos(angle)} * Random::Range(1.0f, StrollRadius);
+    if (strollTarget == Vector3::zero()) {
+        // A few tries at a spot near home that nobody else stands on; else it stays put.
+        for (int i = 0; i < StrollTries && strollTarget == Vector3::zero(); ++i) {
+            const float angle = Random::Range(0.0f, 360.0f) * Mathf::Deg2Rad;
+            const Vector3 spot = home + Vector3{std::sin(angle), 0, std::cos(angle)} *
+                                            Random::Range(1.0f, StrollRadius);
+            if (!ArenaNavigation::Grid().IsBlocked(spot) &&
+                crowd.IsFree(spot, EnemyMover::SeparationRadius, transform))
+                strollTarget = spot;
+        }
+        if (strollTarget == Vector3::zero()) {
+            strollAt = Time::time + Random::Range(2.5f, 6.0f);
+            return;
+        }
+        crowd.Claim(transform, strollTarget);
     }
     const bool there =
         mover.MoveTo(*transform, body.get(), strollTarget, 0.3f, difficulty.moveSpeed * 0.5f, dt);
@@ -408,11 +468,11 @@ void EnemyAI::Shoot(const Transform& player) {
         1.0f - 0.5f * Mathf::Clamp01(distance / std::max(1.0f, difficulty.attackRange));
     Vector3 direction = aim - from;
     if (Random::value() >= difficulty.hitChance * falloff) {
-        // A miss goes wide of the player, to one side or over.
-        const Quaternion off = Quaternion::Euler(
-            Random::Range(-0.5f, 1.0f) * MissDegrees,
-            (Random::value() < 0.5f ? -1.0f : 1.0f) * Random::Range(0.6f, 1.0f) * MissDegrees, 0);
-        direction = Quaternion::LookRotation(direction) * (off * Vector3::forward());
+        // A miss goes wide of the player, to one side, a little high or low.
+        const Vector3 side = Vector3::Cross(Vector3::up(), Flat(direction)).normalized();
+        const float sideways =
+            (Random::value() < 0.5f ? -1.0f : 1.0f) * Random::Range(MissSideMin, MissSideMax);
+        direction = aim + side * sideways + Vector3{0, Random::Range(MissLow, MissHigh), 0} - from;
     }
     QueryFilter filter;
     filter.ignore = transform;
@@ -429,8 +489,8 @@ void EnemyAI::Enter(State next) {
     if (next == state) return;
     if (flanker.get() == this && next != State::Flank) flanker = nullptr;
     state = next;
-    burstLeft = 0;
     if (next == State::Flank) flankUntil = Time::time + 10.0f;
+    if (next == State::Search) searchSpotChosen = false;
     if (next == State::Cover) {
         peekAt = Time::time + Random::Range(0.2f, 0.8f);
         coverCheckAt = Time::time + 1.5f;

@@ -52,6 +52,8 @@ class EnemyAI : public Behaviour {
     bool IsCrouching() const { return crouching; }
     bool IsReloading() const { return reloadEndTime > 0; }
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
@@ -68,6 +70,8 @@ class EnemyAI : public Behaviour {
     void FireWhenReady(const Transform& player, bool sees);
     bool PickCover(const Transform& player, bool farther);
     bool PickFlank(const Transform& player);
+    // The nearest spot within `radius` that no other walker holds (`around` itself if free).
+    Vector3 FreeSpotNear(Vector3 around, float radius) const;
     void Stroll(float dt);
     void TurnToward(Vector3 point, float dt);
     void Crouch(bool down);
@@ -84,6 +88,9 @@ class EnemyAI : public Behaviour {
     Vector3 strollTarget;
     float strollAt = 0;
     Vector3 lastKnownPosition;
+    Vector3 searchingFor; // the place searchSpot was chosen for
+    Vector3 searchSpot;
+    bool searchSpotChosen = false;
     float lastSeenTime = -100;
     float heardShotTime = -100;
     float searchEndTime = 0;
@@ -100,6 +107,8 @@ class EnemyAI : public Behaviour {
     float coverCheckAt = 0;
     Vector3 flankPoint;
     float flankUntil = 0;
+    float holdOpenUntil = 0;
+    float nextFlankTime = 0;
     float maxHitPoints = 0;
     bool retreated = false;
 };

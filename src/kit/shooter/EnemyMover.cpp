@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "kit/shooter/ArenaNavigation.hpp"
+#include "kit/shooter/Crowd.hpp"
 
 #include <cmath>
 
@@ -47,7 +47,7 @@ bool EnemyMover::MoveTo(Transform& root, Collider* body, Vector3 goal, float sto
     const float room = last ? distance - stopDistance : distance;
     heading = distance > 1e-4f ? to / distance : Vector3::zero();
     Vector3 wish = heading * std::min(speed, room / std::max(dt, 1e-4f));
-    wish += Separation(root, body) * speed;
+    wish += Crowd::Get().PushAway(root, SeparationRadius) * speed;
     if (wish.magnitude() > speed * 1.25f) wish = wish.normalized() * speed * 1.25f;
     Step(root, body, wish * dt);
     return false;
@@ -55,30 +55,8 @@ bool EnemyMover::MoveTo(Transform& root, Collider* body, Vector3 goal, float sto
 
 void EnemyMover::KeepApart(Transform& root, Collider* body, float speed, float dt) {
     heading = Vector3::zero();
-    const Vector3 push = Separation(root, body);
+    const Vector3 push = Crowd::Get().PushAway(root, SeparationRadius);
     if (push.sqrMagnitude() > 1e-6f) Step(root, body, push * speed * dt);
-}
-
-Vector3 EnemyMover::Separation(const Transform& root, const Collider* body) const {
-    const Vector3 feet = root.position();
-    QueryFilter filter;
-    filter.ignore = &root;
-    Vector3 push;
-    for (Collider* other :
-         Physics::OverlapSphere(feet + Vector3{0, 0.7f, 0}, SeparationRadius, filter)) {
-        if (other->isTrigger || !other->attachedRigidbody() || other == body) continue;
-        Vector3 away = Flat(feet - other->bounds().center);
-        float d = away.magnitude();
-        // Stacked on one spot (two spawned together): any way out will do.
-        if (d < 1e-3f) {
-            away = Vector3{std::sin(static_cast<float>(root.GetInstanceID())), 0,
-                           std::cos(static_cast<float>(root.GetInstanceID()))};
-            d = 1e-3f;
-        }
-        push += away.normalized() *
-                ((SeparationRadius - std::min(d, SeparationRadius)) / SeparationRadius);
-    }
-    return push;
 }
 
 void EnemyMover::Step(Transform& root, Collider* body, Vector3 motion) {

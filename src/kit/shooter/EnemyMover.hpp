@@ -7,8 +7,8 @@ class Collider;
 class Transform;
 
 // Walks an enemy along the arena's grid: a path around walls and cover, pulled tight, taken
-// up again when the goal moves or a while has passed; and kept apart from every other walker
-// by a push away from any body nearer than SeparationRadius, so two never share a spot.
+// up again when the goal moves or a while has passed; and kept apart from the other walkers of
+// the crowd by a push away from any nearer than SeparationRadius, so two never share a spot.
 class EnemyMover {
   public:
     static constexpr float SeparationRadius = 1.1f;
@@ -24,7 +24,6 @@ class EnemyMover {
     void Forget() { path.clear(); }
 
   private:
-    Vector3 Separation(const Transform& root, const Collider* body) const;
     void Step(Transform& root, Collider* body, Vector3 motion);
 
     std::vector<Vector3> path;

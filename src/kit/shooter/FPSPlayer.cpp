@@ -4,6 +4,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "kit/KitKeys.hpp"
+#include "kit/shooter/Crowd.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
 #include <algorithm>
@@ -36,11 +37,14 @@ void FPSPlayer::Awake() {
 }
 
 void FPSPlayer::OnEnable() {
+    // The enemies keep off the player as they keep off one another.
+    Crowd::Get().Join(transform);
     resumeSubscription = ShooterHooks::resumeNotification;
     if (resumeSubscription) resumeSubscription->Add(this, &FPSPlayer::OnResume);
 }
 
 void FPSPlayer::OnDisable() {
+    Crowd::Get().Leave(transform);
     if (resumeSubscription) resumeSubscription->Remove(this, &FPSPlayer::OnResume);
     resumeSubscription = nullptr;
 }

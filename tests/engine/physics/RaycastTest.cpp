@@ -86,6 +86,37 @@ const RayCase kRayCases[] = {
      "Far",
      9.5f,
      kBack},
+    {"a body in the way by default",
+     [](RayScene& s, QueryFilter&) { s.nearBox->gameObject->AddComponent<Rigidbody>(); },
+     {0, 0, 0},
+     kToward,
+     100,
+     "Near",
+     4.5f,
+     kBack},
+    {"past a body to what stands behind it",
+     [](RayScene& s, QueryFilter& f) {
+         s.nearBox->gameObject->AddComponent<Rigidbody>();
+         f.bodies = false;
+     },
+     {0, 0, 0},
+     kToward,
+     100,
+     "Far",
+     9.5f,
+     kBack},
+    {"past every body, to nothing",
+     [](RayScene& s, QueryFilter& f) {
+         s.nearBox->gameObject->AddComponent<Rigidbody>();
+         s.farBox->gameObject->AddComponent<Rigidbody>();
+         f.bodies = false;
+     },
+     {0, 0, 0},
+     kToward,
+     100,
+     "",
+     0,
+     {}},
     {"starting inside the near box",
      [](RayScene&, QueryFilter&) {},
      {0, 0, 5},

@@ -127,3 +127,71 @@ TEST_F(EnemyBehaviourTest, APlayerWhoStaysPutIsShotFromTheSide) {
     EnemyAI::OnShot.Remove(token);
     EXPECT_GT(widest, 60.0f) << "every shot came from ahead";
 }
+
+TEST_F(EnemyBehaviourTest, AShotMeantToMissNeverHurtsThePlayerAtAnyRange) {
+    for (const float distance : {2.5f, 6.0f, 15.0f}) {
+        Engine::Reset();
+        MakeArena();
+        EnemyStyle style = Sure();
+        style.difficulty.hitChance = 0;
+        GameObject* npc = PlaceEnemy({0, 0, distance}, 180, style);
+        Alert(npc);
+        int shots = 0;
+        auto token = EnemyAI::OnShot.Add([&](Vector3, Vector3) { ++shots; });
+        StepSeconds(12);
+        EnemyAI::OnShot.Remove(token);
+        EXPECT_GT(shots, 2) << distance << " m: it never fired";
+        EXPECT_FLOAT_EQ(parts.fpsPlayer->hitPoints, 100) << distance << " m";
+    }
+}
+
+TEST_F(EnemyBehaviourTest, ItsRateOfFireHoldsThroughCoverAndFlanking) {
+    // A player who stays put behind the cover the enemy holds draws it round, back to the
+    // open and to cover again: none of that may speed up its shooting.
+    MakeArena();
+    parts.fpsPlayer->hitPoints = 1e6f;
+    Face(0);
+    // The cover is off to the player's side already: going round takes it a step or two.
+    Wall("Cover", {8, 1.3f, 0}, {0.6f, 2.6f, 2});
+    EnemyStyle style = Sure(1.0f);
+    style.difficulty.fireInterval = 1.0f;
+    GameObject* npc = PlaceEnemy({11, 0, 0}, -90, style);
+    Alert(npc);
+    int shots = 0;
+    auto token = EnemyAI::OnShot.Add([&](Vector3, Vector3) { ++shots; });
+    constexpr float Seconds = 30;
+    StepSeconds(Seconds);
+    EnemyAI::OnShot.Remove(token);
+    EXPECT_GT(shots, 0);
+    // Bursts average one shot a fireInterval; a little slack for the burst under way.
+    EXPECT_LE(shots, static_cast<int>(Seconds / style.difficulty.fireInterval * 1.25f) + 5);
+}
+
+TEST_F(EnemyBehaviourTest, EnemiesComingInAtOneSpotFanOutToSpotsOfTheirOwn) {
+    MakeArena();
+    Face(180);
+    // Out of sight behind a wall, they never learn of the player and only stand about.
+    Wall("Wall", {0, 1.5f, 6}, {20, 3, 0.4f});
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 12; ++i) {
+        crowd.push_back(PlaceEnemy({0, 0, 14}, 0));
+        Engine::Step(1.0f / 60);
+    }
+    StepSeconds(5);
+    // Then, however they stroll, they keep out of one another's way.
+    int close = 0, samples = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Engine::Step(1.0f / 60);
+        for (std::size_t a = 0; a < crowd.size(); ++a)
+            for (std::size_t b = a + 1; b < crowd.size(); ++b) {
+                ++samples;
+                if (Vector3::Distance(Flat(crowd[a]->transform->position()),
+                                      Flat(crowd[b]->transform->position())) < 0.8f)
+                    ++close;
+            }
+    }
+    for (GameObject* npc : crowd)
+        EXPECT_EQ(AI(npc)->CurrentState(), EnemyAI::State::Idle);
+    // Passing by, two may brush for a moment; crowding round one spot they would all the time.
+    EXPECT_LT(close, samples / 400) << close << " of " << samples << " looks had two touching";
+}
