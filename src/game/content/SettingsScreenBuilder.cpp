@@ -22,8 +22,9 @@ constexpr float SliderRowY = 118;
 constexpr float OptionsTop = 232;
 constexpr float OptionsBottom = 96;
 constexpr float ActionRowY = -256;
-constexpr Vector2 ActionSize{240, 64};
-constexpr float ActionStep = ActionSize.x + 22;
+// Wide enough, in the toggles' type size, for "Language: English" on one line.
+constexpr Vector2 ActionSize{256, 64};
+constexpr float ActionStep = ActionSize.x + 12;
 
 Button* Toggle(const std::string& name, Transform* dialog, float x) {
     return TextButton(name, dialog, Place::Centered({x, ToggleRowY}, ToggleSize), "", S::Secondary,
@@ -83,7 +84,7 @@ Button* Action(const std::string& name, Transform* dialog, int slot, int count,
                const std::string& caption, Color fill) {
     const float x = (static_cast<float>(slot) - static_cast<float>(count - 1) / 2) * ActionStep;
     return TextButton(name, dialog, Place::Centered({x, ActionRowY}, ActionSize), caption, fill,
-                      S::ButtonSize);
+                      S::BodySize);
 }
 } // namespace
 
