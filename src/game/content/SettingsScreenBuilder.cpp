@@ -12,16 +12,18 @@ namespace {
 using namespace UiBuilder;
 namespace S = MenuStyle;
 
-// Wide enough for four buttons in the action row.
-constexpr Vector2 DialogSize{1100, 620};
+// Wide enough for four buttons in the action row; short enough to leave the screen's bottom
+// strip to the FPS counter.
+constexpr Vector2 DialogSize{1100, 588};
+constexpr float HalfHeight = DialogSize.y / 2;
 constexpr Vector2 ToggleSize{240, 60};
 constexpr float ToggleStep = ToggleSize.x + 22;
-constexpr float ToggleRowY = 190;
-constexpr float SliderRowY = 118;
+constexpr float ToggleRowY = HalfHeight - 120;
+constexpr float SliderRowY = HalfHeight - 192;
 // The options list between the sensitivity and the action row.
 constexpr float OptionsTop = 232;
 constexpr float OptionsBottom = 96;
-constexpr float ActionRowY = -256;
+constexpr float ActionRowY = 54 - HalfHeight;
 // Wide enough, in the toggles' type size, for "Language: English" on one line.
 constexpr Vector2 ActionSize{256, 64};
 constexpr float ActionStep = ActionSize.x + 12;
