@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/menus/ControlsWidget.hpp"
 #include "game/menus/PausePopupWidget.hpp"
+#include "game/menus/ScreenWidget.hpp"
 #include "game/menus/SettingsWidget.hpp"
 
 #include "game/support/MenuFixture.hpp"
@@ -91,6 +92,32 @@ TEST_P(DialogCaptionFit, EveryDialogCaptionFitsInItsBox) {
         std::size_t captions = 0;
         EXPECT_EQ(Misfits(root, false, captions), std::vector<std::string>{});
         EXPECT_GE(captions, dialog.atLeast);
+    }
+}
+
+// Every screen of the menus, each shown on its own, at the reference size.
+TEST_F(CaptionFit, EveryMenuScreenCaptionFitsInItsBox) {
+    LoadMenu();
+    std::vector<ScreenWidget*> screens;
+    World::Get().ForEachRoot([&](GameObject* root) {
+        for (ScreenWidget* s : root->GetComponentsInChildren<ScreenWidget>(true))
+            screens.push_back(s);
+    });
+    EXPECT_GE(screens.size(), 10u);
+    for (ScreenWidget* screen : screens) {
+        SCOPED_TRACE(screen->gameObject->name);
+        screen->Show();
+        StepSeconds(1.5f);
+        std::size_t captions = 0;
+        std::vector<std::string> misfits;
+        World::Get().ForEachRoot([&](GameObject* root) {
+            for (const std::string& m : Misfits(root, false, captions))
+                misfits.push_back(m);
+        });
+        EXPECT_EQ(misfits, std::vector<std::string>{});
+        EXPECT_GE(captions, 10u);
+        screen->Hide();
+        StepSeconds(0.2f);
     }
 }
 
