@@ -70,64 +70,6 @@ void Episode(PictureCanvas& c, int episode) {
     }
 }
 
-void WeaponIcon(PictureCanvas& c, const Gun& gun, const std::string& name) {
-    float W = static_cast<float>(c.width()), H = static_cast<float>(c.height());
-    float stockLength = gun.stock ? 0.2f : 0.0f;
-    float total = (stockLength + gun.body + gun.barrel) * W;
-    float x = (W - total) / 2, mid = H * 0.38f;
-    float bodyH = gun.height * H;
-    Rgba metal = Rgba::Hex(gun.metal), wood = Rgba::Hex(gun.furniture);
-    Rgba shine{1, 1, 1, 0.18f};
-
-    float bodyX = x + stockLength * W, bodyW = gun.body * W, top = mid - bodyH / 2;
-    if (gun.stock == 1) {
-        c.Polygon({{bodyX + 2, top + 2},
-                   {bodyX + 2, top + bodyH},
-                   {x, top + bodyH * 1.5f},
-                   {x, top + bodyH * 0.35f}},
-                  wood);
-    } else if (gun.stock == 2) {
-        c.Rect(x, top + bodyH * 0.2f, stockLength * W, bodyH * 0.18f, wood);
-        c.Rect(x, top + bodyH * 0.95f, stockLength * W, bodyH * 0.18f, wood);
-        c.Rect(x, top + bodyH * 0.2f, bodyH * 0.22f, bodyH * 0.93f, wood);
-    }
-    // The grip, under the back of the receiver, leaning back.
-    float gripX = bodyX + bodyW * (gun.magazine == 3 ? 0.3f : 0.22f);
-    float gripW = bodyH * 0.55f, gripH = bodyH * (gun.magazine == 3 ? 1.1f : 0.9f);
-    c.Polygon({{gripX, top + bodyH},
-               {gripX + gripW, top + bodyH},
-               {gripX + gripW - gripH * 0.25f, top + bodyH + gripH},
-               {gripX - gripH * 0.25f, top + bodyH + gripH}},
-              gun.magazine == 3 ? metal : wood);
-    if (gun.magazine == 1) {
-        c.Rect(bodyX + bodyW * 0.6f, top + bodyH, bodyH * 0.5f, bodyH * 1.1f, metal.Scaled(0.8f));
-    } else if (gun.magazine == 2) {
-        float mx = bodyX + bodyW * 0.58f, mw = bodyH * 0.5f, mh = bodyH * 1.15f;
-        c.Polygon({{mx, top + bodyH},
-                   {mx + mw, top + bodyH},
-                   {mx + mw + mh * 0.45f, top + bodyH + mh},
-                   {mx + mh * 0.45f, top + bodyH + mh}},
-                  metal.Scaled(0.8f));
-    }
-    c.RoundedRect(bodyX, top, bodyW, bodyH, bodyH * 0.15f, [metal](float, float) { return metal; });
-    c.Rect(bodyX + 3, top + 2, bodyW - 6, bodyH * 0.2f, shine);
-    float barrelH = bodyH * 0.34f;
-    c.Rect(bodyX + bodyW - 1, top + bodyH * 0.12f, gun.barrel * W, barrelH, metal.Scaled(0.9f));
-    if (gun.pump)
-        c.RoundedRect(bodyX + bodyW + gun.barrel * W * 0.2f, top + bodyH * 0.12f + barrelH,
-                      gun.barrel * W * 0.35f, barrelH * 1.4f, 3,
-                      [wood](float, float) { return wood; });
-    if (gun.scope) {
-        float sx = bodyX + bodyW * 0.15f, sw = bodyW * 0.75f, sh = bodyH * 0.45f;
-        c.Rect(sx + sw * 0.3f, top - sh * 0.5f, sw * 0.1f, sh * 0.6f, metal);
-        c.Rect(sx + sw * 0.65f, top - sh * 0.5f, sw * 0.1f, sh * 0.6f, metal);
-        c.RoundedRect(sx, top - sh * 1.3f, sw, sh, sh / 2,
-                      [](float, float) { return Rgba::Hex(0x15171a); });
-        c.Circle(sx + sw - sh / 2, top - sh * 0.8f, sh * 0.3f, Rgba::Hex(0x6fb7ff, 0.8f));
-    }
-    c.Text(name, 8, H - 22, 2, Rgba{1, 1, 1, 0.55f});
-}
-
 void Loading(PictureCanvas& c, int variant) {
     const unsigned tops[3] = {0x1a1430, 0x0e1a2b, 0x0f2418};
     const unsigned bottoms[3] = {0x3d2f66, 0x26415f, 0x2f5a3a};

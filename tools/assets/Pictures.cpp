@@ -12,24 +12,6 @@ std::vector<PictureRecipe> AllPictures() {
         pictures.push_back(
             {"Episodes/" + std::to_string(e), 320, 200, [e](PictureCanvas& c) { Episode(c, e); }});
 
-    struct WeaponRow {
-        const char* id;
-        Gun gun;
-    };
-    // One per weapon id (the shop's and the kit's).
-    const WeaponRow weapons[] = {
-        {"AK47", {0.30f, 0.34f, 0.26f, 1, 2, false, false, 0x4a4f57, 0x9a632c}},
-        {"MP5", {0.16f, 0.32f, 0.26f, 2, 2, false, false, 0x383c42, 0x383c42}},
-        {"Shotgun", {0.40f, 0.26f, 0.20f, 1, 0, false, true, 0x5a5e64, 0x8a5526}},
-        {"Sniper", {0.42f, 0.28f, 0.22f, 1, 1, true, false, 0x3f4d3f, 0x5b6b4b}},
-        {"Pistol", {0.18f, 0.30f, 0.30f, 0, 3, false, false, 0x44474d, 0x2a2b2f}},
-        {"M4A1", {0.28f, 0.32f, 0.26f, 2, 1, false, false, 0x3c4148, 0x3c4148}},
-        {"UZI", {0.10f, 0.34f, 0.34f, 0, 3, false, false, 0x3d4046, 0x3d4046}},
-    };
-    for (const WeaponRow& w : weapons)
-        pictures.push_back({std::string("WeaponIcons/") + w.id, 256, 128,
-                            [w](PictureCanvas& c) { WeaponIcon(c, w.gun, w.id); }});
-
     // One per loading overlay picture.
     for (int v = 0; v <= 2; ++v)
         pictures.push_back(

@@ -1,6 +1,6 @@
-// Draws every picture of the game into assets/ (or the folder given). With --check it only
-// compares: it fails when a committed picture differs from what the generator draws now, is
-// missing, or has no row in the table.
+// Draws every picture of the game into assets/ (or the folder given), all but the weapon
+// icons. With --check it only compares: it fails when a committed picture differs from what
+// the generator draws now, is missing, or has no row in the table.
 #include "assets/Pictures.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -70,9 +70,12 @@ int main(int argc, char** argv) {
                    static_cast<std::streamsize>(png.size()));
         ++written;
     }
+    // The weapon icons are drawn from the weapons' models, by make_weapon_icons.
+    const fs::path drawnFromModels = (folder / "WeaponIcons").lexically_normal();
     if (fs::is_directory(folder))
         for (const auto& entry : fs::recursive_directory_iterator(folder))
             if (entry.path().extension() == ".png" &&
+                entry.path().parent_path().lexically_normal() != drawnFromModels &&
                 !expected.count(entry.path().lexically_normal())) {
                 std::printf("%s: not drawn by the generator\n", entry.path().c_str());
                 ++problems;

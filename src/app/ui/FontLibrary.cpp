@@ -1,6 +1,7 @@
 #include "app/ui/FontLibrary.hpp"
 
 #include "app/system/Process.hpp"
+#include "app/ui/Utf8.hpp"
 #include "engine/platform/Debug.hpp"
 
 #include <SDL_ttf.h>
@@ -47,11 +48,22 @@ TTF_Font* FontLibrary::Get(const TextStyle& style) {
 
 TextMetrics FontLibrary::Metrics() {
     TextMetrics m;
+    // As the text renderer pens it, glyph by glyph with the font's kerning: SDL_ttf's own
+    // size of a text kerns otherwise, and words would stand apart from what follows them.
     m.width = [this](const std::string& text, const TextStyle& style) {
-        int w = 0, h = 0;
         TTF_Font* font = Get(style);
-        if (font) TTF_SizeUTF8(font, text.c_str(), &w, &h);
-        return static_cast<float>(w);
+        if (!font) return 0.0f;
+        int width = 0;
+        char32_t previous = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            const char32_t codepoint = NextCodepoint(text, i);
+            if (previous) width += TTF_GetFontKerningSizeGlyphs32(font, previous, codepoint);
+            previous = codepoint;
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) == 0)
+                width += advance;
+        }
+        return static_cast<float>(width);
     };
     m.lineHeight = [this](const TextStyle& style) {
         TTF_Font* font = Get(style);

@@ -11,14 +11,21 @@ namespace {
 // Above every screen and popup of the game.
 constexpr int CanvasOrder = 1000;
 constexpr double ShownSeconds = 0.5;
+// The bottom right corner's last strip, which every screen, dialog and the HUD leave free.
+const Place Corner = Place::At({1, 0}, {-8, 2}, {130, 18});
+constexpr int FontSize = 14;
 } // namespace
 
 FpsCounter::FpsCounter() {
     Canvas* canvas = UiBuilder::RootCanvas("FpsCounter", CanvasOrder);
     DontDestroyOnLoad(canvas->gameObject);
     root = canvas->gameObject;
-    label = UiBuilder::Label("FpsText", canvas->transform, Place::At({1, 1}, {-12, -96}, {260, 28}),
-                             "", 18, TextAnchor::MiddleRight);
+    // A dark plate keeps the figures readable over a bright sky or floor.
+    Image* plate =
+        UiBuilder::Panel("FpsPlate", canvas->transform, Corner, Color::black().WithAlpha(0.55f));
+    plate->raycastTarget = false;
+    label = UiBuilder::Label("FpsText", plate->transform, Place::Inset(6, 6, 0, 0), "", FontSize,
+                             TextAnchor::MiddleRight);
     label->raycastTarget = false;
     root->SetActive(false);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Frame time and frames per second in the top right corner, over everything, when the player
+// Frame time and frames per second in the bottom right corner, over everything, when the player
 // asks for it. Averaged over half a second so the figures can be read.
 #include "engine/core/Object.hpp"
 #include "engine/ui/Text.hpp"

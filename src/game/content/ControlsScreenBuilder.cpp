@@ -12,7 +12,8 @@ namespace {
 using namespace UiBuilder;
 namespace S = MenuStyle;
 
-constexpr Vector2 DialogSize{1100, 620};
+// As tall as the settings dialog it opens from.
+constexpr Vector2 DialogSize{1100, 588};
 constexpr float Margin = 24;
 // Two columns of action lines; the first takes the odd one.
 constexpr float ColumnWidth = 516;

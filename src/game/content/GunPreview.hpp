@@ -20,4 +20,8 @@ Transform* BuildStage(const std::string& name, Transform* parent, RectTransform*
                       Camera* camera, RectTransform* viewport = nullptr);
 // slot's model on stage, turned three-quarters to the viewer and scaled to the shown length.
 GameObject* AddModel(const std::string& name, const WeaponData& slot, Transform* stage);
+// slot's model seen from its side, barrel to the right, by an orthographic camera in the
+// previews' light that frames it to fill a picture of aspect (width over height). The weapon
+// icons are drawn from this view.
+Camera* BuildSideView(const std::string& name, const WeaponData& slot, float aspect);
 } // namespace GunPreview

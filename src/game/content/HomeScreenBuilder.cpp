@@ -4,6 +4,7 @@
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
+#include "game/menus/Weapon.hpp"
 #include "game/services/AdsCall.hpp"
 #include "game/services/InHouseAds.hpp"
 #include "kit/rewards/DailyRewardView.hpp"
@@ -132,7 +133,7 @@ DailyRewardWidget* BuildDailyReward(Transform* canvas) {
     root->gameObject->AddComponent<FocusScope>()->backButton = daily->backButton;
     // The reward package's own view, with its title, days and claim button.
     GameObject* area = Element("DailyRewardArea", root->transform, Place::Inset(40, 40, 20, 30));
-    MakeDailyRewardView(area->transform);
+    MakeDailyRewardView(area->transform)->weaponPictureFolder = WeaponIconFolder;
     BuildCrossPromotion(root->transform);
     root->gameObject->SetActive(false);
     return daily;

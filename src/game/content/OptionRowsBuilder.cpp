@@ -23,6 +23,8 @@ constexpr float CaptionWidth = 300;
 constexpr Vector2 ButtonSize{220, 44};
 constexpr Vector2 TrackSize{400, 24};
 constexpr float ValueWidth = 130;
+// The value stands clear of the slider's handle, which overhangs the track's end at full.
+constexpr float ValueX = CaptionWidth + 60 + TrackSize.x;
 
 // A row of the list: its caption on the left, the control to the right of it.
 Transform* Row(Transform* list, const std::string& name, const std::string& caption) {
@@ -76,9 +78,8 @@ void Range(Transform* list, const std::string& name, const std::string& caption,
     slider->handleColor = S::TextLight;
     option->slider = slider;
     option->valueText =
-        Label(name + "Value", row,
-              Place::At({0, 0.5f}, {CaptionWidth + 48 + TrackSize.x, 0}, {ValueWidth, RowHeight}),
-              "", S::BodySize, TextAnchor::MiddleLeft, S::Accent);
+        Label(name + "Value", row, Place::At({0, 0.5f}, {ValueX, 0}, {ValueWidth, RowHeight}), "",
+              S::BodySize, TextAnchor::MiddleLeft, S::Accent);
     option->valueText->fontStyle = FontStyle::Bold;
 }
 } // namespace

@@ -12,18 +12,21 @@ namespace {
 using namespace UiBuilder;
 namespace S = MenuStyle;
 
-// Wide enough for four buttons in the action row.
-constexpr Vector2 DialogSize{1100, 620};
+// Wide enough for four buttons in the action row; short enough to leave the screen's bottom
+// strip to the FPS counter.
+constexpr Vector2 DialogSize{1100, 588};
+constexpr float HalfHeight = DialogSize.y / 2;
 constexpr Vector2 ToggleSize{240, 60};
 constexpr float ToggleStep = ToggleSize.x + 22;
-constexpr float ToggleRowY = 190;
-constexpr float SliderRowY = 118;
+constexpr float ToggleRowY = HalfHeight - 120;
+constexpr float SliderRowY = HalfHeight - 192;
 // The options list between the sensitivity and the action row.
 constexpr float OptionsTop = 232;
 constexpr float OptionsBottom = 96;
-constexpr float ActionRowY = -256;
-constexpr Vector2 ActionSize{240, 64};
-constexpr float ActionStep = ActionSize.x + 22;
+constexpr float ActionRowY = 54 - HalfHeight;
+// Wide enough, in the toggles' type size, for "Language: English" on one line.
+constexpr Vector2 ActionSize{256, 64};
+constexpr float ActionStep = ActionSize.x + 12;
 
 Button* Toggle(const std::string& name, Transform* dialog, float x) {
     return TextButton(name, dialog, Place::Centered({x, ToggleRowY}, ToggleSize), "", S::Secondary,
@@ -83,7 +86,7 @@ Button* Action(const std::string& name, Transform* dialog, int slot, int count,
                const std::string& caption, Color fill) {
     const float x = (static_cast<float>(slot) - static_cast<float>(count - 1) / 2) * ActionStep;
     return TextButton(name, dialog, Place::Centered({x, ActionRowY}, ActionSize), caption, fill,
-                      S::ButtonSize);
+                      S::BodySize);
 }
 } // namespace
 

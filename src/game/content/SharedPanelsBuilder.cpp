@@ -147,7 +147,8 @@ LoadingWidget* BuildLoadingWidget(Transform* canvas) {
 SaveNoticeWidget* BuildSaveNotice() {
     Canvas* canvas = RootCanvas("SaveNoticeCanvas", NoticeOrder);
     auto* notice = canvas->gameObject->AddComponent<SaveNoticeWidget>();
-    Image* strip = Panel("SaveNoticeRoot", canvas->transform, Place::BottomBand(52, 12),
+    // Above the screen's last strip, where the FPS counter goes.
+    Image* strip = Panel("SaveNoticeRoot", canvas->transform, Place::BottomBand(52, 22),
                          S::Danger.WithAlpha(0.9f));
     strip->raycastTarget = false;
     notice->SaveNoticeRoot = strip->gameObject;

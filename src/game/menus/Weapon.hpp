@@ -8,6 +8,9 @@
 
 class Image;
 
+// Where weapon icons are found, by Id.
+inline constexpr const char* WeaponIconFolder = "WeaponIcons/";
+
 // One weapon on sale. Its ownership and whether it is equipped live in the preference store,
 // keyed by Id.
 struct Weapon {
@@ -27,7 +30,7 @@ struct Weapon {
     bool IsOwned() const;
     // Named by "CurrentWeapon".
     bool IsEquipped() const;
-    std::string IconPath() const { return "WeaponIcons/" + Id; }
+    std::string IconPath() const { return WeaponIconFolder + Id; }
 };
 
 // Puts the weapon's icon on an image. A missing picture leaves the image without a sprite,

@@ -1,6 +1,7 @@
 #include "kit/rewards/DailyRewardView.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/platform/Resources.hpp"
 #include "kit/rewards/DailyRewards.hpp"
 
 #include <cstdio>
@@ -43,6 +44,22 @@ void DailyRewardView::Refresh() {
                                           : "Next reward in " + Clock(status.secondsUntilNext);
 }
 
+void DailyRewardView::ShowPictures() {
+    DailyRewards* package = DailyRewards::Instance.get();
+    for (std::size_t i = 0; i < dayPictures.size(); ++i) {
+        Image* picture = dayPictures[i].get();
+        if (!picture) continue;
+        const Reward reward = package ? package->GetReward(static_cast<int>(i) + 1) : Reward{};
+        const std::string path = reward.reward == 1 && !weaponPictureFolder.empty()
+                                     ? weaponPictureFolder + reward.unit
+                                     : std::string();
+        // A picture that cannot be loaded would be a blank plate: the cell shows instead.
+        const bool found = !path.empty() && Resources::Load<Sprite>(path) != nullptr;
+        picture->spritePath = found ? path : std::string();
+        picture->SetEnabled(found);
+    }
+}
+
 void DailyRewardView::ClaimClicked() {
     if (DailyRewards::Instance) DailyRewards::Instance->ClaimPrize();
     Refresh();
@@ -50,6 +67,7 @@ void DailyRewardView::ClaimClicked() {
 
 void DailyRewardView::OnEnable() {
     if (claimButton) claimButton->onClick.AddListener(this, &DailyRewardView::ClaimClicked);
+    ShowPictures();
     Refresh();
 }
 

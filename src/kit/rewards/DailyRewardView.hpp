@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <string>
 #include <vector>
 
 // The package's own view: the seven days (the claimable one highlighted, claimed ones
@@ -12,6 +13,11 @@ class DailyRewardView : public Behaviour {
   public:
     std::vector<Ref<Image>> dayCells;
     std::vector<Ref<Text>> dayTexts;
+    // Under each day's text: the picture of the weapon a weapon day gives, off on other days.
+    std::vector<Ref<Image>> dayPictures;
+    // The resource folder weapon pictures are found in by their Id (scene data); none shown
+    // while it is empty.
+    std::string weaponPictureFolder;
     Ref<Button> claimButton;
     Ref<Text> timerText;
 
@@ -24,6 +30,7 @@ class DailyRewardView : public Behaviour {
     static inline const Color TextOnClaimable = Color::Hex(0x1b1f24);
 
     void Refresh();
+    void ShowPictures();
     void ClaimClicked();
 
     void OnEnable() override;

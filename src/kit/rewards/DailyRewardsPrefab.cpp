@@ -16,6 +16,9 @@ DailyRewardView* MakeDailyRewardView(Transform* panel) {
     UiBuilder::Label("Title", root->transform, Place::At({0.5f, 1}, {0, -40}, {600, 50}),
                      "DAILY REWARD", 38, TextAnchor::MiddleCenter, Color::white());
     constexpr float Cell = 140, Gap = 14;
+    // Weapon pictures are twice as wide as tall.
+    constexpr Vector2 PictureSize{124, 62};
+    constexpr float PictureBand = PictureSize.y + 12;
     const float left = -(7 * Cell + 6 * Gap) / 2 + Cell / 2;
     for (int i = 0; i < 7; ++i) {
         Image* cell =
@@ -24,8 +27,15 @@ DailyRewardView* MakeDailyRewardView(Transform* panel) {
                              DailyRewardView::Later);
         cell->raycastTarget = false;
         view->dayCells.emplace_back(cell);
-        view->dayTexts.emplace_back(UiBuilder::Label("Text", cell->transform, Place::Fill(), "", 22,
+        // The text over the picture's band at the bottom of the cell.
+        view->dayTexts.emplace_back(UiBuilder::Label("Text", cell->transform,
+                                                     Place::Inset(0, 0, 0, PictureBand), "", 22,
                                                      TextAnchor::MiddleCenter, Color::white()));
+        Image* picture = UiBuilder::Panel(
+            "Picture", cell->transform, Place::At({0.5f, 0}, {0, 12}, PictureSize), Color::white());
+        picture->raycastTarget = false;
+        picture->SetEnabled(false);
+        view->dayPictures.emplace_back(picture);
     }
     view->claimButton = UiBuilder::TextButton("ClaimButton", root->transform,
                                               Place::At({0.5f, 0}, {0, 120}, {260, 70}), "CLAIM",

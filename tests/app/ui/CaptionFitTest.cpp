@@ -1,8 +1,12 @@
-// Button captions of the top bar, shown over every screen, measured with the font the window
-// draws them in: each one fits its button on a single line.
+// Captions measured with the font the window draws them in, at the size they are drawn on a
+// 1280 x 720 and a 640 x 360 window: each one-line caption stays on one line inside its box.
 #include "app/ui/FontLibrary.hpp"
 #include "app/ui/TextLayout.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/menus/ControlsWidget.hpp"
+#include "game/menus/PausePopupWidget.hpp"
+#include "game/menus/ScreenWidget.hpp"
+#include "game/menus/SettingsWidget.hpp"
 
 #include "game/support/MenuFixture.hpp"
 
@@ -11,36 +15,117 @@
 
 namespace {
 
-class CaptionFit : public MenuFixture {};
+struct WindowSize {
+    int width, height;
+};
+
+class CaptionFit : public MenuFixture {
+  protected:
+    FontLibrary fonts;
+    const TextMetrics metrics = fonts.Metrics();
+
+    // One-line captions shown under root that wrap, or run past their box's sides or height.
+    std::vector<std::string> Misfits(GameObject* root, bool buttonsOnly, std::size_t& counted) {
+        std::vector<std::string> misfits;
+        for (Text* caption : root->GetComponentsInChildren<Text>(false)) {
+            if (caption->text.empty() || caption->text.find('\n') != std::string::npos) continue;
+            if (buttonsOnly && !caption->gameObject->GetComponentInParent<Button>()) continue;
+            const Rect area = RectTransform::On(caption->gameObject)->GetScreenRect();
+            TextLayoutRequest request;
+            request.areaWidth = area.width;
+            request.areaHeight = area.height;
+            request.scale = Canvas::ScaleFactor();
+            request.lineSpacing = caption->lineSpacing;
+            request.alignment = caption->alignment;
+            const std::vector<TextPiece> pieces = LayOutText(caption->Runs(), request, metrics);
+            ++counted;
+            bool fits = true;
+            for (const TextPiece& piece : pieces)
+                fits = fits && piece.y == pieces.front().y && piece.x >= -0.5f &&
+                       piece.x + piece.width <= area.width + 0.5f;
+            if (!pieces.empty()) {
+                const TextPiece& line = pieces.front();
+                fits = fits && line.y >= -0.5f &&
+                       line.y + metrics.lineHeight(line.style) <= area.height + 0.5f;
+            }
+            if (!fits) misfits.push_back(caption->gameObject->name + ": " + caption->text);
+        }
+        return misfits;
+    }
+
+    GameObject* Root(const std::string& name) {
+        GameObject* found = nullptr;
+        World::Get().ForEachRoot([&](GameObject* root) {
+            if (root->name == name) found = root;
+        });
+        return found;
+    }
+};
 
 TEST_F(CaptionFit, EveryTopBarCaptionFitsOnOneLine) {
     LoadMenu();
-    FontLibrary fonts;
-    const TextMetrics metrics = fonts.Metrics();
-    std::vector<std::string> wrapped;
     std::size_t captions = 0;
-    World::Get().ForEachRoot([&](GameObject* root) {
-        if (root->name != "TopBarCanvas") return;
-        for (Button* button : root->GetComponentsInChildren<Button>(true))
-            for (Text* caption : button->gameObject->GetComponentsInChildren<Text>(true)) {
-                if (caption->text.empty() || caption->text.find('\n') != std::string::npos)
-                    continue;
-                const Rect area = RectTransform::On(caption->gameObject)->rect();
-                TextLayoutRequest request;
-                request.areaWidth = area.width;
-                request.areaHeight = area.height;
-                request.alignment = caption->alignment;
-                const std::vector<TextPiece> pieces = LayOutText(caption->Runs(), request, metrics);
-                ++captions;
-                for (const TextPiece& piece : pieces)
-                    if (piece.y != pieces.front().y) {
-                        wrapped.push_back(button->gameObject->name + ": " + caption->text);
-                        break;
-                    }
-            }
-    });
+    EXPECT_EQ(Misfits(Root("TopBarCanvas"), true, captions), std::vector<std::string>{});
     EXPECT_GE(captions, 6u);
-    EXPECT_EQ(wrapped, std::vector<std::string>{});
 }
+
+class DialogCaptionFit : public CaptionFit, public ::testing::WithParamInterface<WindowSize> {};
+
+// The settings screen, the pause popup and the controls screen, every label of each open.
+TEST_P(DialogCaptionFit, EveryDialogCaptionFitsInItsBox) {
+    LoadMenu();
+    Screen::width = GetParam().width;
+    Screen::height = GetParam().height;
+    SettingsWidget::Instance->Show();
+    PausePopupWidget::Instance->Show();
+    ControlsWidget::Instance->Show();
+    Step(2);
+    struct Dialog {
+        std::string canvas;
+        std::size_t atLeast;
+    };
+    for (const Dialog& dialog : {Dialog{"SettingsCanvas", 30}, Dialog{"PausePopupCanvas", 30},
+                                 Dialog{"ControlsCanvas", 30}}) {
+        SCOPED_TRACE(dialog.canvas);
+        GameObject* root = Root(dialog.canvas);
+        ASSERT_NE(root, nullptr);
+        std::size_t captions = 0;
+        EXPECT_EQ(Misfits(root, false, captions), std::vector<std::string>{});
+        EXPECT_GE(captions, dialog.atLeast);
+    }
+}
+
+// Every screen of the menus, each shown on its own, at the reference size.
+TEST_F(CaptionFit, EveryMenuScreenCaptionFitsInItsBox) {
+    LoadMenu();
+    std::vector<ScreenWidget*> screens;
+    World::Get().ForEachRoot([&](GameObject* root) {
+        for (ScreenWidget* s : root->GetComponentsInChildren<ScreenWidget>(true))
+            screens.push_back(s);
+    });
+    EXPECT_GE(screens.size(), 10u);
+    for (ScreenWidget* screen : screens) {
+        SCOPED_TRACE(screen->gameObject->name);
+        screen->Show();
+        StepSeconds(1.5f);
+        std::size_t captions = 0;
+        std::vector<std::string> misfits;
+        World::Get().ForEachRoot([&](GameObject* root) {
+            for (const std::string& m : Misfits(root, false, captions))
+                misfits.push_back(m);
+        });
+        EXPECT_EQ(misfits, std::vector<std::string>{});
+        EXPECT_GE(captions, 10u);
+        screen->Hide();
+        StepSeconds(0.2f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DialogCaptionFit,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{640, 360}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 } // namespace

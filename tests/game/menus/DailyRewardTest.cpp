@@ -69,6 +69,24 @@ TEST_F(MenuFixture, EveryDayCardReadsClearlyOnItsColour) {
             << "day " << i + 1;
 }
 
+// The same icons as the shop's cards and the weapon bar, from the weapon's Id.
+TEST_F(MenuFixture, TheWeaponDaysShowTheIconOfTheirWeapon) {
+    LoadMenu();
+    ASSERT_TRUE(Click("DailyBonusButton"));
+    Step();
+    auto* view = Get<DailyRewardView>("DailyRewardView");
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->dayPictures.size(), 7u);
+    for (int day = 1; day <= 7; ++day) {
+        const Reward reward = DailyRewards::Instance->GetReward(day);
+        const Image* picture = view->dayPictures[static_cast<std::size_t>(day - 1)].get();
+        EXPECT_EQ(picture->IsEnabled(), reward.reward == 1) << "day " << day;
+        if (reward.reward == 1) {
+            EXPECT_EQ(picture->spritePath, "WeaponIcons/" + reward.unit);
+        }
+    }
+}
+
 TEST_F(MenuFixture, ClaimingThroughThePackageCreditsTheDayAndClearsTheDot) {
     LoadMenu();
     Step();

@@ -64,3 +64,27 @@ TEST_F(DailyRewardViewTest, ClaimButtonClaimsTheHighlightedDayAndShowsTheWait) {
     EXPECT_EQ(view->dayCells[1]->color, V::Claimable);
     DailyRewards::OnClaimPrize.Remove(token);
 }
+
+TEST_F(DailyRewardViewTest, WeaponDaysShowTheWeaponsPictureFromTheFolderTheSceneNames) {
+    auto pictureOf = [&](int day) {
+        Image* picture = view->dayPictures.at(static_cast<std::size_t>(day - 1)).get();
+        return picture->IsEnabled() ? picture->spritePath : std::string("(off)");
+    };
+    EXPECT_EQ(pictureOf(4), "(off)") << "no folder named yet";
+    struct Case {
+        const char* folder;
+        const char* day4;
+        const char* day7;
+    };
+    for (const Case& c : {Case{"WeaponIcons/", "WeaponIcons/MP5", "WeaponIcons/M4A1"},
+                          Case{"NoSuchFolder/", "(off)", "(off)"}}) {
+        SCOPED_TRACE(c.folder);
+        view->weaponPictureFolder = c.folder;
+        view->gameObject->SetActive(false);
+        view->gameObject->SetActive(true);
+        EXPECT_EQ(pictureOf(4), c.day4);
+        EXPECT_EQ(pictureOf(7), c.day7);
+        for (int coinDay : {1, 2, 3, 5, 6})
+            EXPECT_EQ(pictureOf(coinDay), "(off)") << coinDay;
+    }
+}
