@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/menus/ControlsWidget.hpp"
 #include "game/menus/PausePopupWidget.hpp"
-#include "game/menus/ScreenWidget.hpp"
 #include "game/menus/SettingsWidget.hpp"
 
 #include "game/support/MenuFixture.hpp"
@@ -52,20 +51,13 @@ class CaptionFit : public MenuFixture {
         }
         return misfits;
     }
-
-    GameObject* Root(const std::string& name) {
-        GameObject* found = nullptr;
-        World::Get().ForEachRoot([&](GameObject* root) {
-            if (root->name == name) found = root;
-        });
-        return found;
-    }
 };
 
 TEST_F(CaptionFit, EveryTopBarCaptionFitsOnOneLine) {
     LoadMenu();
     std::size_t captions = 0;
-    EXPECT_EQ(Misfits(Root("TopBarCanvas"), true, captions), std::vector<std::string>{});
+    EXPECT_EQ(Misfits(GameObject::Find("TopBarCanvas"), true, captions),
+              std::vector<std::string>{});
     EXPECT_GE(captions, 6u);
 }
 
@@ -87,7 +79,7 @@ TEST_P(DialogCaptionFit, EveryDialogCaptionFitsInItsBox) {
     for (const Dialog& dialog : {Dialog{"SettingsCanvas", 30}, Dialog{"PausePopupCanvas", 30},
                                  Dialog{"ControlsCanvas", 30}}) {
         SCOPED_TRACE(dialog.canvas);
-        GameObject* root = Root(dialog.canvas);
+        GameObject* root = GameObject::Find(dialog.canvas);
         ASSERT_NE(root, nullptr);
         std::size_t captions = 0;
         EXPECT_EQ(Misfits(root, false, captions), std::vector<std::string>{});
@@ -98,11 +90,7 @@ TEST_P(DialogCaptionFit, EveryDialogCaptionFitsInItsBox) {
 // Every screen of the menus, each shown on its own, at the reference size.
 TEST_F(CaptionFit, EveryMenuScreenCaptionFitsInItsBox) {
     LoadMenu();
-    std::vector<ScreenWidget*> screens;
-    World::Get().ForEachRoot([&](GameObject* root) {
-        for (ScreenWidget* s : root->GetComponentsInChildren<ScreenWidget>(true))
-            screens.push_back(s);
-    });
+    const std::vector<ScreenWidget*> screens = AllScreens();
     EXPECT_GE(screens.size(), 10u);
     for (ScreenWidget* screen : screens) {
         SCOPED_TRACE(screen->gameObject->name);

@@ -7,7 +7,6 @@
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/menus/PausePopupWidget.hpp"
-#include "game/menus/ScreenWidget.hpp"
 
 #include "game/hardening/LaunchedGame.hpp"
 
@@ -66,11 +65,7 @@ class FpsCounterPlacement : public LaunchedGame {
 
     // Every screen of the menu scene, each shown on its own over the home screen.
     static std::vector<std::string> CoveredOnMenuScreens() {
-        std::vector<ScreenWidget*> screens;
-        World::Get().ForEachRoot([&](GameObject* root) {
-            for (ScreenWidget* s : root->GetComponentsInChildren<ScreenWidget>(true))
-                screens.push_back(s);
-        });
+        const std::vector<ScreenWidget*> screens = AllScreens();
         EXPECT_GE(screens.size(), 10u);
         std::vector<std::string> covered;
         for (ScreenWidget* screen : screens) {

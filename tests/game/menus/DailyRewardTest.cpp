@@ -57,11 +57,19 @@ TEST_F(MenuFixture, AWeaponDayOfAWeaponAlreadyOwnedPaysItsPriceInCoins) {
     EXPECT_EQ(Prefs::IsLocked.Get("MP5"), "1");
 }
 
-TEST_F(MenuFixture, EveryDayCardReadsClearlyOnItsColour) {
-    LoadMenu();
-    ASSERT_TRUE(Click("DailyBonusButton"));
-    Step();
-    auto* view = Get<DailyRewardView>("DailyRewardView");
+// The reward screen opened from the home screen, with the package's view.
+class DailyRewardScreen : public MenuFixture {
+  protected:
+    DailyRewardView* Open() {
+        LoadMenu();
+        EXPECT_TRUE(Click("DailyBonusButton"));
+        Step();
+        return Get<DailyRewardView>("DailyRewardView");
+    }
+};
+
+TEST_F(DailyRewardScreen, EveryDayCardReadsClearlyOnItsColour) {
+    DailyRewardView* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->dayCells.front()->color, DailyRewardView::Claimable) << "day 1 is ready";
     for (std::size_t i = 0; i < view->dayCells.size(); ++i)
@@ -70,11 +78,8 @@ TEST_F(MenuFixture, EveryDayCardReadsClearlyOnItsColour) {
 }
 
 // The same icons as the shop's cards and the weapon bar, from the weapon's Id.
-TEST_F(MenuFixture, TheWeaponDaysShowTheIconOfTheirWeapon) {
-    LoadMenu();
-    ASSERT_TRUE(Click("DailyBonusButton"));
-    Step();
-    auto* view = Get<DailyRewardView>("DailyRewardView");
+TEST_F(DailyRewardScreen, TheWeaponDaysShowTheIconOfTheirWeapon) {
+    DailyRewardView* view = Open();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->dayPictures.size(), 7u);
     for (int day = 1; day <= 7; ++day) {

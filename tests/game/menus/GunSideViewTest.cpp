@@ -2,7 +2,6 @@
 // barrel to the right, wholly in view and filling it but for a margin.
 #include "engine/core/EngineCore.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/World.hpp"
 #include "engine/platform/Camera.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "game/content/GunPreview.hpp"
@@ -46,14 +45,6 @@ Extent SeenExtent(const Camera& camera, const GameObject* model) {
                 }
     return e;
 }
-
-GameObject* ModelNamed(const std::string& name) {
-    GameObject* found = nullptr;
-    World::Get().ForEachRoot([&](GameObject* root) {
-        if (root->name == name) found = root;
-    });
-    return found;
-}
 } // namespace
 
 TEST_F(GunSideView, EveryModelLiesAlongThePictureFillingItInsideAMargin) {
@@ -62,7 +53,7 @@ TEST_F(GunSideView, EveryModelLiesAlongThePictureFillingItInsideAMargin) {
         SCOPED_TRACE(slot.name);
         Engine::Reset();
         Camera* camera = GunPreview::BuildSideView(slot.name, slot, Aspect);
-        GameObject* model = ModelNamed(slot.name);
+        GameObject* model = GameObject::Find(slot.name);
         ASSERT_NE(model, nullptr);
         EXPECT_TRUE(camera->orthographic);
         // The barrel (the model's forward) points to the picture's right.

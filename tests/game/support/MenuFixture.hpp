@@ -21,6 +21,7 @@
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuScene.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
+#include "game/menus/ScreenWidget.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/rewards/DailyRewardTiming.hpp"
 
@@ -89,6 +90,15 @@ class MenuFixture : public ::testing::Test {
     static void StepSeconds(float seconds) { Step(static_cast<int>(std::ceil(seconds / Frame))); }
 
     // Any object by name, active or not, in every loaded scene (persistent ones first).
+    // Every screen of the loaded scenes, shown or not.
+    static std::vector<ScreenWidget*> AllScreens() {
+        std::vector<ScreenWidget*> screens;
+        World::Get().ForEachRoot([&](GameObject* root) {
+            for (ScreenWidget* s : root->GetComponentsInChildren<ScreenWidget>(true))
+                screens.push_back(s);
+        });
+        return screens;
+    }
     static GameObject* FindAny(std::string_view name) {
         GameObject* found = nullptr;
         World::Get().ForEachRoot([&](GameObject* root) {
