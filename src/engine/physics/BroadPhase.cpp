@@ -164,7 +164,7 @@ template <class Visit> void BroadPhase::VisitCell(int x, int z, bool withMovers,
         if (FirstVisit(c)) visit(c);
 }
 
-std::vector<Collider*> BroadPhase::Near(const Bounds& area) {
+std::vector<Collider*> BroadPhase::Near(const Bounds& area, bool withMovers) {
     Flush();
     ++stamp;
     std::vector<Collider*> out;
@@ -172,7 +172,7 @@ std::vector<Collider*> BroadPhase::Near(const Bounds& area) {
         if (c->bounds().Intersects(area)) out.push_back(c);
     };
     for (Collider* c : everywhere)
-        if (FirstVisit(c)) take(c);
+        if ((withMovers || !c->moving) && FirstVisit(c)) take(c);
     if (columns > 0 && Finite(area)) {
         const int x0 = std::max(CellIndex(area.min().x), originX);
         const int z0 = std::max(CellIndex(area.min().z), originZ);
@@ -180,7 +180,7 @@ std::vector<Collider*> BroadPhase::Near(const Bounds& area) {
         const int z1 = std::min(CellIndex(area.max().z), originZ + rows - 1);
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x)
-                VisitCell(x, z, true, take);
+                VisitCell(x, z, withMovers, take);
     }
     std::sort(out.begin(), out.end(), ComesFirst);
     return out;

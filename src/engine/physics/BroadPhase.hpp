@@ -24,8 +24,9 @@ class BroadPhase {
     void Remove(Collider* collider);
     void Moved(Collider* collider);
 
-    // Every collider whose bounds touch `area`, each once, in the order they came in.
-    std::vector<Collider*> Near(const Bounds& area);
+    // Every collider whose bounds touch `area`, each once, in the order they came in; without
+    // `movers`, only those that stand still.
+    std::vector<Collider*> Near(const Bounds& area, bool movers = true);
 
     // Offers `test` the colliders a ray may meet, nearer cells first, each once. `test`
     // answers how far the ray still matters (the nearest hit so far); the walk ends at the

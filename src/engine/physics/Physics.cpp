@@ -48,12 +48,13 @@ struct Mover {
     const Transform* body; // everything under it moves along and is never an obstacle
     OrientedBox box;
     MoveResult result;
+    bool bodies; // else it passes through every moving collider, triggers included
     // What the whole move may touch: asked of the broad phase once, not at every step.
     std::vector<Collider*> near;
 
     // However it slides, the move goes no farther than its length from where it starts.
     void Gather(float reach) {
-        near = BroadPhase::Get().Near(Widened(box.bounds(), reach + kSkin));
+        near = BroadPhase::Get().Near(Widened(box.bounds(), reach + kSkin), bodies);
     }
 
     bool IsObstacle(const Collider* c) const {
@@ -175,11 +176,11 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius,
     return out;
 }
 
-MoveResult Physics::MoveAndSlide(Collider* mover, Vector3 delta) {
+MoveResult Physics::MoveAndSlide(Collider* mover, Vector3 delta, bool bodies) {
     if (!mover || !mover->isActiveAndEnabled()) return {};
     Rigidbody* rb = mover->attachedRigidbody();
     Transform* body = rb ? rb->transform : mover->transform;
-    Mover m{mover, body, UprightBox(mover), {}, {}};
+    Mover m{mover, body, UprightBox(mover), {}, bodies, {}};
     const float reach = delta.magnitude();
     m.Gather(reach);
     m.Depenetrate();

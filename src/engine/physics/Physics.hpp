@@ -48,7 +48,9 @@ class Physics {
     // along solid boxes instead of passing into them. The moving box keeps upright,
     // axis-aligned extents, as a character's capsule would. Triggers on the way are reported
     // at the frame's physics step, even ones crossed within the one move.
-    static MoveResult MoveAndSlide(Collider* mover, Vector3 delta);
+    // Without `bodies` it passes through whatever moves with a rigidbody: walkers that keep
+    // apart by steering need only the world's solid pieces, which also keeps a crowd cheap.
+    static MoveResult MoveAndSlide(Collider* mover, Vector3 delta, bool bodies = true);
     static MoveResult MoveAndSlide(Rigidbody* body, Vector3 delta);
 
     // Runs body motion and trigger callbacks now; the engine does this every frame.

@@ -22,7 +22,8 @@ Crowd& Crowd::Get() {
 
 void Crowd::Join(Transform* walker) {
     if (!walker || IndexOf(walker) >= 0) return;
-    members.push_back(Member{walker, {}, false});
+    if (members.empty()) joins = 0; // a new crowd parts the same way every time
+    members.push_back(Member{walker, {}, false, joins++});
     stale = true;
 }
 
@@ -40,7 +41,7 @@ void Crowd::Claim(const Transform* walker, Vector3 spot) {
     m.claim = Flat(spot);
     m.claimed = true;
     // The sorted grid still holds the old claim; until the next sort this one counts too.
-    fresh.push_back(Entry{m.claim, walker, false});
+    fresh.push_back(Entry{m.claim, walker, false, m.joined});
 }
 
 int Crowd::IndexOf(const Transform* walker) const {
@@ -65,8 +66,8 @@ void Crowd::Refresh() {
     std::vector<Entry> all;
     all.reserve(members.size() * 2);
     for (const Member& m : members) {
-        all.push_back(Entry{Flat(m.walker->position()), m.walker.get(), true});
-        if (m.claimed) all.push_back(Entry{m.claim, m.walker.get(), false});
+        all.push_back(Entry{Flat(m.walker->position()), m.walker.get(), true, m.joined});
+        if (m.claimed) all.push_back(Entry{m.claim, m.walker.get(), false, m.joined});
     }
     entries.clear();
     squareStart.clear();
@@ -126,18 +127,25 @@ Vector3 Crowd::PushAway(const Transform& walker, float radius) {
     Refresh();
     const Vector3 feet = Flat(walker.position());
     Vector3 push;
+    int stacked = 0, self = 0;
     VisitNear(feet, radius, [&](const Entry& e) {
-        if (!e.feet || e.who == &walker) return;
-        Vector3 away = feet - e.at;
-        float d = away.magnitude();
-        if (d < 1e-3f) {
-            // On one spot (two came in together): each takes a way out of its own.
-            const auto seed = static_cast<float>(walker.GetInstanceID());
-            away = Vector3{std::sin(seed), 0, std::cos(seed)};
-            d = 1e-3f;
+        if (!e.feet) return;
+        if (e.who == &walker) {
+            self = e.joined;
+            return;
         }
-        push += away.normalized() * ((radius - d) / radius);
+        const Vector3 away = feet - e.at;
+        const float d = away.magnitude();
+        if (d < 1e-3f)
+            ++stacked;
+        else // gentle at the edge, hard to overcome near touching
+            push += away / d * ((radius - d) / std::max(d, radius * 0.25f));
     });
+    // On one spot with others (they came in together): each steps out a way of its own.
+    if (stacked > 0) {
+        const auto way = static_cast<float>(self);
+        push += Vector3{std::sin(way), 0, std::cos(way)} * static_cast<float>(stacked);
+    }
     return push;
 }
 

@@ -21,7 +21,8 @@ class Crowd {
     void Claim(const Transform* walker, Vector3 spot);
 
     // The push out of the others' way: from each other walker whose feet are nearer than
-    // `radius`, stronger the nearer; walkers on one spot part in a direction of their own.
+    // `radius`, slight at the edge and more than a walk's worth near touching; walkers on one
+    // spot part in a direction of their own.
     Vector3 PushAway(const Transform& walker, float radius);
     // No other walker stands, or means to stand, within `radius` of `spot`.
     bool IsFree(Vector3 spot, float radius, const Transform* except);
@@ -33,11 +34,13 @@ class Crowd {
         Ref<Transform> walker;
         Vector3 claim;
         bool claimed = false;
+        int joined = 0; // the order it joined in: two on one spot part by it
     };
     struct Entry {
         Vector3 at; // flat
         const Transform* who;
         bool feet; // else its claim
+        int joined;
     };
 
     // Sorts feet and claims into the grid when the frame or the crowd changed since.
@@ -55,5 +58,6 @@ class Crowd {
     float originX = 0, originZ = 0, squareSize = 1;
     int columns = 0, rows = 0;
     std::int64_t sortedFrame = -1;
+    int joins = 0;
     bool stale = true;
 };

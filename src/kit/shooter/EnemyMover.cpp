@@ -12,6 +12,7 @@ namespace {
 constexpr float ReplanSeconds = 1.0f;
 constexpr float ReplanDistance = 1.0f; // the goal moved this far: a new path
 constexpr float CornerReached = 0.35f;
+constexpr float MostPush = 1.25f; // of its walking speed, the most the crowd's push moves it
 
 Vector3 Flat(Vector3 v) {
     return {v.x, 0, v.z};
@@ -48,20 +49,24 @@ bool EnemyMover::MoveTo(Transform& root, Collider* body, Vector3 goal, float sto
     heading = distance > 1e-4f ? to / distance : Vector3::zero();
     Vector3 wish = heading * std::min(speed, room / std::max(dt, 1e-4f));
     wish += Crowd::Get().PushAway(root, SeparationRadius) * speed;
-    if (wish.magnitude() > speed * 1.25f) wish = wish.normalized() * speed * 1.25f;
+    if (wish.magnitude() > speed * MostPush) wish = wish.normalized() * speed * MostPush;
     Step(root, body, wish * dt);
     return false;
 }
 
 void EnemyMover::KeepApart(Transform& root, Collider* body, float speed, float dt) {
     heading = Vector3::zero();
-    const Vector3 push = Crowd::Get().PushAway(root, SeparationRadius);
-    if (push.sqrMagnitude() > 1e-6f) Step(root, body, push * speed * dt);
+    Vector3 push = Crowd::Get().PushAway(root, SeparationRadius);
+    if (push.sqrMagnitude() <= 1e-6f) return;
+    if (push.magnitude() > MostPush) push = push.normalized() * MostPush;
+    Step(root, body, push * speed * dt);
 }
 
 void EnemyMover::Step(Transform& root, Collider* body, Vector3 motion) {
     if (body)
-        Physics::MoveAndSlide(body, motion);
+        // The crowd keeps the walkers off one another and off the player: only the arena
+        // stops a step.
+        Physics::MoveAndSlide(body, motion, false);
     else
         root.SetPosition(root.position() + motion);
 }
