@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.hpp"
 #include "kit/shooter/ArenaNavigation.hpp"
 #include "kit/shooter/Crowd.hpp"
+#include "kit/shooter/FPSPlayer.hpp"
 
 #include <cmath>
 
@@ -12,7 +13,8 @@ namespace {
 constexpr float ReplanSeconds = 1.0f;
 constexpr float ReplanDistance = 1.0f; // the goal moved this far: a new path
 constexpr float CornerReached = 0.35f;
-constexpr float MostPush = 1.25f; // of its walking speed, the most the crowd's push moves it
+constexpr float MostPush = 1.25f;  // of its walking speed, the most the crowd's push moves it
+constexpr float PlayerRoom = 0.6f; // from the player's middle: the two bodies' half widths
 
 Vector3 Flat(Vector3 v) {
     return {v.x, 0, v.z};
@@ -63,9 +65,15 @@ void EnemyMover::KeepApart(Transform& root, Collider* body, float speed, float d
 }
 
 void EnemyMover::Step(Transform& root, Collider* body, Vector3 motion) {
+    // Others give way to the crowd's push, but the player is never walked into.
+    if (const FPSPlayer* player = FPSPlayer::Instance.get()) {
+        const Vector3 from = Flat(root.position() + motion - player->transform->position());
+        const float d = from.magnitude();
+        if (d < PlayerRoom && d > 1e-4f) motion += from / d * (PlayerRoom - d);
+    }
     if (body)
-        // The crowd keeps the walkers off one another and off the player: only the arena
-        // stops a step.
+        // Only the arena stops a step: the walkers pass through one another's boxes, which
+        // keeps a big crowd cheap.
         Physics::MoveAndSlide(body, motion, false);
     else
         root.SetPosition(root.position() + motion);

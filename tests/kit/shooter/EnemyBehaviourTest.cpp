@@ -49,17 +49,36 @@ TEST_F(EnemyBehaviourTest, EnemiesNeverComeCloserThanTheirRadius) {
         crowd.push_back(PlaceEnemy({-1.5f + 0.6f * static_cast<float>(i), 0, 12}, 180, Sure()));
         Alert(crowd.back());
     }
-    float nearest = 100;
+    float nearest = 100, nearestToPlayer = 100;
     for (int frame = 0; frame < 60 * 8; ++frame) {
         Engine::Step(1.0f / 60);
-        for (std::size_t a = 0; a < crowd.size(); ++a)
+        for (std::size_t a = 0; a < crowd.size(); ++a) {
+            const Vector3 at = Flat(crowd[a]->transform->position());
+            nearestToPlayer = std::min(nearestToPlayer, at.magnitude());
             for (std::size_t b = a + 1; b < crowd.size(); ++b)
                 nearest =
-                    std::min(nearest, Vector3::Distance(Flat(crowd[a]->transform->position()),
-                                                        Flat(crowd[b]->transform->position())));
+                    std::min(nearest, Vector3::Distance(at, Flat(crowd[b]->transform->position())));
+        }
     }
     EXPECT_GE(nearest, BodyRadius);
+    EXPECT_GE(nearestToPlayer, 2 * BodyRadius) << "an enemy walked into the player";
     EXPECT_LT(crowd[0]->transform->position().z, 11.0f) << "they did come on";
+}
+
+TEST_F(EnemyBehaviourTest, AWalkerSentOntoThePlayerStopsShortOfHim) {
+    // Its steps pass through other bodies, never through the player's.
+    MakeArena();
+    GameObject* npc = PlaceEnemy({0, 0, 6}, 180);
+    AI(npc)->SetEnabled(false); // only its walk
+    EnemyMover mover;
+    float nearest = 100;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        Engine::Step(1.0f / 60);
+        mover.MoveTo(*npc->transform, AI(npc)->body.get(), Vector3::zero(), 0, 2.4f, 1.0f / 60);
+        nearest = std::min(nearest, Flat(npc->transform->position()).magnitude());
+    }
+    EXPECT_GE(nearest, 2 * BodyRadius) << "it walked into the player";
+    EXPECT_LT(nearest, 1.5f) << "it did come on";
 }
 
 TEST_F(EnemyBehaviourTest, AShotWithinEarshotTurnsItToTheShooter) {
