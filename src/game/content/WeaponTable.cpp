@@ -145,6 +145,7 @@ WeaponSlots KitWeaponSlots() {
         WeaponData& slot = kit.slots.at(static_cast<std::size_t>(row.slot));
         slot = row.figures;
         slot.name = row.id;
+        slot.displayName = row.assetName;
         if (std::string_view(row.id) == Prefs::CurrentWeapon.defaultValue)
             kit.defaultSlot = row.slot;
     }

@@ -10,14 +10,14 @@ struct WeaponRow {
     // The one key: ownership key suffix, icon name ("WeaponIcons/" + id), the value stored as
     // "CurrentWeapon" and the name of the kit's slot.
     const char* id;
-    const char* assetName; // the name on the shop's title and the weapon bar
+    const char* assetName; // the name on the shop's title, the weapon bar and the HUD
     const char* Name;      // the full name
     WeaponType type = WeaponType::Pistol;
     // The kit's slot. Saves store it as "GameGunIndex": a weapon keeps its slot for good.
     int slot = 0;
     bool onSale = true;
     std::int32_t price = 0; // coins
-    WeaponData figures;     // its name is the id
+    WeaponData figures;     // its name is the id, its display name the asset name
 };
 
 // Every weapon, on-sale ones in shop order; the first is the one every new player owns.

@@ -11,7 +11,10 @@ void PlayerHud::Update() {
         if (ammoText)
             ammoText->text = std::to_string(weapons->AmmoInClip()) + " / " +
                              std::to_string(weapons->Current().clipSize);
-        if (weaponText) weaponText->text = weapons->Current().name;
+        if (weaponText) {
+            const WeaponData& weapon = weapons->Current();
+            weaponText->text = weapon.displayName.empty() ? weapon.name : weapon.displayName;
+        }
         if (reloadText) reloadText->gameObject->SetActive(weapons->IsReloading());
     }
     if (crosshair) crosshair->SetActive(!(sights && sights->IsAiming()));

@@ -18,9 +18,10 @@ enum class GunShape : std::uint8_t {
 
 // One weapon slot of the player: how it shoots and how its model looks.
 struct WeaponData {
-    std::string name = "";
-    float damage = 20;  // per pellet, at the body
-    float fireRate = 5; // shots per second
+    std::string name = "";        // the game's key for it
+    std::string displayName = ""; // what the HUD calls it; the name while empty
+    float damage = 20;            // per pellet, at the body
+    float fireRate = 5;           // shots per second
     int clipSize = 30;
     float reloadTime = 2; // seconds
     float recoil = 1;     // degrees the view kicks up per shot

@@ -2,6 +2,7 @@
 #include "game/content/Campaign.hpp"
 #include "game/content/LevelScene.hpp"
 #include "game/menus/OptionRow.hpp"
+#include "game/menus/WeaponComponent.hpp"
 #include "game/mission/HealthText.hpp"
 #include "game/mission/MinimapSystem.hpp"
 #include "game/mission/SmoothMouseLook.hpp"
@@ -9,6 +10,7 @@
 #include "kit/hud/Crosshair.hpp"
 #include "kit/hud/DamageHud.hpp"
 #include "kit/shooter/EnemyAI.hpp"
+#include "kit/shooter/PlayerWeapons.hpp"
 
 #include "MissionFixture.hpp"
 
@@ -148,5 +150,25 @@ TEST_F(LevelHudTest, TheCrosshairFollowsThePlayersOptionsAtOnce) {
     EXPECT_FLOAT_EQ(crosshair->transform->localScale.x, 1.5f);
     for (Image* mark : crosshair->styles[2]->GetComponentsInChildren<Image>())
         EXPECT_EQ(mark->color, Color::Hex(0x4cff6a, 0.9f));
+}
+} // namespace
+
+namespace {
+// The caption over the ammunition and the weapon bar under it call a weapon the same.
+TEST_F(LevelHudTest, TheWeaponCaptionNamesEachWeaponAsTheWeaponBarDoes) {
+    auto* switcher = FPSPlayer::Instance->GetComponent<PlayerWeapons>();
+    ASSERT_NE(switcher, nullptr);
+    const Text* caption = GameObject::Find("ShooterHud/WeaponText")->GetComponent<Text>();
+    ASSERT_NE(caption, nullptr);
+    const std::vector<WeaponComponent*> bar =
+        GameObject::Find("MissionCanvas/WeaponBar")->GetComponentsInChildren<WeaponComponent>(true);
+    ASSERT_FALSE(bar.empty());
+    for (const WeaponComponent* selector : bar) {
+        switcher->SelectWeapon(selector->weapon.Gameindex);
+        StepFrames(1);
+        const Transform* tileName = selector->transform->Find("WeaponName");
+        ASSERT_NE(tileName, nullptr);
+        EXPECT_EQ(caption->text, tileName->GetComponent<Text>()->text) << selector->weapon.Id;
+    }
 }
 } // namespace
