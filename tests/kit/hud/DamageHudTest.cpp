@@ -78,5 +78,5 @@ TEST_F(DamageHudTest, PlayerHudShowsAmmoAndHealth) {
     EXPECT_EQ(playerHud->healthText->text, "60");
     EXPECT_FLOAT_EQ(playerHud->healthFill->fillAmount(), 0.6f);
     EXPECT_EQ(playerHud->ammoText->text, "30 / 30");
-    EXPECT_EQ(playerHud->weaponText->text, "AK47");
+    EXPECT_EQ(playerHud->weaponText->text, "AK-47") << "its display name, not its key";
 }
