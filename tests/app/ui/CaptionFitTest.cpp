@@ -1,14 +1,19 @@
 // Captions measured with the font the window draws them in, at the size they are drawn on a
-// 1280 x 720 and a 640 x 360 window: each one-line caption stays on one line inside its box.
+// 1280 x 720 and a 640 x 360 window: each caption keeps to the lines its text breaks into (one
+// line for most) and stays inside its box.
 #include "app/ui/FontLibrary.hpp"
 #include "app/ui/TextLayout.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/menus/ControlsWidget.hpp"
+#include "game/menus/MapCellComponent.hpp"
+#include "game/menus/MapWidget.hpp"
 #include "game/menus/PausePopupWidget.hpp"
 #include "game/menus/SettingsWidget.hpp"
 
 #include "game/support/MenuFixture.hpp"
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,17 +22,22 @@ namespace {
 struct WindowSize {
     int width, height;
 };
+const auto WindowSizes = ::testing::Values(WindowSize{1280, 720}, WindowSize{640, 360});
+std::string SizeName(const ::testing::TestParamInfo<WindowSize>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
 
 class CaptionFit : public MenuFixture {
   protected:
     FontLibrary fonts;
     const TextMetrics metrics = fonts.Metrics();
 
-    // One-line captions shown under root that wrap, or run past their box's sides or height.
+    // Captions shown under root that wrap past their own line breaks, or run past their box's
+    // sides or height.
     std::vector<std::string> Misfits(GameObject* root, bool buttonsOnly, std::size_t& counted) {
         std::vector<std::string> misfits;
         for (Text* caption : root->GetComponentsInChildren<Text>(false)) {
-            if (caption->text.empty() || caption->text.find('\n') != std::string::npos) continue;
+            if (caption->text.empty()) continue;
             if (buttonsOnly && !caption->gameObject->GetComponentInParent<Button>()) continue;
             const Rect area = RectTransform::On(caption->gameObject)->GetScreenRect();
             TextLayoutRequest request;
@@ -38,15 +48,16 @@ class CaptionFit : public MenuFixture {
             request.alignment = caption->alignment;
             const std::vector<TextPiece> pieces = LayOutText(caption->Runs(), request, metrics);
             ++counted;
+            const auto breaks = std::count(caption->text.begin(), caption->text.end(), '\n');
+            std::set<float> lineTops;
             bool fits = true;
-            for (const TextPiece& piece : pieces)
-                fits = fits && piece.y == pieces.front().y && piece.x >= -0.5f &&
-                       piece.x + piece.width <= area.width + 0.5f;
-            if (!pieces.empty()) {
-                const TextPiece& line = pieces.front();
-                fits = fits && line.y >= -0.5f &&
-                       line.y + metrics.lineHeight(line.style) <= area.height + 0.5f;
+            for (const TextPiece& piece : pieces) {
+                lineTops.insert(piece.y);
+                fits = fits && piece.x >= -0.5f && piece.x + piece.width <= area.width + 0.5f &&
+                       piece.y >= -0.5f &&
+                       piece.y + metrics.lineHeight(piece.style) <= area.height + 0.5f;
             }
+            fits = fits && lineTops.size() <= static_cast<std::size_t>(breaks) + 1;
             if (!fits) misfits.push_back(caption->gameObject->name + ": " + caption->text);
         }
         return misfits;
@@ -109,11 +120,47 @@ TEST_F(CaptionFit, EveryMenuScreenCaptionFitsInItsBox) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DialogCaptionFit,
-                         ::testing::Values(WindowSize{1280, 720}, WindowSize{640, 360}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+class MapCaptionFit : public CaptionFit, public ::testing::WithParamInterface<WindowSize> {
+  protected:
+    // An open episode of `levels` levels with the first `completed` of them done.
+    static Episode OpenEpisode(int id, int levels, int completed) {
+        Episode episode;
+        episode.Id = id;
+        episode.isUnlocked = true;
+        for (int i = 0; i < levels; ++i) {
+            Level level;
+            level.Id = i;
+            level.isUnlocked = i <= completed;
+            level.isCompleted = i < completed;
+            episode.levels.push_back(level);
+        }
+        return episode;
+    }
+};
+
+// The map's cards with shares of seven significant digits, a finished one and a fresh one.
+TEST_P(MapCaptionFit, EveryEpisodeCardCaptionFitsInItsBox) {
+    LoadMenu();
+    Screen::width = GetParam().width;
+    Screen::height = GetParam().height;
+    ASSERT_TRUE(MapWidget::Instance);
+    MapWidget::Instance->CreateMap(
+        {OpenEpisode(0, 3, 1), OpenEpisode(1, 7, 1), OpenEpisode(2, 8, 8), OpenEpisode(3, 9, 0)});
+    MapWidget::Instance->Show();
+    Step(2);
+    GameObject* map = MapWidget::Instance->MapWidgetRoot.get();
+    std::vector<std::string> progress;
+    for (MapCellComponent* cell : map->GetComponentsInChildren<MapCellComponent>(false))
+        progress.push_back(cell->ProgressValueText->text);
+    ASSERT_EQ(progress, (std::vector<std::string>{"Completed\n33.33333%", "Completed\n14.28571%",
+                                                  "Completed\n100%", "Completed\n0%"}));
+    std::size_t captions = 0;
+    EXPECT_EQ(Misfits(map, false, captions), std::vector<std::string>{});
+    EXPECT_GE(captions, 4u * 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MapCaptionFit, WindowSizes, SizeName);
+
+INSTANTIATE_TEST_SUITE_P(Windows, DialogCaptionFit, WindowSizes, SizeName);
 
 } // namespace
