@@ -30,6 +30,7 @@ constexpr float MissLow = -0.3f, MissHigh = 0.5f;
 constexpr float CampRadius = 2.5f;        // a player within this of one spot is staying put
 constexpr float FlankHoldSeconds = 4.0f;  // having gone round, it fights from there a while
 constexpr float FlankRestSeconds = 12.0f; // before it goes round again
+constexpr float FriendWaitSeconds = 0.3f; // a friend in the line of fire: look again after
 constexpr float RetreatShare = 0.4f;      // of its hit points
 constexpr float StrollRadius = 3.0f;
 constexpr float HomeRadius = 8.0f; // how far from where it came in it may make its home
@@ -305,6 +306,11 @@ void EnemyAI::FireWhenReady(const Transform& player, bool sees) {
         reloadEndTime = 0;
         clip = ClipShots;
     }
+    if (FriendInTheWay(player)) {
+        // It waits for a clear shot rather than hit its own.
+        nextShotTime = Time::time + FriendWaitSeconds;
+        return;
+    }
     const int burst = 2 + static_cast<int>(std::round(difficulty.aggression * 3));
     if (burstLeft == 0) burstLeft = burst;
     Shoot(player);
@@ -458,9 +464,22 @@ void EnemyAI::Crouch(bool down) {
     }
 }
 
+Vector3 EnemyAI::Muzzle() const {
+    return muzzleFlash ? muzzleFlash->transform->position() : eyes->position();
+}
+
+bool EnemyAI::FriendInTheWay(const Transform& player) const {
+    const Vector3 from = Muzzle();
+    const Vector3 aim = player.position() + Vector3{0, PlayerChestHeight, 0};
+    QueryFilter filter;
+    filter.ignore = transform;
+    const auto hit = Physics::Raycast(from, aim - from, Vector3::Distance(from, aim), filter);
+    return hit && hit->collider->attachedRigidbody() && !hit->transform()->IsChildOf(&player);
+}
+
 void EnemyAI::Shoot(const Transform& player) {
     lastShotTime = Time::time;
-    const Vector3 from = muzzleFlash ? muzzleFlash->transform->position() : eyes->position();
+    const Vector3 from = Muzzle();
     const Vector3 aim = player.position() + Vector3{0, PlayerChestHeight, 0};
     const float distance = Vector3::Distance(from, aim);
     // Sure-footed up close, half as good at the edge of its range.

@@ -75,6 +75,9 @@ class EnemyAI : public Behaviour {
     void Stroll(float dt);
     void TurnToward(Vector3 point, float dt);
     void Crouch(bool down);
+    Vector3 Muzzle() const;
+    // Another body stands between its muzzle and the player.
+    bool FriendInTheWay(const Transform& player) const;
     void Shoot(const Transform& player);
     void Enter(State next);
 

@@ -147,6 +147,23 @@ TEST_F(EnemyBehaviourTest, APlayerWhoStaysPutIsShotFromTheSide) {
     EXPECT_GT(widest, 60.0f) << "every shot came from ahead";
 }
 
+TEST_F(EnemyBehaviourTest, ItHoldsFireWhileAFriendStandsInTheLineOfFire) {
+    MakeArena();
+    GameObject* friendInFront = PlaceEnemy({0, 0, 2.75f}, 180);
+    AI(friendInFront)->SetEnabled(false); // it only stands there
+    GameObject* npc = PlaceEnemy({0, 0, 5.5f}, 180, Sure());
+    Alert(npc);
+    int shots = 0;
+    auto token = EnemyAI::OnShot.Add([&](Vector3, Vector3) { ++shots; });
+    StepSeconds(6);
+    EXPECT_EQ(shots, 0) << "it fired through its friend";
+    EXPECT_FLOAT_EQ(parts.fpsPlayer->hitPoints, 100);
+    friendInFront->transform->SetPosition({3, 0, 2.75f});
+    StepSeconds(6);
+    EnemyAI::OnShot.Remove(token);
+    EXPECT_GT(shots, 0) << "a clear line, and still it held fire";
+}
+
 TEST_F(EnemyBehaviourTest, AShotMeantToMissNeverHurtsThePlayerAtAnyRange) {
     for (const float distance : {2.5f, 6.0f, 15.0f}) {
         Engine::Reset();
