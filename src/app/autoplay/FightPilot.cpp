@@ -30,10 +30,6 @@ constexpr float ArrivedMetres = 0.2f;
 // Eye height when looking toward a place rather than at an enemy.
 constexpr float EyeHeight = 1.6f;
 
-Vector3 Flat(Vector3 v) {
-    return {v.x, 0, v.z};
-}
-
 void Tap(const char* button) {
     Input::SetButton(button, true);
     Input::SetButton(button, false);

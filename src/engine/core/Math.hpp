@@ -125,6 +125,10 @@ struct Vector3 {
 inline Vector3 operator*(float s, Vector3 v) {
     return v * s;
 }
+// The same vector laid on the ground: its height taken away.
+inline Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
 
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;

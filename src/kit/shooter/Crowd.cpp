@@ -9,10 +9,6 @@
 namespace {
 constexpr float SquareSize = 1.0f; // about the distance walkers keep
 constexpr int MaxSide = 256;       // a wider crowd gets larger squares
-
-Vector3 Flat(Vector3 v) {
-    return {v.x, 0, v.z};
-}
 } // namespace
 
 Crowd& Crowd::Get() {

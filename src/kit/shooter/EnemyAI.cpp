@@ -37,10 +37,6 @@ constexpr float HomeRadius = 8.0f; // how far from where it came in it may make 
 constexpr float SearchSpotRadius = 4.0f;
 constexpr int StrollTries = 4;
 
-Vector3 Flat(Vector3 v) {
-    return {v.x, 0, v.z};
-}
-
 // How long the player has stood within CampRadius of one spot, kept once a frame.
 struct Camping {
     Ref<Transform> player;

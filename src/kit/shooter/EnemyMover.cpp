@@ -15,10 +15,6 @@ constexpr float ReplanDistance = 1.0f; // the goal moved this far: a new path
 constexpr float CornerReached = 0.35f;
 constexpr float MostPush = 1.25f;  // of its walking speed, the most the crowd's push moves it
 constexpr float PlayerRoom = 0.6f; // from the player's middle: the two bodies' half widths
-
-Vector3 Flat(Vector3 v) {
-    return {v.x, 0, v.z};
-}
 } // namespace
 
 bool EnemyMover::MoveTo(Transform& root, Collider* body, Vector3 goal, float stopDistance,

@@ -17,7 +17,6 @@ struct EnemyBehaviourTest : ShooterFixture {
         return style;
     }
     static EnemyAI* AI(GameObject* npc) { return npc->GetComponent<EnemyAI>(); }
-    static Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
     // Alerted as if shot from where the player stands.
     static void Alert(GameObject* npc) {
         npc->GetComponent<CharacterDamage>()->ApplyDamage(1, false, {0, 1.6f, 0});
