@@ -2,7 +2,7 @@
 
 #include "engine/platform/Camera.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <algorithm>
 #include <cstring>

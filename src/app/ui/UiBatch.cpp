@@ -1,6 +1,6 @@
 #include "app/ui/UiBatch.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <cmath>
 
