@@ -2,7 +2,6 @@
 
 #include "app/GameSession.hpp"
 #include "app/audio/AudioDevice.hpp"
-#include "app/audio/SoundCues.hpp"
 #include "app/input/DesktopKeys.hpp"
 #include "app/input/GamepadInput.hpp"
 #include "app/input/PointerRouter.hpp"
@@ -90,7 +89,6 @@ class GameWindow {
             input.Tick(delta);
             Engine::Step(delta);
             if (Application::quitRequested) break;
-            cues.Update();
             audio->Update();
             Draw();
             pacer.Wait(Pace());
@@ -263,7 +261,6 @@ class GameWindow {
     Uint64 lastEventTicks = 0;
     std::unique_ptr<DisplayOptions> display;
     std::unique_ptr<AudioDevice> audio;
-    SoundCues cues;
     InputRouter input;
     GamepadInput pads{input};
     PointerRouter pointer;
