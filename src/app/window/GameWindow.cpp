@@ -5,6 +5,7 @@
 #include "app/audio/SoundCues.hpp"
 #include "app/input/DesktopKeys.hpp"
 #include "app/input/GamepadInput.hpp"
+#include "app/input/MouseMotion.hpp"
 #include "app/input/PointerRouter.hpp"
 #include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
@@ -118,9 +119,7 @@ class GameWindow {
             if (!Captured()) {
                 pointer.Move(UiPoint(e.motion.x, e.motion.y));
             } else if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                // The kit turns pixels into degrees itself.
-                Input::AddAxisDelta("Mouse X", static_cast<float>(e.motion.xrel));
-                Input::AddAxisDelta("Mouse Y", static_cast<float>(-e.motion.yrel));
+                FeedMouseMotion(e.motion.xrel, e.motion.yrel);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
