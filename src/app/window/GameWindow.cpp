@@ -1,6 +1,7 @@
 #include "app/window/GameWindow.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/PlayStep.hpp"
 #include "app/audio/AudioDevice.hpp"
 #include "app/audio/SoundCues.hpp"
 #include "app/input/DesktopKeys.hpp"
@@ -97,8 +98,10 @@ class GameWindow {
         lastCounter = now;
         display->fps().Tick(delta);
         input.Tick(delta);
-        Engine::Step(delta);
-        if (Application::quitRequested) return false;
+        for (int steps = stepClock.StepsFor(delta); steps > 0; --steps) {
+            Engine::Step(PlayStepSeconds);
+            if (Application::quitRequested) return false;
+        }
         cues.Update();
         audio->Update();
         Draw();
@@ -271,6 +274,7 @@ class GameWindow {
     std::unique_ptr<FrameRenderer> frame;
     FramePacer pacer;
     Uint64 lastCounter = 0;
+    PlayStepClock stepClock;
     Uint64 lastEventTicks = 0;
     std::unique_ptr<DisplayOptions> display;
     std::unique_ptr<AudioDevice> audio;
