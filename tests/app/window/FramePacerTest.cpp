@@ -45,11 +45,11 @@ TEST(FramePacerTest, TheRateHoldsWhenSleepsOversleepALittle) {
         FramePacer pacer([&] { return now; },
                          [&](double seconds) { now += seconds + c.oversleep; });
         pacer.SetRefreshRate(c.hertz);
+        // Frames that begin inside the first second.
         int frames = 0;
-        while (now < 1.0) {
-            pacer.Wait(FramePacer::Pace::Display);
+        for (pacer.Wait(FramePacer::Pace::Display); now < 1.0 - 1e-9;
+             pacer.Wait(FramePacer::Pace::Display))
             ++frames;
-        }
         EXPECT_NEAR(frames, c.hertz, 1) << c.name;
     }
 }
