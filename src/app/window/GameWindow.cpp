@@ -1,10 +1,11 @@
 #include "app/window/GameWindow.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/PlayStep.hpp"
 #include "app/audio/AudioDevice.hpp"
-#include "app/audio/SoundCues.hpp"
 #include "app/input/DesktopKeys.hpp"
 #include "app/input/GamepadInput.hpp"
+#include "app/input/MouseMotion.hpp"
 #include "app/input/PointerRouter.hpp"
 #include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
@@ -96,9 +97,10 @@ class GameWindow {
         lastCounter = now;
         display->fps().Tick(delta);
         input.Tick(delta);
-        Engine::Step(delta);
-        if (Application::quitRequested) return false;
-        cues.Update();
+        for (int steps = stepClock.StepsFor(delta); steps > 0; --steps) {
+            Engine::Step(PlayStepSeconds);
+            if (Application::quitRequested) return false;
+        }
         audio->Update();
         Draw();
         return true;
@@ -129,9 +131,7 @@ class GameWindow {
             if (!Captured()) {
                 pointer.Move(UiPoint(e.motion.x, e.motion.y));
             } else if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                // The kit turns pixels into degrees itself.
-                Input::AddAxisDelta("Mouse X", static_cast<float>(e.motion.xrel));
-                Input::AddAxisDelta("Mouse Y", static_cast<float>(-e.motion.yrel));
+                FeedMouseMotion(e.motion.xrel, e.motion.yrel);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -272,10 +272,10 @@ class GameWindow {
     std::unique_ptr<FrameRenderer> frame;
     FramePacer pacer;
     Uint64 lastCounter = 0;
+    PlayStepClock stepClock;
     Uint64 lastEventTicks = 0;
     std::unique_ptr<DisplayOptions> display;
     std::unique_ptr<AudioDevice> audio;
-    SoundCues cues;
     InputRouter input;
     GamepadInput pads{input};
     PointerRouter pointer;
