@@ -7,9 +7,42 @@
 
 #include <vector>
 
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
 namespace {
-// Mixing updates a second: ~10 ms periods, so a shot is heard within a frame of its flash.
-constexpr int RefreshHz = 100;
+// Mixing updates a second, for the loopback device; a sound card takes its period from the
+// library's settings (ShortPeriods).
+constexpr int RefreshHz = 200;
+
+// OpenAL Soft mixes 1024-frame periods unless its settings say otherwise: three of those are
+// 70 ms, four frames late. While it opens the card it reads our settings too, for periods of
+// 256 frames (17 ms), unless the player points it at settings of his own.
+class ShortPeriods {
+  public:
+    ShortPeriods() {
+        if (std::getenv("ALSOFT_CONF")) return;
+        char name[] = "/tmp/tarnvale-openal-XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd < 0) return;
+        const char settings[] = "[general]\nperiod_size=256\nperiods=3\n";
+        const bool written = write(fd, settings, sizeof settings - 1) == sizeof settings - 1;
+        close(fd);
+        path = name;
+        if (written) setenv("ALSOFT_CONF", name, 1);
+    }
+    ~ShortPeriods() {
+        if (path.empty()) return;
+        unsetenv("ALSOFT_CONF");
+        std::remove(path.c_str());
+    }
+    ShortPeriods(const ShortPeriods&) = delete;
+    ShortPeriods& operator=(const ShortPeriods&) = delete;
+
+  private:
+    std::string path;
+};
 
 std::vector<ALCint> Attributes(const AlDevice::Options& options, ALCdevice* device) {
     std::vector<ALCint> attributes = {ALC_FREQUENCY, AlDevice::SampleRate, ALC_REFRESH, RefreshHz};
@@ -38,7 +71,10 @@ AlDevice::AlDevice(Options options) : loopback(options.loopback) {
 }
 
 bool AlDevice::OpenCard(const Options& options) {
-    device = alcOpenDevice(nullptr);
+    {
+        ShortPeriods periods;
+        device = alcOpenDevice(nullptr);
+    }
     if (!device) {
         problem_ = "no audio device could be opened";
         return false;
@@ -95,8 +131,8 @@ bool AlDevice::HrtfOn() const {
 
 double AlDevice::LatencySeconds() const {
     if (!IsOpen() || !alcIsExtensionPresent(device, "ALC_SOFT_device_clock")) return 0;
-    auto get = reinterpret_cast<LPALCGETINTEGER64VSOFT>(
-        alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+    auto get =
+        reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
     if (!get) return 0;
     ALCint64SOFT nanoseconds = 0;
     get(device, ALC_DEVICE_LATENCY_SOFT, 1, &nanoseconds);
@@ -105,7 +141,7 @@ double AlDevice::LatencySeconds() const {
 
 void AlDevice::Render(float* out, int frames) {
     if (!IsOpen() || !loopback) return;
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
-        alcGetProcAddress(device, "alcRenderSamplesSOFT"));
+    auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
     if (render) render(device, out, frames);
 }

@@ -62,8 +62,8 @@ float Loudness(const std::vector<float>& samples) {
         if (i >= window) sum -= static_cast<double>(samples[i - window]) * samples[i - window];
         best = std::max(best, sum);
     }
-    return static_cast<float>(
-        std::sqrt(best / static_cast<double>(std::min(window, std::max<std::size_t>(1, samples.size())))));
+    return static_cast<float>(std::sqrt(
+        best / static_cast<double>(std::min(window, std::max<std::size_t>(1, samples.size())))));
 }
 
 // OpenAL's inverse-distance-clamped model, as the sources are set up.
@@ -208,8 +208,7 @@ void SoundStage::ApplyGains() {
         voices.begin(), voices.end(), [this](const Voice& v) { return IsPlaying(v); }));
     const float crowd = std::min(1.0f, std::sqrt(FullVoices / std::max(1.0f, playing)));
     for (Voice& voice : voices)
-        alSourcef(voice.source, AL_GAIN,
-                  effectGain * crowd * (voice.muffled ? MuffledGain : 1.0f));
+        alSourcef(voice.source, AL_GAIN, effectGain * crowd * (voice.muffled ? MuffledGain : 1.0f));
 }
 
 std::vector<std::string> SoundStage::Playing() const {
