@@ -54,6 +54,7 @@ void AudioDevice::Update() {
 }
 
 void AudioDevice::Play(const std::string& name) {
+    if (!device) return;
     SDL_LockAudioDevice(device);
     bool known = mixer.Play(name);
     SDL_UnlockAudioDevice(device);

@@ -2,6 +2,7 @@
 // The sound card: opens SDL's default output, plays what the game asks Audio for and keeps
 // the mixer in step with the music and sound switches and volumes. Without a device the game
 // runs silent, and says so in one log line.
+#include "app/audio/EventSounds.hpp"
 #include "app/audio/Mixer.hpp"
 #include "app/audio/SoundBank.hpp"
 
@@ -31,4 +32,5 @@ class AudioDevice {
     SDL_AudioDeviceID device = 0;
     bool audioStarted = false;
     std::set<std::string> unknownNames;
+    EventSounds events{[this](const Cue& cue) { Play(cue.name); }};
 };

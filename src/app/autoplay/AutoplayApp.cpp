@@ -1,16 +1,13 @@
 #include "app/autoplay/AutoplayApp.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/PlayStep.hpp"
 #include "app/autoplay/Autoplayer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Screen.hpp"
 
 #include <iostream>
-
-namespace {
-constexpr float FrameSeconds = 1.0f / 60.0f;
-} // namespace
 
 int RunAutoplay(const AppOptions& options) {
     // Without a window, and as reproducible as a script unless a seed is given.
@@ -32,7 +29,7 @@ int RunAutoplay(const AppOptions& options) {
             session.Quit();
             return 1;
         }
-        Engine::Step(FrameSeconds);
+        Engine::Step(PlayStepSeconds);
         if (Application::quitRequested) {
             std::cerr << "tarnvale: autoplay: the game quit before the missions were played\n";
             session.Quit();

@@ -1,10 +1,11 @@
 #include "app/window/GameWindow.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/PlayStep.hpp"
 #include "app/audio/AudioDevice.hpp"
-#include "app/audio/SoundCues.hpp"
 #include "app/input/DesktopKeys.hpp"
 #include "app/input/GamepadInput.hpp"
+#include "app/input/MouseMotion.hpp"
 #include "app/input/PointerRouter.hpp"
 #include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
@@ -59,6 +60,7 @@ class GameWindow {
         audio = std::make_unique<AudioDevice>();
         Application::urlOpener = OpenWithDesktop;
         InputMap::keyLabel = DesktopKeyLabel;
+        lastCounter = SDL_GetPerformanceCounter();
     }
 
     ~GameWindow() {
@@ -71,30 +73,41 @@ class GameWindow {
         if (window) SDL_DestroyWindow(window);
     }
 
+    // The desktop's blocking loop; the browser calls Frame() from its animation frame instead.
     int Run() {
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (running) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {
-                lastEventTicks = SDL_GetTicks64();
-                Handle(event);
-            }
-            if (!running) break;
-            FollowWindowSize();
-            FollowCursor();
-            Uint64 now = SDL_GetPerformanceCounter();
-            float delta =
-                static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-            last = now;
-            display->fps().Tick(delta);
-            input.Tick(delta);
-            Engine::Step(delta);
-            if (Application::quitRequested) break;
-            cues.Update();
-            audio->Update();
-            Draw();
+        while (Frame())
             pacer.Wait(Pace());
+        return Finish();
+    }
+
+    // One frame: the events that came, a step of play, sound, drawing. False once the window is
+    // closed or the game quits.
+    bool Frame() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            lastEventTicks = SDL_GetTicks64();
+            Handle(event);
         }
+        if (!running) return false;
+        FollowWindowSize();
+        FollowCursor();
+        Uint64 now = SDL_GetPerformanceCounter();
+        float delta = static_cast<float>(now - lastCounter) /
+                      static_cast<float>(SDL_GetPerformanceFrequency());
+        lastCounter = now;
+        display->fps().Tick(delta);
+        input.Tick(delta);
+        for (int steps = stepClock.StepsFor(delta); steps > 0; --steps) {
+            Engine::Step(PlayStepSeconds);
+            if (Application::quitRequested) return false;
+        }
+        audio->Update();
+        Draw();
+        return true;
+    }
+
+    // Saves what is left; gives the process's exit status.
+    int Finish() {
         if (!session.Quit())
             Tell("Tarnvale could not save your latest progress. " + PlayerPrefs::SaveProblem());
         return 0;
@@ -118,9 +131,7 @@ class GameWindow {
             if (!Captured()) {
                 pointer.Move(UiPoint(e.motion.x, e.motion.y));
             } else if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                // The kit turns pixels into degrees itself.
-                Input::AddAxisDelta("Mouse X", static_cast<float>(e.motion.xrel));
-                Input::AddAxisDelta("Mouse Y", static_cast<float>(-e.motion.yrel));
+                FeedMouseMotion(e.motion.xrel, e.motion.yrel);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -260,10 +271,11 @@ class GameWindow {
     std::unique_ptr<GlContext> context;
     std::unique_ptr<FrameRenderer> frame;
     FramePacer pacer;
+    Uint64 lastCounter = 0;
+    PlayStepClock stepClock;
     Uint64 lastEventTicks = 0;
     std::unique_ptr<DisplayOptions> display;
     std::unique_ptr<AudioDevice> audio;
-    SoundCues cues;
     InputRouter input;
     GamepadInput pads{input};
     PointerRouter pointer;

@@ -26,9 +26,9 @@ std::vector<float> Mix(Mixer& mixer, int count) {
 }
 
 TEST(SoundBank, EveryEffectTheGameCanAskForHasAShortSoundWithinRange) {
-    const char* names[] = {"ShotPistol", "ShotRifle", "ShotSubmachine", "ShotShotgun", "ShotSniper",
-                           "Reload",     "Hit",       "Headshot",       "EnemyDeath",  "PlayerHurt",
-                           "Click",      "Reward"};
+    const char* names[] = {"ShotPistol",      "ShotAssaultRifle", "ShotSmg", "ShotShotgun",
+                           "ShotSniperRifle", "ReloadBegin",      "Hit",     "Headshot",
+                           "EnemyDeath",      "PlayerHurt",       "Click",   "Reward"};
     for (const char* name : names) {
         const std::vector<float>* sound = Bank().Find(name);
         ASSERT_NE(sound, nullptr) << name;
@@ -94,7 +94,7 @@ TEST(Mixer, EffectsPlayToTheirEndAndStopWhenSoundIsSwitchedOff) {
     EXPECT_EQ(mixer.playingVoices(), 0);
     EXPECT_EQ(Loudest(Mix(mixer, 1000)), 0.0f);
 
-    ASSERT_TRUE(mixer.Play("ShotSniper"));
+    ASSERT_TRUE(mixer.Play("ShotSniperRifle"));
     Mix(mixer, 100);
     mixer.SetEnabled(false, false);
     EXPECT_EQ(Loudest(Mix(mixer, 1000)), 0.0f); // cut off, not left to ring out
@@ -106,7 +106,7 @@ TEST(Mixer, UnknownNamesAreRefusedAndAFullMixerDropsItsOldestVoice) {
     Mixer mixer(Bank());
     EXPECT_FALSE(mixer.Play("Trumpet"));
     for (int i = 0; i < Mixer::MaxVoices + 5; ++i)
-        mixer.Play("ShotRifle");
+        mixer.Play("ShotAssaultRifle");
     EXPECT_EQ(mixer.playingVoices(), Mixer::MaxVoices);
     // Many shots at once stay within the output's range.
     std::vector<float> loud = Mix(mixer, 500);
