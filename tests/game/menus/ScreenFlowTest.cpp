@@ -120,11 +120,11 @@ TEST_P(TileCover, WithNoAdToShowTheScreenTakesATapOnceTheOverlayHasFaded) {
     EXPECT_TRUE(TapBack()) << GetParam().screen << " did not take a tap";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tiles, TileCover,
-    ::testing::Values(TileCase{"CompaignButton", "MapWidgetRoot", "backButton"},
-                      TileCase{"ShopButton", "shopWidget", "BackButton"}),
-    [](const auto& info) { return std::string(info.param.tile); });
+INSTANTIATE_TEST_SUITE_P(Tiles, TileCover,
+                         ::testing::Values(TileCase{"CompaignButton", "MapWidgetRoot",
+                                                    "backButton"},
+                                           TileCase{"ShopButton", "shopWidget", "BackButton"}),
+                         [](const auto& info) { return std::string(info.param.tile); });
 
 TEST_F(MenuFixture, BackButtonsReturnHome) {
     LoadMenu();

@@ -354,8 +354,7 @@ struct GameplayCase {
     bool panels;
 };
 
-class GoToGameplayTest : public GameStateTest,
-                         public ::testing::WithParamInterface<GameplayCase> {
+class GoToGameplayTest : public GameStateTest, public ::testing::WithParamInterface<GameplayCase> {
   protected:
     void TearDown() override {
         AdsManager::showPlaceholders = false;
