@@ -28,8 +28,9 @@ using Json = nlohmann::json;
 struct Target {
     std::string figure; // a benchmark's run name, or "A / B" for the ratio of two
     std::string what;
-    std::optional<double> limit; // seconds, or a plain number for a ratio
+    std::optional<double> limit; // seconds, or a plain number for a ratio or a percentage
     bool ratio = false;
+    std::string unit; // of a plain number: "x" or "%"
 };
 
 struct Measured {
@@ -79,7 +80,8 @@ std::vector<Target> ReadTargets(const std::string& path, std::string& problem) {
             double value = 0;
             std::string unit;
             limit >> value >> unit;
-            target.ratio = unit == "x";
+            target.ratio = unit == "x" || unit == "%";
+            if (target.ratio) target.unit = unit;
             auto scale = target.ratio ? std::optional<double>(1.0) : SecondsPer(unit);
             if (!limit || !scale) {
                 problem = path + ":" + std::to_string(number) + ": unknown target " + fields[2];
@@ -203,7 +205,7 @@ Line Report(const Target& target, const std::map<std::string, Measured>& results
     }
     const bool time = target.limit ? !target.ratio : timeA && !timeB;
     const bool ratio = target.limit ? target.ratio : timeA && timeB;
-    const std::string unit = ratio ? " x" : "";
+    const std::string unit = !target.unit.empty() ? " " + target.unit : ratio ? " x" : "";
     if (value) line.measured = time ? Time(*value) : Number(*value) + unit;
     if (target.limit) line.target = time ? Time(*target.limit) : Number(*target.limit) + unit;
     if (!value) {
