@@ -74,7 +74,7 @@ std::vector<Target> ReadTargets(const std::string& path, std::string& problem) {
             problem = path + ":" + std::to_string(number) + ": needs figure | what | target";
             continue;
         }
-        Target target{fields[0], fields[1], std::nullopt, false};
+        Target target{fields[0], fields[1], std::nullopt, false, ""};
         if (fields[2] != "-") {
             std::stringstream limit(fields[2]);
             double value = 0;
@@ -282,8 +282,8 @@ int main(int argc, char** argv) {
     // Figures without a line in the targets are shown too, so none goes unseen.
     for (const std::string& name : order)
         if (!reported.count(name))
-            lines.push_back(
-                Report(Target{name, "(no target listed)", std::nullopt, false}, results, missing));
+            lines.push_back(Report(Target{name, "(no target listed)", std::nullopt, false, ""},
+                                   results, missing));
 
     PrintTable(lines);
     const std::string history =
