@@ -6,6 +6,8 @@ endif()
 
 # Everything thrown is caught as on the desktop (emscripten's default aborts on a throw).
 add_compile_options(-fexceptions)
+# The coroutine header below is the old one on purpose.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Headers the browser's older C++ library lacks.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/app/web/compat")
 add_link_options(-fexceptions)
@@ -24,9 +26,10 @@ target_link_libraries(
     tarnvale_platform
     INTERFACE "${TARNVALE_WEB_DEPS}/lib/libSDL2_ttf.a" "${TARNVALE_WEB_DEPS}/lib/libfreetype.a"
               "${TARNVALE_WEB_DEPS}/lib/libSDL2.a")
-# SDL's audio calls into these; emscripten's own SDL port would have pulled them in.
+# Sound through emscripten's OpenAL (Web Audio); SDL calls into the JavaScript functions
+# listed, which emscripten's own SDL port would have pulled in.
 target_link_options(tarnvale_platform INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-                    -sFULL_ES3=1 -lidbfs.js
+                    -sFULL_ES3=1 -lidbfs.js -lopenal
                     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/app/web/sdl-library-functions.json")
 
 # The page: our own HTML around the canvas (index.html), the code, and the assets and UI font
