@@ -68,6 +68,13 @@ bool PlayerWeapons::Reload() {
     return true;
 }
 
+float PlayerWeapons::ReloadProgress() const {
+    if (!IsReloading()) return -1;
+    const float length = Current().reloadTime;
+    if (length <= 0) return 1;
+    return Mathf::Clamp01(1 - (reloadEndTime - Time::time) / length);
+}
+
 float PlayerWeapons::SinceLastShot() const {
     return Time::time - lastShotTime;
 }
