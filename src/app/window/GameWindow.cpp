@@ -3,7 +3,6 @@
 #include "app/GameSession.hpp"
 #include "app/PlayStep.hpp"
 #include "app/audio/AudioDevice.hpp"
-#include "app/audio/SoundCues.hpp"
 #include "app/input/DesktopKeys.hpp"
 #include "app/input/GamepadInput.hpp"
 #include "app/input/MouseMotion.hpp"
@@ -102,7 +101,6 @@ class GameWindow {
             Engine::Step(PlayStepSeconds);
             if (Application::quitRequested) return false;
         }
-        cues.Update();
         audio->Update();
         Draw();
         return true;
@@ -278,7 +276,6 @@ class GameWindow {
     Uint64 lastEventTicks = 0;
     std::unique_ptr<DisplayOptions> display;
     std::unique_ptr<AudioDevice> audio;
-    SoundCues cues;
     InputRouter input;
     GamepadInput pads{input};
     PointerRouter pointer;

@@ -183,6 +183,7 @@ Routine PlayerWonHandler::GotoScene(int sceneNum) {
         MyLoading::Instance->ShowLoading("", false, true);
     else if (LoadingWidget::Instance)
         LoadingWidget::Instance->Show();
-    co_await WaitForSeconds{LoadingSeconds};
+    // None while no ad can show; the wait still lets the cover be drawn first.
+    co_await WaitForSeconds{AdsManager::HoldFor(LoadingSeconds)};
     SceneManager::LoadScene(sceneNum);
 }

@@ -15,7 +15,8 @@ class PlayerWonHandler : public Behaviour {
   public:
     static inline Ref<PlayerWonHandler> Instance;
 
-    // Seconds of scaled time the loading panels show before the scene changes.
+    // Seconds of scaled time the loading panels show before the scene changes, while an ad
+    // can show.
     static constexpr float LoadingSeconds = 2.0f;
 
     Ref<GameObject> PlayerWonWidgit;

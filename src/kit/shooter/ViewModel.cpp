@@ -21,13 +21,16 @@ float Ease(float value, float target, float rate, float dt) {
     return value + (target - value) * (1 - std::exp(-rate * dt));
 }
 
-// Where the reload's magazine is, as a share of the way out: out over the first part, away a
-// moment, back in over the next.
+// Where the reload's magazine is, as a share of the way out: out by the step that says so,
+// away a moment, and back in by the step that says so.
+constexpr float OutFrom = 0.05f, AwayUntil = 0.35f;
+constexpr float Out = ReloadStepShare(ReloadStep::MagazineOut);
+constexpr float In = ReloadStepShare(ReloadStep::MagazineIn);
 float MagazineOut(float progress) {
     if (progress < 0) return 0;
-    if (progress < 0.4f) return Smooth((progress - 0.15f) / 0.25f);
-    if (progress < 0.5f) return 1;
-    return 1 - Smooth((progress - 0.5f) / 0.3f);
+    if (progress < Out) return Smooth((progress - OutFrom) / (Out - OutFrom));
+    if (progress < AwayUntil) return 1;
+    return 1 - Smooth((progress - AwayUntil) / (In - AwayUntil));
 }
 } // namespace
 
@@ -49,6 +52,21 @@ Vector3 ViewModel::HipPosition(const WeaponData& weapon) const {
 Vector3 ViewModel::SightsPosition(const WeaponData& weapon) const {
     const float sights = GunModels::HoldOf(weapon.shape).sightHeight * weapon.modelSize.z;
     return {0, -sights, sightsDistance + Reach(weapon)};
+}
+
+void ViewModel::OnEnable() {
+    ShooterEvents::Shot.Add(this, &ViewModel::OnShot);
+}
+
+void ViewModel::OnDisable() {
+    ShooterEvents::Shot.Remove(this, &ViewModel::OnShot);
+}
+
+void ViewModel::OnShot(const ShotFired& shot) {
+    if (shot.by != Fighter::Player) return;
+    lastShotTime = Time::time;
+    ++shots;
+    ThrowCasing();
 }
 
 void ViewModel::Start() {
@@ -93,12 +111,7 @@ void ViewModel::LateUpdate() {
 }
 
 ViewModel::Pose ViewModel::Kick() {
-    const float since = weapons->SinceLastShot();
-    if (since < sinceShotBefore) {
-        ++shots;
-        ThrowCasing();
-    }
-    sinceShotBefore = since;
+    const float since = Time::time - lastShotTime;
     const WeaponData& weapon = weapons->Current();
     const float recovery = RecoverySeconds(weapon);
     if (since < 0 || since >= recovery) return {};
@@ -190,7 +203,7 @@ ViewModel::Pose ViewModel::Reload() {
         const float p = static_cast<int>(i) == weapons->CurrentSlot() ? progress : -1.0f;
         const Vector3 drop{0, -0.16f * MagazineOut(p), 0};
         // Out of sight below, a fresh one takes its place.
-        const bool away = p >= 0.4f && p < 0.5f;
+        const bool away = p >= Out && p < AwayUntil;
         for (Moving& m : h.magazines) {
             if (!m.part) continue;
             m.part->localPosition = m.home + drop;
@@ -204,13 +217,14 @@ ViewModel::Pose ViewModel::Reload() {
                 h.magazines.empty() ? Vector3{0, 0, -0.3f * length * MagazineOut(p)} : Vector3{};
             h.leftArm.part->localPosition = h.leftArm.home + drop + toPort;
         }
-        const bool shell = p >= 0.4f && p < 0.8f;
+        const bool shell = p >= Out && p < In;
         if (h.shell && h.shell->activeSelf() != shell) h.shell->SetActive(shell);
     }
     if (progress < 0) return {};
     // The gun comes up and rolls its magazine well towards the middle of the view for the
     // swap, and goes back.
-    const float tilt = Smooth(progress / 0.15f) * Smooth((1 - progress) / 0.15f);
+    constexpr float Chamber = ReloadStepShare(ReloadStep::Chamber);
+    const float tilt = Smooth(progress / 0.15f) * Smooth((1 - progress) / (1 - Chamber));
     const Pose shown{{-0.06f, 0.05f, -0.05f}, {-12, -10, -32}};
     return shown * tilt;
 }

@@ -4,6 +4,7 @@
 #include "kit/shooter/PlayerMotor.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
 #include "kit/shooter/ShellCasings.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 
 #include <vector>
 
@@ -35,6 +36,8 @@ class ViewModel : public Behaviour {
     Vector3 HipPosition(const WeaponData& weapon) const;
     Vector3 SightsPosition(const WeaponData& weapon) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void LateUpdate() override;
 
@@ -56,6 +59,7 @@ class ViewModel : public Behaviour {
         Ref<GameObject> shell;
     };
 
+    void OnShot(const ShotFired& shot);
     void FindModels();
     Pose Kick();
     Pose Sway(float dt);
@@ -66,7 +70,7 @@ class ViewModel : public Behaviour {
     void ThrowCasing();
 
     std::vector<HeldModel> held;
-    float sinceShotBefore = 1e9f;
+    float lastShotTime = -100;
     int shots = 0;
     Vector3 swayAngles;
     Quaternion viewBefore;

@@ -231,9 +231,12 @@ TEST_F(ViewModelTest, EachShotThrowsACaseThatFallsToTheGroundAndGoes) {
     const Transform* casing = casings->transform->GetChild(0);
     StepSeconds(0.15f);
     EXPECT_GT(eye->InverseTransformPoint(casing->position()).x, 0.3f) << "thrown to the right";
-    StepSeconds(0.5f);
-    EXPECT_NEAR(casing->position().y, 0, 0.02f) << "on the ground, not through it";
-    StepSeconds(casings->lifeSeconds);
+    float lowest = casing->position().y;
+    for (int f = 0; f < 120 && casings->Flying() > 0; ++f) {
+        Engine::Step(Frame);
+        lowest = std::min(lowest, casing->position().y);
+    }
+    EXPECT_NEAR(lowest, 0, 0.01f) << "on the ground, not through it";
     EXPECT_EQ(casings->Flying(), 0);
 }
 
