@@ -9,6 +9,8 @@
 //   loading cover, the briefing), then every enemy let in at once while the player turns and
 //   fires; the median, 99th percentile and worst frame, the worst of the first second and of
 //   the rest against the median.
+// - BM_StillScreen: the home screen, a level's briefing and the pause popup left untouched,
+//   paced as the window paces them; the share of a core they take.
 // - BM_HomeScreenFrame: the home screen.
 //
 // Both paired figures carry the llvmpipe thread count in their name: ./benchmark runs them
@@ -165,6 +167,47 @@ void BM_HomeScreenFrame(benchmark::State& state) {
     Engine::Reset();
 }
 
+enum class StillScreen { Menu, Briefing, Pause };
+
+// A screen nobody touches, as the window paces it (15 frames a second once untouched): each
+// frame stepped and gathered, and drawn only where it changed. Gives the share of one core it
+// takes, from the process's CPU time, and the share of frames drawn.
+void BM_StillScreen(benchmark::State& state) {
+    constexpr float IdleFrame = 1.0f / 15;
+    const auto screen = static_cast<StillScreen>(state.range(0));
+    OffscreenFrame frame(1280, 720);
+    const auto step = [&] {
+        Engine::Step(Frame);
+        frame.RenderIfChanged();
+    };
+    if (screen == StillScreen::Menu) {
+        BusiestLevel::StartGame(1280, 720);
+    } else if (screen == StillScreen::Briefing) {
+        BusiestLevel::EnterBriefing(1280, 720, step);
+    } else {
+        BusiestLevel::Enter(1280, 720, step);
+        Input::SetButton("Pause", true);
+        step();
+        Input::SetButton("Pause", false);
+    }
+    // Whatever opens with a moving flourish has settled.
+    BusiestLevel::StepSeconds(3, step);
+    int drawn = 0, frames = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const Elapsed one = Measure([&] {
+            Engine::Step(IdleFrame);
+            drawn += frame.RenderIfChanged() ? 1 : 0;
+        });
+        ++frames;
+        cpu += one.cpu;
+        state.SetIterationTime(one.wall);
+    }
+    state.counters["core_percent"] = cpu / frames / IdleFrame * 100;
+    state.counters["drawn_percent"] = 100.0 * drawn / frames;
+    Engine::Reset();
+}
+
 // "1" under LP_NUM_THREADS=1, "all" with the driver's own choice.
 std::string LlvmpipeThreads() {
     const char* threads = std::getenv("LP_NUM_THREADS");
@@ -179,6 +222,14 @@ void Register() {
     paired->ArgNames({"w", "h"})->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_LivePlay" + threads).c_str(), BM_LivePlay)
         ->Iterations(100) // 600 frames: ten seconds of play
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_StillScreen", BM_StillScreen)
+        ->ArgName("screen")
+        ->Arg(static_cast<int>(StillScreen::Menu))
+        ->Arg(static_cast<int>(StillScreen::Briefing))
+        ->Arg(static_cast<int>(StillScreen::Pause))
+        ->Iterations(150) // ten seconds at the idle pace
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_HomeScreenFrame", BM_HomeScreenFrame)

@@ -28,8 +28,9 @@ using Json = nlohmann::json;
 struct Target {
     std::string figure; // a benchmark's run name, or "A / B" for the ratio of two
     std::string what;
-    std::optional<double> limit; // seconds, or a plain number for a ratio
+    std::optional<double> limit; // seconds, or a plain number for a ratio or a percentage
     bool ratio = false;
+    std::string unit; // of a plain number: "x" or "%"
 };
 
 struct Measured {
@@ -73,13 +74,14 @@ std::vector<Target> ReadTargets(const std::string& path, std::string& problem) {
             problem = path + ":" + std::to_string(number) + ": needs figure | what | target";
             continue;
         }
-        Target target{fields[0], fields[1], std::nullopt, false};
+        Target target{fields[0], fields[1], std::nullopt, false, ""};
         if (fields[2] != "-") {
             std::stringstream limit(fields[2]);
             double value = 0;
             std::string unit;
             limit >> value >> unit;
-            target.ratio = unit == "x";
+            target.ratio = unit == "x" || unit == "%";
+            if (target.ratio) target.unit = unit;
             auto scale = target.ratio ? std::optional<double>(1.0) : SecondsPer(unit);
             if (!limit || !scale) {
                 problem = path + ":" + std::to_string(number) + ": unknown target " + fields[2];
@@ -203,7 +205,7 @@ Line Report(const Target& target, const std::map<std::string, Measured>& results
     }
     const bool time = target.limit ? !target.ratio : timeA && !timeB;
     const bool ratio = target.limit ? target.ratio : timeA && timeB;
-    const std::string unit = ratio ? " x" : "";
+    const std::string unit = !target.unit.empty() ? " " + target.unit : ratio ? " x" : "";
     if (value) line.measured = time ? Time(*value) : Number(*value) + unit;
     if (target.limit) line.target = time ? Time(*target.limit) : Number(*target.limit) + unit;
     if (!value) {
@@ -280,8 +282,8 @@ int main(int argc, char** argv) {
     // Figures without a line in the targets are shown too, so none goes unseen.
     for (const std::string& name : order)
         if (!reported.count(name))
-            lines.push_back(
-                Report(Target{name, "(no target listed)", std::nullopt, false}, results, missing));
+            lines.push_back(Report(Target{name, "(no target listed)", std::nullopt, false, ""},
+                                   results, missing));
 
     PrintTable(lines);
     const std::string history =

@@ -35,7 +35,7 @@ void StartGame(int width, int height) {
     Engine::Step(Frame);
 }
 
-std::vector<NPCSpawner*> Enter(int width, int height, const FrameStep& step) {
+void EnterBriefing(int width, int height, const FrameStep& step) {
     StartGame(width, height);
     GameManager* manager = GameManager::Instance.get();
     const Episode* busiestEpisode = nullptr;
@@ -49,6 +49,10 @@ std::vector<NPCSpawner*> Enter(int width, int height, const FrameStep& step) {
     manager->PlayGame(*busiestEpisode, *busiest);
     StepSeconds(2.5f, step);
     step();
+}
+
+std::vector<NPCSpawner*> Enter(int width, int height, const FrameStep& step) {
+    EnterBriefing(width, height, step);
     for (LevelTargetHandler* briefing : FindObjectsOfType<LevelTargetHandler>())
         if (briefing->playButton) briefing->playButton->Press();
     step();

@@ -15,7 +15,10 @@ void StepOnly();
 void StepSeconds(float seconds, const FrameStep& step = StepOnly);
 // A fresh game on the home screen, in a window of width x height.
 void StartGame(int width, int height);
-// The level that asks for the most kills, entered from a fresh game's menu as a player does,
+// The level that asks for the most kills, entered from a fresh game's menu and waited in
+// until its briefing shows.
+void EnterBriefing(int width, int height, const FrameStep& step = StepOnly);
+// The same level entered from a fresh game's menu as a player does,
 // its briefing closed with Play and its player made to stand every shot. Gives its spawners.
 std::vector<NPCSpawner*> Enter(int width, int height, const FrameStep& step = StepOnly);
 // Shares `enemies` out among the spawners, each letting its share in at once.

@@ -122,6 +122,12 @@ class GameWindow {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus();
+            // What the window showed may be gone; a still screen is drawn again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                redrawWanted = true;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -255,10 +261,18 @@ class GameWindow {
         SDL_ShowCursor(Cursor::visible && !captured ? SDL_ENABLE : SDL_DISABLE);
     }
 
+    // A screen that has not changed since the last frame is not drawn again: the window goes
+    // on showing that frame, and a still menu leaves the processor idle.
     void Draw() {
         bool overlay = touch.used() && Captured();
-        frame->Draw(Screen::width, Screen::height,
-                    overlay ? TouchOverlay(touch, Screen::height) : std::vector<OverlayShape>{});
+        const auto redraw = redrawWanted || screenshotWanted ? FrameRenderer::Redraw::Always
+                                                             : FrameRenderer::Redraw::WhenChanged;
+        redrawWanted = false;
+        if (!frame->Draw(Screen::width, Screen::height,
+                         overlay ? TouchOverlay(touch, Screen::height)
+                                 : std::vector<OverlayShape>{},
+                         redraw))
+            return;
         if (screenshotWanted) {
             screenshotWanted = false;
             SaveScreenshot(Screen::width, Screen::height, session.dataFolder());
@@ -282,6 +296,7 @@ class GameWindow {
     TouchControls touch;
     bool running = true;
     bool screenshotWanted = false;
+    bool redrawWanted = true;
 };
 
 // A desktop session names its display; without one SDL would fall back to the console's
