@@ -125,12 +125,18 @@ TEST_F(DataFolderTrouble, AFileSizeLimitGivesACouldNotSaveNoticeNotASignal) {
                            "quit\n");
     GameProcess run(Headless(play, data), folder / "play.txt",
                     {.user = {}, .fileSizeLimit = 128 * 1024, .environment = {}});
-    EXPECT_EQ(run.Finish(), 0);
+    // The script passed, but what it changed is lost: that is a failure, named in the log.
+    EXPECT_EQ(run.Finish(), 1);
     EXPECT_EQ(run.Signal(), 0);
     std::ifstream logFile(data / "tarnvale.log");
     const std::string log{std::istreambuf_iterator<char>(logFile), {}};
     EXPECT_NE(log.find("Could not save the preferences (disk I/O error)"), std::string::npos)
         << log;
+    const std::size_t lost = log.find("changed preferences before quitting (disk I/O error); "
+                                      "they are lost: ");
+    ASSERT_NE(lost, std::string::npos) << log;
+    EXPECT_NE(log.find(", Big, ", lost), std::string::npos) << log;
+    EXPECT_EQ(log.find("before quitting", lost + 40), std::string::npos) << "said once\n" << log;
 
     GameProcess check(Headless(Script("check", "pref get Coins\n"), data), folder / "check.txt");
     EXPECT_EQ(check.Finish(), 0);
