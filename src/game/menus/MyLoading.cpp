@@ -70,9 +70,11 @@ Routine MyLoading::HideLoading(std::string sceneName, bool shouldHandleBanner) {
 void MyLoading::TakeDown() {
     if (!loadingPanel || !loadingPanel->activeSelf() || fading) return;
     fading = true;
-    fullAlphas.clear();
-    for (Graphic* graphic : loadingPanel->GetComponentsInChildren<Graphic>(true))
-        fullAlphas.emplace_back(graphic, graphic->color.a);
+    shown.clear();
+    for (Graphic* graphic : loadingPanel->GetComponentsInChildren<Graphic>(true)) {
+        shown.push_back({graphic, graphic->color.a, graphic->raycastTarget});
+        graphic->raycastTarget = false;
+    }
     StartCoroutine(FadeOut(++fadeRun));
 }
 
@@ -80,24 +82,27 @@ void MyLoading::StopFade() {
     if (!fading) return;
     fading = false;
     ++fadeRun;
-    RestoreAlphas();
+    Restore();
 }
 
-void MyLoading::RestoreAlphas() {
-    for (auto& [graphic, alpha] : fullAlphas)
-        if (graphic) graphic->color.a = alpha;
-    fullAlphas.clear();
+void MyLoading::Restore() {
+    for (const Shown& was : shown)
+        if (was.graphic) {
+            was.graphic->color.a = was.alpha;
+            was.graphic->raycastTarget = was.raycastTarget;
+        }
+    shown.clear();
 }
 
 Routine MyLoading::FadeOut(int run) {
     const float start = Time::unscaledTime;
     for (float left = 1; left > 0; left = 1 - (Time::unscaledTime - start) / FadeSeconds) {
-        for (auto& [graphic, alpha] : fullAlphas)
-            if (graphic) graphic->color.a = alpha * left;
+        for (const Shown& was : shown)
+            if (was.graphic) was.graphic->color.a = was.alpha * left;
         co_await NextFrame{};
         if (run != fadeRun) co_return; // shown again meanwhile
     }
-    RestoreAlphas();
+    Restore();
     fading = false;
     if (loadingPanel) loadingPanel->SetActive(false);
 }

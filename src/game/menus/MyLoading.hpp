@@ -5,7 +5,6 @@
 #include "engine/ui/Image.hpp"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 // The full-screen loading overlay, on the object named "LoadingCanvas". It survives scene
@@ -51,11 +50,16 @@ class MyLoading : public Behaviour {
     bool awaitingScene = false; // up over a scene change that has not started yet
     bool fading = false;
     int fadeRun = 0; // a new showing stops the fade under way
-    // The panel's graphics with the opacity each has when the overlay is up.
-    std::vector<std::pair<Ref<Graphic>, float>> fullAlphas;
+    // The panel's graphics as they are while the overlay is up; fading, they let taps through.
+    struct Shown {
+        Ref<Graphic> graphic;
+        float alpha;
+        bool raycastTarget;
+    };
+    std::vector<Shown> shown;
     Routine HideLoading(std::string sceneName, bool shouldHandleBanner);
     Routine FadeOut(int run);
-    void RestoreAlphas();
+    void Restore();
     void TakeDown();
     void StopFade();
     bool FindPanel();

@@ -77,9 +77,11 @@ TEST_F(Overlay, WithNoAdToShowTheSequenceAsksForOneAndFadesAwayAtOnce) {
     StepSeconds(MyLoading::FadeSeconds / 2);
     EXPECT_GT(picture->color.a, 0.2f);
     EXPECT_LT(picture->color.a, 0.8f) << "half way through the fade";
+    EXPECT_FALSE(picture->raycastTarget) << "a fading overlay lets taps through";
     StepSeconds(MyLoading::FadeSeconds / 2 + Frame);
     EXPECT_FALSE(PanelUp());
     EXPECT_EQ(picture->color.a, 1.0f) << "the next showing is opaque again";
+    EXPECT_TRUE(picture->raycastTarget);
 }
 
 TEST_F(Overlay, AShowingDuringTheFadeBringsTheOverlayBackWhole) {

@@ -283,6 +283,30 @@ TEST_F(ResultScreen, ADeathBeforeTheTargetIsMetFailsAndLaterKillsWinNothing) {
 }
 
 namespace {
+// Whether ads can show (placeholders) or every request goes unfilled.
+class CardPlace : public ResultScreen, public ::testing::WithParamInterface<bool> {
+  protected:
+    void TearDown() override {
+        AdsManager::showPlaceholders = false;
+        ResultScreen::TearDown();
+    }
+};
+} // namespace
+
+TEST_P(CardPlace, TheCardIsCentredUnlessTheRectangleBannerShowsBesideIt) {
+    AdsManager::showPlaceholders = GetParam();
+    BuildLevel(3, 60, true);
+    screen->ResultCard = RectTransform::GetOrAdd(
+        GameObject::Create("ResultCard", screen->PlayerWonWidgit->transform));
+    PlayerDies();
+    EXPECT_EQ(screen->ResultCard->anchoredPosition.x,
+              GetParam() ? PlayerWonHandler::BesideBanner : 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, CardPlace, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Shown" : "NoFill"; });
+
+namespace {
 struct Leave {
     const char* name;
     bool won;
