@@ -110,6 +110,8 @@ void WorldPass::Draw(View& view) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     DrawPasses(DrawLayer::World, viewProjection);
+    // A clear honours the depth write mask, which the see-through parts left off.
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawPasses(DrawLayer::InHand, viewProjection);
 
