@@ -263,8 +263,9 @@ TEST_F(Mission, StartShowsNoKillsOfTheLevelTargetAndRunsTheClock) {
 TEST_F(Mission, TheLastTenSecondsAreToldOnceEachAndNotWhilePaused) {
     Start(5, 15);
     std::vector<std::pair<int, float>> told; // the second, and the time left when told
-    EventToken token = TargetHandler::OnFinalSecond.Add(
-        [&](int second) { told.push_back({second, handler->SecondsLeft()}); });
+    EventToken token = TargetHandler::OnFinalSecond.Add([&](int second) {
+        told.push_back({second, handler->SecondsLeft()});
+    });
     StepSeconds(8);
     Time::timeScale = 0;
     StepSeconds(5);
