@@ -4,9 +4,9 @@
 // The engine's clocks. Engine::Step advances them; a frame's delta is clamped to 1/3 s
 // before the time scale applies.
 struct Time {
-    static inline float time = 0;             // scaled seconds since start
-    static inline float unscaledTime = 0;     // real seconds since start
-    static inline float deltaTime = 0;        // scaled seconds of this frame
+    static inline float time = 0;         // scaled seconds since start
+    static inline float unscaledTime = 0; // real seconds since start
+    static inline float deltaTime = 0;    // scaled seconds of this frame
     static inline float unscaledDeltaTime = 0;
     static inline float smoothDeltaTime = 0;
     static inline float timeScale = 1;

@@ -1,4 +1,4 @@
-#include "game/content/ArenaMap.hpp"
+#include "game/data/ArenaMap.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/content/Arenas.hpp"
+#include "game/data/Arenas.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.hpp"
 #include "engine/platform/Renderers.hpp"
-#include "game/content/ArenaMap.hpp"
+#include "game/data/ArenaMap.hpp"
 #include "kit/shooter/Prefabs.hpp"
 
 #include <string>

@@ -1,4 +1,6 @@
-#include "game/content/Campaign.hpp"
+#include "game/data/Campaign.hpp"
+
+#include "game/data/BuildIndex.hpp"
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "game/content/DefaultControls.hpp"
+#include "game/data/DefaultControls.hpp"
 
 #include <string>
 

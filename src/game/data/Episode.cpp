@@ -1,4 +1,4 @@
-#include "game/state/Episode.hpp"
+#include "game/data/Episode.hpp"
 
 #include <algorithm>
 

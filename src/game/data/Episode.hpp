@@ -1,5 +1,5 @@
 #pragma once
-#include "game/state/Level.hpp"
+#include "game/data/Level.hpp"
 
 #include <cstdint>
 #include <string>

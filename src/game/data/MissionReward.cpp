@@ -1,4 +1,4 @@
-#include "game/state/MissionReward.hpp"
+#include "game/data/MissionReward.hpp"
 
 #include <algorithm>
 #include <cmath>

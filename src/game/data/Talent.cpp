@@ -1,4 +1,4 @@
-#include "game/menus/Talent.hpp"
+#include "game/data/Talent.hpp"
 
 std::string Talent::ValueText(std::int32_t value) const {
     const std::string number = std::to_string(value);

@@ -1,4 +1,4 @@
-#include "game/content/TalentData.hpp"
+#include "game/data/TalentData.hpp"
 
 #include <string>
 

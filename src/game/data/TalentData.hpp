@@ -1,5 +1,5 @@
 #pragma once
-#include "game/menus/Talent.hpp"
+#include "game/data/Talent.hpp"
 
 #include <cstdint>
 #include <optional>

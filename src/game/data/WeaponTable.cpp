@@ -1,20 +1,16 @@
-#include "game/content/WeaponTable.hpp"
+#include "game/data/WeaponTable.hpp"
 
-#include "game/state/Prefs.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
-
-#include <string>
-#include <string_view>
 
 namespace {
 // Won missions pay roughly 900 coins early on and over 2000 from the fifth: the first few
 // weapons come every two or three wins, the sniper rifle is the long goal.
 const WeaponRow Rows[] = {
-    {.id = "AK47",
+    {.id = StarterWeaponId,
      .assetName = "AK-47",
      .Name = "Kalashnikov AK-47",
      .type = WeaponType::Assualt,
-     .slot = 5,
+     .slot = StarterWeaponSlot,
      .price = 3500,
      .figures = {.damage = 32,
                  .fireRate = 8,
@@ -146,19 +142,11 @@ WeaponSlots KitWeaponSlots() {
         slot = row.figures;
         slot.name = row.id;
         slot.displayName = row.assetName;
-        if (std::string_view(row.id) == Prefs::CurrentWeapon.defaultValue)
-            kit.defaultSlot = row.slot;
     }
+    kit.defaultSlot = StarterWeaponSlot;
     return kit;
 }
 
 void InstallWeaponTable() {
     ShooterHooks::weaponSlots = KitWeaponSlots;
-}
-
-void StartWithEquippedWeapon() {
-    const std::string equipped = Prefs::CurrentWeapon.Get();
-    for (const WeaponRow& row : Rows)
-        if (equipped == row.id && Prefs::IsLocked.Get(row.id) == Prefs::Owned)
-            Prefs::GameGunIndex.Set(row.slot);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/menus/WeaponType.hpp"
+#include "game/data/WeaponType.hpp"
 #include "kit/shooter/WeaponData.hpp"
 
 #include <cstdint>
@@ -20,6 +20,10 @@ struct WeaponRow {
     WeaponData figures;     // its name is the id, its display name the asset name
 };
 
+// The weapon every new player owns and is equipped with: the table's first row.
+inline constexpr const char* StarterWeaponId = "AK47";
+inline constexpr int StarterWeaponSlot = 5;
+
 // Every weapon, on-sale ones in shop order; the first is the one every new player owns.
 std::span<const WeaponRow> WeaponTable();
 
@@ -28,8 +32,3 @@ WeaponSlots KitWeaponSlots();
 
 // Hands the table to the kit; done when a scene with a player is built.
 void InstallWeaponTable();
-
-// The kit starts a level with the slot stored as "GameGunIndex"; older saves could leave it
-// on another weapon than the equipped one ("CurrentWeapon"). Points it at the equipped weapon
-// when the player owns it.
-void StartWithEquippedWeapon();

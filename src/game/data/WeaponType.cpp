@@ -1,4 +1,4 @@
-#include "game/menus/WeaponType.hpp"
+#include "game/data/WeaponType.hpp"
 
 std::string_view WeaponTypeName(WeaponType type) {
     switch (type) {

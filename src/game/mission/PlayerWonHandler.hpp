@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/state/MissionReward.hpp"
+#include "game/data/MissionReward.hpp"
 
 #include <cstdint>
 

@@ -27,8 +27,6 @@ class SmoothMouseLook : public Behaviour, public LookCameraFields {
     void UpdateSensitivity();
     // The remainder of angle / 360 (sign of angle), clamped to [min, max].
     static float ClampAngle(float angle, float min, float max);
-    // How far one mouse count turns the view at a stored sensitivity, not aiming.
-    static float DegreesPerCount(float storedSensitivity);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/state/MissionResult.hpp"
 #include "kit/timing/CountdownTimer.hpp"
 
 #include <string>
@@ -14,7 +15,7 @@ class TargetHandler : public Behaviour {
   public:
     static inline Ref<TargetHandler> Instance;
     // Kills, headshots, seconds remaining, won.
-    static inline Event<int, int, float, bool> OnPlayerWon;
+    static inline Event<int, int, float, bool>& OnPlayerWon = MissionResult::OnPlayerWon;
 
     // Seconds of scaled time between meeting the target and announcing the win.
     static constexpr float WonAnnouncementDelay = 2.0f;

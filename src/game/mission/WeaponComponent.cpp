@@ -1,4 +1,4 @@
-#include "game/menus/WeaponComponent.hpp"
+#include "game/mission/WeaponComponent.hpp"
 
 #include "engine/platform/Debug.hpp"
 #include "game/state/Prefs.hpp"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/menus/Weapon.hpp"
+#include "game/state/Weapon.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
 
 // One button of a level's weapon bar. An owned weapon's tap switches the player to it and

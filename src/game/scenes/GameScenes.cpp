@@ -1,10 +1,11 @@
-#include "game/content/GameScenes.hpp"
+#include "game/scenes/GameScenes.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/LevelScene.hpp"
-#include "game/content/MenuScene.hpp"
-#include "game/content/StartupScenes.hpp"
+#include "game/data/BuildIndex.hpp"
+#include "game/data/Campaign.hpp"
+#include "game/scenes/LevelScene.hpp"
+#include "game/scenes/MenuScene.hpp"
+#include "game/scenes/StartupScenes.hpp"
 
 #include <vector>
 

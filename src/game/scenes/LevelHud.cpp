@@ -1,9 +1,8 @@
-#include "game/content/LevelHud.hpp"
+#include "game/scenes/LevelHud.hpp"
 
 #include "engine/core/World.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
 #include "game/mission/DamageHudFeed.hpp"
 #include "game/mission/HeadingFollower.hpp"
 #include "game/mission/HealthText.hpp"
@@ -11,6 +10,7 @@
 #include "game/mission/OptionsFollower.hpp"
 #include "game/mission/SmoothMouseLook.hpp"
 #include "game/mission/bl_DamageDelegate.hpp"
+#include "game/widgets/MenuStyle.hpp"
 
 namespace {
 using namespace UiBuilder;

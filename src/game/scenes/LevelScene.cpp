@@ -1,17 +1,12 @@
-#include "game/content/LevelScene.hpp"
+#include "game/scenes/LevelScene.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/Arenas.hpp"
-#include "game/content/LevelHud.hpp"
-#include "game/content/MissionPanelsBuilder.hpp"
-#include "game/content/SharedPanelsBuilder.hpp"
-#include "game/content/TalentEffects.hpp"
-#include "game/content/WeaponBar.hpp"
-#include "game/content/WeaponTable.hpp"
+#include "game/data/Arenas.hpp"
+#include "game/data/WeaponTable.hpp"
 #include "game/mission/DeadEnemy.hpp"
 #include "game/mission/EnemyManager.hpp"
 #include "game/mission/EnemySpawnHandler.hpp"
@@ -21,8 +16,14 @@
 #include "game/mission/SmoothMouseLook.hpp"
 #include "game/mission/SpawnAtDamage.hpp"
 #include "game/mission/TimedDestroy.hpp"
+#include "game/scenes/LevelHud.hpp"
+#include "game/scenes/MissionPanels.hpp"
+#include "game/scenes/WeaponBar.hpp"
+#include "game/screens/SharedPanels/SharedPanelsScreen.hpp"
 #include "game/services/AdsCall.hpp"
+#include "game/state/EquippedWeapon.hpp"
 #include "game/state/SharedPanels.hpp"
+#include "game/state/TalentEffects.hpp"
 #include "kit/hud/HudPrefab.hpp"
 #include "kit/shooter/FallingBody.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
@@ -165,13 +166,12 @@ void Build(int episodeId, const Level& level) {
     auto* mission = GameObject::Create("TargetHandler")->AddComponent<TargetHandler>();
 
     Canvas* canvas = UiBuilder::RootCanvas("MissionCanvas", 0);
-    const MissionPanelsBuilder::Briefing briefing{
+    const MissionPanels::Briefing briefing{
         "MISSION " + std::to_string(episodeId + 1) + "-" + std::to_string(level.Id + 1),
         theme.place, level.levelTarget, static_cast<float>(level.time), style.good};
-    MissionPanelsBuilder::BuildHud(canvas->transform, mission, briefing);
+    MissionPanels::BuildHud(canvas->transform, mission, briefing);
     WeaponBar::Build(canvas->transform, player.weapons);
-    LevelTargetHandler* briefingPanel =
-        MissionPanelsBuilder::BuildBriefing(canvas->transform, briefing);
+    LevelTargetHandler* briefingPanel = MissionPanels::BuildBriefing(canvas->transform, briefing);
 
     auto* starter = GameObject::Create("MissionStarter")->AddComponent<MissionStarter>();
     starter->briefing = briefingPanel->PlayerTargetWidgit;
@@ -179,9 +179,9 @@ void Build(int episodeId, const Level& level) {
     for (const Ref<NPCSpawner>& spawner : spawning->NPCSpawners)
         starter->Hold(spawner.get());
     starter->Hold(player.view->GetComponent<SmoothMouseLook>());
-    MissionPanelsBuilder::BuildResult(canvas->transform);
+    MissionPanels::BuildResult(canvas->transform);
     // Last, so it covers everything while the next scene loads.
-    SharedPanelsBuilder::BuildLoadingWidget(canvas->transform)->LoadingWidgetRoot->SetActive(false);
+    SharedPanelsScreen::BuildLoadingWidget(canvas->transform)->LoadingWidgetRoot->SetActive(false);
 }
 
 void AddTo(std::vector<SceneEntry>& buildList, const std::vector<Episode>& campaign) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Scene.hpp"
-#include "game/state/Episode.hpp"
+#include "game/data/Episode.hpp"
 
 #include <string>
 #include <vector>

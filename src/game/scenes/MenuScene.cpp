@@ -1,18 +1,18 @@
-#include "game/content/MenuScene.hpp"
+#include "game/scenes/MenuScene.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/ControlsScreenBuilder.hpp"
-#include "game/content/HomeScreenBuilder.hpp"
-#include "game/content/MapScreenBuilder.hpp"
-#include "game/content/ProfileScreenBuilder.hpp"
-#include "game/content/RankingScreenBuilder.hpp"
-#include "game/content/SettingsScreenBuilder.hpp"
-#include "game/content/SharedPanelsBuilder.hpp"
-#include "game/content/ShopScreen.hpp"
-#include "game/content/TalentsScreen.hpp"
-#include "game/menus/IntegrationDailyRewards.hpp"
+#include "game/data/Campaign.hpp"
+#include "game/screens/Controls/ControlsScreen.hpp"
+#include "game/screens/Home/HomeScreen.hpp"
+#include "game/screens/Home/IntegrationDailyRewards.hpp"
+#include "game/screens/Map/MapScreen.hpp"
+#include "game/screens/Profile/ProfileScreen.hpp"
+#include "game/screens/Ranking/RankingScreen.hpp"
+#include "game/screens/Settings/SettingsScreen.hpp"
+#include "game/screens/SharedPanels/SharedPanelsScreen.hpp"
+#include "game/screens/Shop/ShopScreen.hpp"
+#include "game/screens/Talents/TalentsScreen.hpp"
 #include "game/services/AdsCall.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/rewards/DailyRewardView.hpp"
@@ -23,14 +23,14 @@ void Build() {
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->episodes = ConfiguredCampaign();
 
-    SharedPanelsBuilder::BuildTopBar();
-    SharedPanelsBuilder::BuildInfoPanel();
-    SharedPanelsBuilder::BuildLoadingCanvas();
-    SharedPanelsBuilder::BuildHidLoading();
-    SharedPanelsBuilder::BuildSaveNotice();
-    SettingsScreenBuilder::BuildSettings();
-    SettingsScreenBuilder::BuildPausePopup();
-    ControlsScreenBuilder::BuildControls();
+    SharedPanelsScreen::BuildTopBar();
+    SharedPanelsScreen::BuildInfoPanel();
+    SharedPanelsScreen::BuildLoadingCanvas();
+    SharedPanelsScreen::BuildHidLoading();
+    SharedPanelsScreen::BuildSaveNotice();
+    SettingsScreen::Build();
+    SettingsScreen::BuildPausePopup();
+    ControlsScreen::Build();
 
     // The reward package runs while its screen is closed, so the home dot can follow it.
     MakeDailyRewards();
@@ -43,15 +43,15 @@ void Build() {
     Image* background = Panel("MenuBackground", canvas->transform, Place::Fill(), Color::white());
     background->spritePath = "Menu/Background";
     background->raycastTarget = false;
-    HomeScreenBuilder::BuildHome(canvas->transform);
-    HomeScreenBuilder::BuildDailyReward(canvas->transform);
-    MapScreenBuilder::BuildMap(canvas->transform);
+    HomeScreen::Build(canvas->transform);
+    HomeScreen::BuildDailyReward(canvas->transform);
+    MapScreen::Build(canvas->transform);
     // Opened over the map when a level sends the player to the shop.
     ShopScreen::Build(canvas->transform, background->gameObject);
     TalentsScreen::Build(canvas->transform);
-    RankingScreenBuilder::BuildRanking(canvas->transform);
-    ProfileScreenBuilder::BuildProfile(canvas->transform);
-    SharedPanelsBuilder::BuildLoadingWidget(canvas->transform);
+    RankingScreen::Build(canvas->transform);
+    ProfileScreen::Build(canvas->transform);
+    SharedPanelsScreen::BuildLoadingWidget(canvas->transform);
 }
 
 } // namespace MenuScene

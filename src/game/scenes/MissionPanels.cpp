@@ -1,12 +1,12 @@
-#include "game/content/MissionPanelsBuilder.hpp"
+#include "game/scenes/MissionPanels.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/platform/InputMap.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/content/ShopWeapons.hpp"
+#include "game/state/ShopWeapons.hpp"
 #include "game/state/Utilities.hpp"
+#include "game/widgets/MenuStyle.hpp"
 
 namespace {
 // The keys as the player has them, named as the keyboard prints them: "ZQSD move" on a
@@ -58,7 +58,7 @@ void TallyRow(Transform* card, const std::string& what, float fromTop, Ref<Text>
 }
 } // namespace
 
-namespace MissionPanelsBuilder {
+namespace MissionPanels {
 
 void BuildHud(Transform* canvas, TargetHandler* mission, const Briefing& briefing) {
     GameObject* hud = Element("MissionHud", canvas, Place::Fill());
@@ -165,4 +165,4 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
     return screen;
 }
 
-} // namespace MissionPanelsBuilder
+} // namespace MissionPanels

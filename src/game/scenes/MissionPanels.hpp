@@ -9,7 +9,7 @@ class Transform;
 
 // The widgets of a level scene's mission: the kill and time figures, the briefing and the
 // result screen, in the menus' look.
-namespace MissionPanelsBuilder {
+namespace MissionPanels {
 struct Briefing {
     std::string title; // "MISSION 1-3"
     std::string place;
@@ -24,4 +24,4 @@ void BuildHud(Transform* canvas, TargetHandler* mission, const Briefing& briefin
 LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing);
 // Leaves the top band free for the top bar, which shows the new balance over the result.
 PlayerWonHandler* BuildResult(Transform* canvas);
-} // namespace MissionPanelsBuilder
+} // namespace MissionPanels

@@ -1,4 +1,4 @@
-#include "game/menus/StartupLoader.hpp"
+#include "game/scenes/StartupLoader.hpp"
 
 #include "engine/core/Scene.hpp"
 

@@ -1,10 +1,10 @@
-#include "game/content/StartupScenes.hpp"
+#include "game/scenes/StartupScenes.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/menus/StartupLoader.hpp"
+#include "game/data/BuildIndex.hpp"
+#include "game/scenes/StartupLoader.hpp"
+#include "game/widgets/MenuStyle.hpp"
 #include "kit/ads/AdsManager.hpp"
 
 namespace {

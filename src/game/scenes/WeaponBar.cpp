@@ -1,12 +1,12 @@
-#include "game/content/WeaponBar.hpp"
+#include "game/scenes/WeaponBar.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/content/ShopWeapons.hpp"
-#include "game/content/WeaponTiles.hpp"
-#include "game/menus/WeaponComponent.hpp"
+#include "game/mission/WeaponComponent.hpp"
+#include "game/state/ShopWeapons.hpp"
+#include "game/widgets/MenuStyle.hpp"
+#include "game/widgets/WeaponTiles.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "game/content/ShopWeapons.hpp"
+#include "game/state/ShopWeapons.hpp"
 
-#include "game/content/WeaponTable.hpp"
+#include "game/data/WeaponTable.hpp"
 #include "kit/shooter/CharacterDamage.hpp"
 
 #include <algorithm>

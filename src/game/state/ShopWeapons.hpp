@@ -1,5 +1,5 @@
 #pragma once
-#include "game/menus/Weapon.hpp"
+#include "game/state/Weapon.hpp"
 #include "kit/shooter/WeaponData.hpp"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/content/TalentEffects.hpp"
+#include "game/state/TalentEffects.hpp"
 
 #include "game/state/Prefs.hpp"
 #include "kit/shooter/ShooterHooks.hpp"

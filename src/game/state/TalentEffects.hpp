@@ -1,5 +1,5 @@
 #pragma once
-#include "game/content/TalentData.hpp"
+#include "game/data/TalentData.hpp"
 #include "kit/shooter/PlayerTalents.hpp"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "game/menus/Weapon.hpp"
+#include "game/state/Weapon.hpp"
 
 #include "engine/platform/Resources.hpp"
 #include "engine/ui/Image.hpp"

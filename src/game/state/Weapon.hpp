@@ -1,6 +1,6 @@
 #pragma once
-#include "game/menus/Mods.hpp"
-#include "game/menus/WeaponType.hpp"
+#include "game/data/Mods.hpp"
+#include "game/data/WeaponType.hpp"
 
 #include <cstdint>
 #include <string>

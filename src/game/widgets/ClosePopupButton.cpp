@@ -1,4 +1,4 @@
-#include "game/menus/ClosePopupButton.hpp"
+#include "game/widgets/ClosePopupButton.hpp"
 
 void ClosePopupButton::OnEnable() {
     if (button) button->onClick.AddListener(this, &ClosePopupButton::Close);

@@ -1,9 +1,9 @@
-#include "game/content/GunPreview.hpp"
+#include "game/widgets/GunPreview.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Camera.hpp"
 #include "engine/platform/Renderers.hpp"
-#include "game/menus/PreviewFraming.hpp"
+#include "game/widgets/PreviewFraming.hpp"
 #include "kit/shooter/GunModels.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/menus/OptionButton.hpp"
+#include "game/widgets/OptionButton.hpp"
 
 void OptionButton::Clicked() {
     StoreNext();

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/OptionRow.hpp"
+#include "game/widgets/OptionRow.hpp"
 
 // An option shown on a button's caption, each tap taking the next value.
 class OptionButton : public OptionRow {

@@ -1,4 +1,4 @@
-#include "game/menus/OptionChoice.hpp"
+#include "game/widgets/OptionChoice.hpp"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/menus/OptionButton.hpp"
 #include "game/state/CheckedPrefKey.hpp"
+#include "game/widgets/OptionButton.hpp"
 
 // One of a few choices on a button that shows the stored one, capitalised ("Cross"); each tap
 // takes the next, and the last is followed by the first.

@@ -1,4 +1,4 @@
-#include "game/menus/OptionRow.hpp"
+#include "game/widgets/OptionRow.hpp"
 
 void OptionRow::OnEnable() {
     Listen(true);

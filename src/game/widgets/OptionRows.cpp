@@ -1,4 +1,4 @@
-#include "game/content/OptionRowsBuilder.hpp"
+#include "game/widgets/OptionRows.hpp"
 
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/LayoutGroup.hpp"
@@ -6,18 +6,18 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/menus/OptionChoice.hpp"
-#include "game/menus/OptionSlider.hpp"
-#include "game/menus/OptionSwitch.hpp"
 #include "game/state/Prefs.hpp"
+#include "game/widgets/MenuStyle.hpp"
+#include "game/widgets/OptionChoice.hpp"
+#include "game/widgets/OptionSlider.hpp"
+#include "game/widgets/OptionSwitch.hpp"
 
 #include <string>
 
 namespace {
 using namespace UiBuilder;
 namespace S = MenuStyle;
-using OptionRowsBuilder::RowHeight;
+using OptionRows::RowHeight;
 
 constexpr float CaptionWidth = 300;
 constexpr Vector2 ButtonSize{220, 44};
@@ -84,7 +84,7 @@ void Range(Transform* list, const std::string& name, const std::string& caption,
 }
 } // namespace
 
-namespace OptionRowsBuilder {
+namespace OptionRows {
 
 Transform* Build(Transform* dialog, const Place& place) {
     GameObject* view = Element("OptionsScrollView", dialog, place);
@@ -120,4 +120,4 @@ Transform* Build(Transform* dialog, const Place& place) {
     return list;
 }
 
-} // namespace OptionRowsBuilder
+} // namespace OptionRows

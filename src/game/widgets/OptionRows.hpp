@@ -5,9 +5,9 @@
 // The player's options below the settings' toggles and sensitivity: look, sound, display and
 // crosshair, one row each under a heading, in a list that scrolls. The settings screen and
 // the pause popup each build their own.
-namespace OptionRowsBuilder {
+namespace OptionRows {
 inline constexpr float RowHeight = 52;
 
 // The list "OptionsScrollView" at place; gives its content.
 Transform* Build(Transform* dialog, const Place& place);
-} // namespace OptionRowsBuilder
+} // namespace OptionRows

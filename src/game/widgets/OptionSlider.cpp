@@ -1,4 +1,4 @@
-#include "game/menus/OptionSlider.hpp"
+#include "game/widgets/OptionSlider.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/OptionRow.hpp"
 #include "game/state/CheckedPrefKey.hpp"
+#include "game/widgets/OptionRow.hpp"
 
 // A number option on a slider over the key's range, its value shown beside it.
 class OptionSlider : public OptionRow {

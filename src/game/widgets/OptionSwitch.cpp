@@ -1,4 +1,4 @@
-#include "game/menus/OptionSwitch.hpp"
+#include "game/widgets/OptionSwitch.hpp"
 
 void OptionSwitch::Refresh() {
     if (key && label) label->text = key->Get() ? "On" : "Off";

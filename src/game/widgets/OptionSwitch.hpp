@@ -1,6 +1,6 @@
 #pragma once
-#include "game/menus/OptionButton.hpp"
 #include "game/state/CheckedPrefKey.hpp"
+#include "game/widgets/OptionButton.hpp"
 
 // An on/off option on a button that reads "On" or "Off"; a tap flips it.
 class OptionSwitch : public OptionButton {

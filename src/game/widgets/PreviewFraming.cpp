@@ -1,4 +1,4 @@
-#include "game/menus/PreviewFraming.hpp"
+#include "game/widgets/PreviewFraming.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/platform/Debug.hpp"

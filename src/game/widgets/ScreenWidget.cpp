@@ -1,4 +1,4 @@
-#include "game/menus/ScreenWidget.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Debug.hpp"

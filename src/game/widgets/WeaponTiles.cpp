@@ -1,8 +1,8 @@
-#include "game/content/WeaponTiles.hpp"
+#include "game/widgets/WeaponTiles.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
+#include "game/widgets/MenuStyle.hpp"
 
 #include <algorithm>
 

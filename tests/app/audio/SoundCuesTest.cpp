@@ -1,5 +1,5 @@
 #include "app/audio/SoundCues.hpp"
-#include "game/content/WeaponTable.hpp"
+#include "game/data/WeaponTable.hpp"
 
 #include "app/audio/RecordingAudioFixture.hpp"
 #include "engine/platform/Audio.hpp"

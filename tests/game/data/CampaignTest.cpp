@@ -1,4 +1,5 @@
-#include "game/content/Campaign.hpp"
+#include "game/data/Campaign.hpp"
+#include "game/data/BuildIndex.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,8 @@
 #include "engine/platform/Input.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Screen.hpp"
-#include "game/content/SettingsScreenBuilder.hpp"
+#include "game/screens/Settings/SettingsScreen.hpp"
+#include "game/state/LookSensitivity.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/shooter/CameraControl.hpp"
 #include "kit/shooter/Prefabs.hpp"
@@ -381,8 +382,8 @@ TEST_F(LookTest, RawLookTurnsTheViewAllTheWayInTheSameFrame) {
 }
 
 TEST_F(LookTest, ADegreeACountIsTheMouseScaleTimesFourTimesTheStoredSensitivity) {
-    EXPECT_FLOAT_EQ(SmoothMouseLook::DegreesPerCount(0.75f), 0.3f);
-    EXPECT_FLOAT_EQ(SmoothMouseLook::DegreesPerCount(2.0f), 0.8f);
+    EXPECT_FLOAT_EQ(LookSensitivity::DegreesPerCount(0.75f), 0.3f);
+    EXPECT_FLOAT_EQ(LookSensitivity::DegreesPerCount(2.0f), 0.8f);
 }
 
 TEST_F(LookTest, TheViewNeverRollsEvenUnderARolledParent) {
@@ -461,26 +462,25 @@ TEST_P(LookSensitivityScreens, MovingTheSliderChangesTheSensitivityAtOnceAndTheT
     EXPECT_NEAR(look->rotationX, 3 + 2, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Both, LookSensitivityScreens,
-    ::testing::Values(ScreenCase{"pausePopup",
-                                 [] {
-                                     PlayerSettingsPanel* popup =
-                                         SettingsScreenBuilder::BuildPausePopup();
-                                     return popup;
-                                 }},
-                      ScreenCase{"settingsScreen",
-                                 [] {
-                                     PlayerSettingsPanel* settings =
-                                         SettingsScreenBuilder::BuildSettings();
-                                     return settings;
-                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Both, LookSensitivityScreens,
+                         ::testing::Values(ScreenCase{"pausePopup",
+                                                      [] {
+                                                          PlayerSettingsPanel* popup =
+                                                              SettingsScreen::BuildPausePopup();
+                                                          return popup;
+                                                      }},
+                                           ScreenCase{"settingsScreen",
+                                                      [] {
+                                                          PlayerSettingsPanel* settings =
+                                                              SettingsScreen::Build();
+                                                          return settings;
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KitLookTest, TheLookStopsListeningWhenDisabled) {
     {
         DeferMoments scope;
-        SettingsScreenBuilder::BuildPausePopup();
+        SettingsScreen::BuildPausePopup();
     }
     BuildPlayer();
     Frame(0);
@@ -495,7 +495,7 @@ TEST_F(KitLookTest, TheLookStopsListeningWhenDisabled) {
 TEST_F(KitLookTest, PausingFromThePopupFreezesTheViewUntilResumed) {
     {
         DeferMoments scope;
-        SettingsScreenBuilder::BuildPausePopup();
+        SettingsScreen::BuildPausePopup();
     }
     BuildPlayer();
     Frame(1);

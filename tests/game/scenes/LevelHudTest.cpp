@@ -1,18 +1,18 @@
-#include "game/content/LevelHud.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/LevelScene.hpp"
-#include "game/menus/OptionRow.hpp"
-#include "game/menus/WeaponComponent.hpp"
+#include "game/scenes/LevelHud.hpp"
+#include "game/data/Campaign.hpp"
 #include "game/mission/HealthText.hpp"
 #include "game/mission/MinimapSystem.hpp"
 #include "game/mission/SmoothMouseLook.hpp"
+#include "game/mission/WeaponComponent.hpp"
+#include "game/scenes/LevelScene.hpp"
 #include "game/state/Prefs.hpp"
+#include "game/widgets/OptionRow.hpp"
 #include "kit/hud/Crosshair.hpp"
 #include "kit/hud/DamageHud.hpp"
 #include "kit/shooter/EnemyAI.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
 
-#include "MissionFixture.hpp"
+#include "game/support/MissionFixture.hpp"
 
 #include <algorithm>
 #include <vector>

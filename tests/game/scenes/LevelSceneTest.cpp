@@ -1,9 +1,9 @@
-#include "game/content/LevelScene.hpp"
+#include "game/scenes/LevelScene.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "engine/platform/Screen.hpp"
-#include "game/content/Arenas.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/menus/LoadingWidget.hpp"
+#include "game/data/Arenas.hpp"
+#include "game/data/BuildIndex.hpp"
+#include "game/data/Campaign.hpp"
 #include "game/mission/DeadEnemy.hpp"
 #include "game/mission/EnemyManager.hpp"
 #include "game/mission/EnemySpawnHandler.hpp"
@@ -12,10 +12,11 @@
 #include "game/mission/PlayerWonHandler.hpp"
 #include "game/mission/SpawnAtDamage.hpp"
 #include "game/mission/TargetHandler.hpp"
+#include "game/screens/SharedPanels/LoadingWidget.hpp"
 #include "game/state/Prefs.hpp"
 #include "game/state/Utilities.hpp"
 
-#include "MissionFixture.hpp"
+#include "game/support/MissionFixture.hpp"
 
 #include <algorithm>
 

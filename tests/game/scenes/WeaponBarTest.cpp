@@ -1,17 +1,18 @@
-#include "game/content/WeaponBar.hpp"
+#include "game/scenes/WeaponBar.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/Renderers.hpp"
-#include "game/content/GunPreview.hpp"
-#include "game/content/MenuScene.hpp"
-#include "game/content/ProfileWeaponIcons.hpp"
-#include "game/content/WeaponTable.hpp"
-#include "game/menus/ProfileWeaponComponent.hpp"
-#include "game/menus/WeaponComponent.hpp"
+#include "game/data/WeaponTable.hpp"
+#include "game/mission/WeaponComponent.hpp"
+#include "game/scenes/MenuScene.hpp"
+#include "game/screens/Profile/ProfileWeaponComponent.hpp"
+#include "game/screens/Profile/ProfileWeaponIcons.hpp"
+#include "game/state/EquippedWeapon.hpp"
+#include "game/widgets/GunPreview.hpp"
 #include "kit/shooter/InputControl.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
-#include "ShopFixture.hpp"
+#include "game/support/ShopFixture.hpp"
 
 namespace {
 

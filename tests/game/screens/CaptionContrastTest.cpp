@@ -1,11 +1,11 @@
 // Every caption must read on what it is drawn on, whatever the panel's colour scheme.
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/HomeScreenBuilder.hpp"
-#include "game/content/MissionPanelsBuilder.hpp"
-#include "game/content/TalentsScreen.hpp"
+#include "game/scenes/MissionPanels.hpp"
+#include "game/screens/Home/HomeScreen.hpp"
+#include "game/screens/Talents/TalentsScreen.hpp"
 #include "game/support/Contrast.hpp"
 
-#include "FindUnder.hpp"
+#include "game/support/FindUnder.hpp"
 
 #include <functional>
 #include <ostream>
@@ -22,15 +22,15 @@ void PrintTo(const Case& c, std::ostream* os) {
 }
 
 void Result(Transform* canvas) {
-    MissionPanelsBuilder::BuildResult(canvas);
+    MissionPanels::BuildResult(canvas);
 }
 void Briefing(Transform* canvas) {
-    MissionPanelsBuilder::BuildBriefing(canvas, {"MISSION 1-1", "Somewhere", 3, 60});
+    MissionPanels::BuildBriefing(canvas, {"MISSION 1-1", "Somewhere", 3, 60});
 }
 
 const Case kCases[] = {
-    {"RewardDot", [](Transform* c) { HomeScreenBuilder::BuildHome(c); },
-     "rewardAvailableNotification", "NotificationMark"},
+    {"RewardDot", [](Transform* c) { HomeScreen::Build(c); }, "rewardAvailableNotification",
+     "NotificationMark"},
     {"ResultNext", Result, "NextButton", "NextButtonText"},
     {"ResultBack", Result, "BackButton", "BackButtonText"},
     {"BriefingPlay", Briefing, "playButton", "Text"},

@@ -1,4 +1,4 @@
-#include "game/menus/StoreLinks.hpp"
+#include "game/services/StoreLinks.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/Url.hpp"

@@ -1,6 +1,6 @@
-// Test programs above the engine play with the game's weapon table, as the game does: the kit
+// Test programs above the kit play with the game's weapon table, as the game does: the kit
 // has no weapons of its own.
-#include "game/content/WeaponTable.hpp"
+#include "game/data/WeaponTable.hpp"
 
 #include <gtest/gtest.h>
 

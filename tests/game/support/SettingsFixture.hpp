@@ -3,13 +3,13 @@
 // only records, and counters on the three settings notifications.
 #include "engine/core/Time.hpp"
 #include "engine/platform/Input.hpp"
-#include "game/content/SettingsScreenBuilder.hpp"
-#include "game/menus/PausePopupWidget.hpp"
-#include "game/menus/SettingsWidget.hpp"
+#include "game/screens/Settings/PausePopupWidget.hpp"
+#include "game/screens/Settings/SettingsScreen.hpp"
+#include "game/screens/Settings/SettingsWidget.hpp"
 #include "kit/ads/AdsManager.hpp"
 #include "kit/shooter/Prefabs.hpp"
 
-#include "game/menus/FindUnder.hpp"
+#include "game/support/FindUnder.hpp"
 #include "game/support/MenuFixture.hpp"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ class SettingsFixture : public MenuFixture {
              {"PauseLevel", [] {
                   using namespace UiBuilder;
                   Canvas* canvas = RootCanvas("LevelCanvas", 0);
-                  SharedPanelsBuilder::BuildLoadingWidget(canvas->transform)->Hide();
+                  SharedPanelsScreen::BuildLoadingWidget(canvas->transform)->Hide();
                   MakePlayer();
               }}});
         settingsToken = SettingsWidget::OnSensitivityChanged.Add([this] { ++settingsNotices; });

@@ -1,8 +1,8 @@
 #pragma once
 // The real menu scene with the shop and the talents screen, and ways to reach their parts.
-#include "game/menus/InfoPanelWidget.hpp"
-#include "game/menus/ShopWidget.hpp"
-#include "game/menus/TalentsWidget.hpp"
+#include "game/screens/SharedPanels/InfoPanelWidget.hpp"
+#include "game/screens/Shop/ShopWidget.hpp"
+#include "game/screens/Talents/TalentsWidget.hpp"
 #include "game/state/Prefs.hpp"
 
 #include "game/support/MenuFixture.hpp"

@@ -4,8 +4,8 @@
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Camera.hpp"
 #include "engine/platform/Renderers.hpp"
-#include "game/content/GunPreview.hpp"
-#include "game/content/WeaponTable.hpp"
+#include "game/data/WeaponTable.hpp"
+#include "game/widgets/GunPreview.hpp"
 
 #include <gtest/gtest.h>
 

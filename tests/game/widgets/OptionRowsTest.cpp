@@ -1,8 +1,8 @@
 #include "engine/ui/ScrollRect.hpp"
-#include "game/menus/OptionRow.hpp"
 #include "game/state/Prefs.hpp"
+#include "game/widgets/OptionRow.hpp"
 
-#include "game/menus/SettingsFixture.hpp"
+#include "game/support/SettingsFixture.hpp"
 
 namespace {
 using namespace FindUnder;

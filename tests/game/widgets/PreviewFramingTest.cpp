@@ -1,9 +1,9 @@
 // The shop's turnable model stays in its own part of the screen, at its size next to the
 // widgets, whatever the window's shape.
-#include "game/menus/PreviewFraming.hpp"
+#include "game/widgets/PreviewFraming.hpp"
 #include "engine/platform/Camera.hpp"
 
-#include "ShopFixture.hpp"
+#include "game/support/ShopFixture.hpp"
 
 #include <ostream>
 

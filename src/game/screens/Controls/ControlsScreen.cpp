@@ -1,10 +1,10 @@
-#include "game/content/ControlsScreenBuilder.hpp"
+#include "game/screens/Controls/ControlsScreen.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/DefaultControls.hpp"
-#include "game/content/MenuStyle.hpp"
+#include "game/data/DefaultControls.hpp"
+#include "game/widgets/MenuStyle.hpp"
 
 #include <string>
 
@@ -61,9 +61,9 @@ ControlsWidget::Row BuildRow(const InputAction& action, Transform* dialog, float
 }
 } // namespace
 
-namespace ControlsScreenBuilder {
+namespace ControlsScreen {
 
-ControlsWidget* BuildControls() {
+ControlsWidget* Build() {
     Canvas* canvas = RootCanvas("ControlsCanvas", ControlsOrder);
     auto* controls = canvas->gameObject->AddComponent<ControlsWidget>();
     // Takes every tap, the top bar's band too: the screen is modal.
@@ -104,4 +104,4 @@ ControlsWidget* BuildControls() {
     return controls;
 }
 
-} // namespace ControlsScreenBuilder
+} // namespace ControlsScreen

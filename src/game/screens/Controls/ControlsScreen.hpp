@@ -1,12 +1,12 @@
 #pragma once
-#include "game/content/SettingsScreenBuilder.hpp"
-#include "game/menus/ControlsWidget.hpp"
+#include "game/screens/Controls/ControlsWidget.hpp"
+#include "game/screens/Settings/SettingsScreen.hpp"
 
 // The controls screen: a root of its own that survives scene loads, like the settings
 // screen and the pause popup that open it.
-namespace ControlsScreenBuilder {
+namespace ControlsScreen {
 // Over the settings screen, which opens it.
-inline constexpr int ControlsOrder = SettingsScreenBuilder::SettingsOrder + 1;
+inline constexpr int ControlsOrder = SettingsScreen::SettingsOrder + 1;
 
-ControlsWidget* BuildControls();
-} // namespace ControlsScreenBuilder
+ControlsWidget* Build();
+} // namespace ControlsScreen

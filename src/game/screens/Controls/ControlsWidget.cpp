@@ -1,7 +1,7 @@
-#include "game/menus/ControlsWidget.hpp"
+#include "game/screens/Controls/ControlsWidget.hpp"
 
 #include "engine/core/Persistent.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/ControlBindings.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/platform/InputMap.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/ScreenWidget.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "game/menus/DailyRewardWidget.hpp"
+#include "game/screens/Home/DailyRewardWidget.hpp"
 
-#include "game/menus/HomeWidget.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/Home/HomeWidget.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 
 void DailyRewardWidget::Awake() {
     RegisterFirst(Instance, this);

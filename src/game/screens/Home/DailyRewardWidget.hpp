@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/menus/ScreenWidget.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 // The daily reward screen: a frame around the reward package's own view.
 class DailyRewardWidget : public ScreenWidget {

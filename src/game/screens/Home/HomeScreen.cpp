@@ -1,12 +1,12 @@
-#include "game/content/HomeScreenBuilder.hpp"
+#include "game/screens/Home/HomeScreen.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/menus/Weapon.hpp"
 #include "game/services/AdsCall.hpp"
 #include "game/services/InHouseAds.hpp"
+#include "game/state/Weapon.hpp"
+#include "game/widgets/MenuStyle.hpp"
 #include "kit/rewards/DailyRewardView.hpp"
 
 #include <string>
@@ -81,9 +81,9 @@ void BuildCrossPromotion(Transform* root) {
 }
 } // namespace
 
-namespace HomeScreenBuilder {
+namespace HomeScreen {
 
-HomeWidget* BuildHome(Transform* canvas) {
+HomeWidget* Build(Transform* canvas) {
     GameObject* holder = Element("HomeWidget", canvas, Place::Fill());
     auto* home = holder->AddComponent<HomeWidget>();
     GameObject* root = Element("HomeScreenWidgetRoot", holder->transform, BelowTopBar());
@@ -139,4 +139,4 @@ DailyRewardWidget* BuildDailyReward(Transform* canvas) {
     return daily;
 }
 
-} // namespace HomeScreenBuilder
+} // namespace HomeScreen

@@ -1,11 +1,11 @@
 #pragma once
-#include "game/menus/DailyRewardWidget.hpp"
-#include "game/menus/HomeWidget.hpp"
+#include "game/screens/Home/DailyRewardWidget.hpp"
+#include "game/screens/Home/HomeWidget.hpp"
 
 class Transform;
 
 // The home screen and the daily reward screen of the menu scene, below the top bar.
-namespace HomeScreenBuilder {
-HomeWidget* BuildHome(Transform* canvas);
+namespace HomeScreen {
+HomeWidget* Build(Transform* canvas);
 DailyRewardWidget* BuildDailyReward(Transform* canvas);
-} // namespace HomeScreenBuilder
+} // namespace HomeScreen

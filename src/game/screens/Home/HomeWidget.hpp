@@ -3,7 +3,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/ScreenWidget.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 // The first screen of the menus: campaign progress and the ways to the map, the shop, the
 // daily reward, the talents and the rankings. It also picks the screens that open when the

@@ -1,9 +1,9 @@
-#include "game/menus/IntegrationDailyRewards.hpp"
+#include "game/screens/Home/IntegrationDailyRewards.hpp"
 
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
-#include "game/content/WeaponTable.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/data/WeaponTable.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/rewards/DailyRewards.hpp"
 

@@ -1,9 +1,9 @@
-#include "game/menus/MapCellComponent.hpp"
+#include "game/screens/Map/MapCellComponent.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Resources.hpp"
-#include "game/menus/MapWidget.hpp"
-#include "game/menus/MyLoading.hpp"
+#include "game/screens/Map/MapWidget.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 
 #include <cstdio>
 #include <string>

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/MapLevelComponent.hpp"
-#include "game/state/Episode.hpp"
+#include "game/data/Episode.hpp"
+#include "game/screens/Map/MapLevelComponent.hpp"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/menus/MapLevelComponent.hpp"
+#include "game/screens/Map/MapLevelComponent.hpp"
 
 #include <string>
 #include <utility>

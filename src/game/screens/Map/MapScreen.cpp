@@ -1,4 +1,4 @@
-#include "game/content/MapScreenBuilder.hpp"
+#include "game/screens/Map/MapScreen.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
@@ -8,7 +8,7 @@
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
+#include "game/widgets/MenuStyle.hpp"
 
 namespace {
 using namespace UiBuilder;
@@ -137,9 +137,9 @@ GameObject* BuildEpisodeList(Transform* root) {
 }
 } // namespace
 
-namespace MapScreenBuilder {
+namespace MapScreen {
 
-MapWidget* BuildMap(Transform* canvas) {
+MapWidget* Build(Transform* canvas) {
     GameObject* holder = Element("MapWidget", canvas, Place::Fill());
     auto* map = holder->AddComponent<MapWidget>();
     Image* root =
@@ -168,4 +168,4 @@ MapWidget* BuildMap(Transform* canvas) {
     return map;
 }
 
-} // namespace MapScreenBuilder
+} // namespace MapScreen

@@ -1,11 +1,11 @@
-#include "game/menus/MapWidget.hpp"
+#include "game/screens/Map/MapWidget.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Debug.hpp"
-#include "game/menus/HomeWidget.hpp"
-#include "game/menus/LoadingWidget.hpp"
-#include "game/menus/ShopWidget.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/Home/HomeWidget.hpp"
+#include "game/screens/SharedPanels/LoadingWidget.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
+#include "game/screens/Shop/ShopWidget.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/Prefs.hpp"
 

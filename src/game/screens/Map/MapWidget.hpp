@@ -2,10 +2,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/MapCellComponent.hpp"
-#include "game/menus/ScreenWidget.hpp"
-#include "game/state/Episode.hpp"
-#include "game/state/Level.hpp"
+#include "game/data/Episode.hpp"
+#include "game/data/Level.hpp"
+#include "game/screens/Map/MapCellComponent.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 #include <vector>
 

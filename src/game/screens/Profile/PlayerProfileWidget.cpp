@@ -1,6 +1,6 @@
-#include "game/menus/PlayerProfileWidget.hpp"
+#include "game/screens/Profile/PlayerProfileWidget.hpp"
 
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/Prefs.hpp"
 
 #include <string>

@@ -3,8 +3,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/ProfileWeaponComponent.hpp"
-#include "game/menus/ScreenWidget.hpp"
+#include "game/screens/Profile/ProfileWeaponComponent.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 #include <vector>
 

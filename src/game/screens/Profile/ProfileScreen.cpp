@@ -1,11 +1,11 @@
-#include "game/content/ProfileScreenBuilder.hpp"
+#include "game/screens/Profile/ProfileScreen.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/GunPreview.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/content/ProfileWeaponIcons.hpp"
+#include "game/screens/Profile/ProfileWeaponIcons.hpp"
+#include "game/widgets/GunPreview.hpp"
+#include "game/widgets/MenuStyle.hpp"
 
 #include <string>
 
@@ -51,9 +51,9 @@ void BuildWeapons(PlayerProfileWidget* profile, Transform* root) {
 }
 } // namespace
 
-namespace ProfileScreenBuilder {
+namespace ProfileScreen {
 
-PlayerProfileWidget* BuildProfile(Transform* canvas) {
+PlayerProfileWidget* Build(Transform* canvas) {
     GameObject* holder = Element("PlayerProfileWidget", canvas, Place::Fill());
     auto* profile = holder->AddComponent<PlayerProfileWidget>();
     // Clear but for an opaque frame around the models' window; it takes every tap, so
@@ -81,4 +81,4 @@ PlayerProfileWidget* BuildProfile(Transform* canvas) {
     return profile;
 }
 
-} // namespace ProfileScreenBuilder
+} // namespace ProfileScreen

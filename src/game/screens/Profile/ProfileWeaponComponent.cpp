@@ -1,4 +1,4 @@
-#include "game/menus/ProfileWeaponComponent.hpp"
+#include "game/screens/Profile/ProfileWeaponComponent.hpp"
 
 void ProfileWeaponComponent::Start() {
     ShowWeaponIcon(weaponIcon, weapon);

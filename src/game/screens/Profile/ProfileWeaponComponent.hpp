@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/menus/Weapon.hpp"
+#include "game/state/Weapon.hpp"
 
 // A weapon's icon on the player profile, with a lock while the weapon is not owned and its
 // model shown over it while it is.

@@ -1,14 +1,14 @@
-#include "game/content/ProfileWeaponIcons.hpp"
+#include "game/screens/Profile/ProfileWeaponIcons.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/GunPreview.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/content/ShopWeapons.hpp"
-#include "game/content/WeaponTable.hpp"
-#include "game/content/WeaponTiles.hpp"
-#include "game/menus/ProfileWeaponComponent.hpp"
+#include "game/data/WeaponTable.hpp"
+#include "game/screens/Profile/ProfileWeaponComponent.hpp"
+#include "game/state/ShopWeapons.hpp"
+#include "game/widgets/GunPreview.hpp"
+#include "game/widgets/MenuStyle.hpp"
+#include "game/widgets/WeaponTiles.hpp"
 
 namespace {
 using namespace UiBuilder;

@@ -1,8 +1,8 @@
-#include "game/menus/RankRowComponent.hpp"
+#include "game/screens/Ranking/RankRowComponent.hpp"
 
 #include "engine/core/Random.hpp"
 #include "engine/core/Transform.hpp"
-#include "game/menus/RankingWidget.hpp"
+#include "game/screens/Ranking/RankingWidget.hpp"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/content/RankingScreenBuilder.hpp"
+#include "game/screens/Ranking/RankingScreen.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
@@ -7,8 +7,8 @@
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/menus/RankRowComponent.hpp"
+#include "game/screens/Ranking/RankRowComponent.hpp"
+#include "game/widgets/MenuStyle.hpp"
 
 #include <array>
 #include <string>
@@ -71,7 +71,7 @@ GameObject* BuildRowList(Transform* root) {
         ContentSizeFitter::FitMode::PreferredSize;
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = RectOf(content);
-    for (int position = 0; position < RankingScreenBuilder::RowCount; ++position)
+    for (int position = 0; position < RankingScreen::RowCount; ++position)
         BuildRow(content->transform, position);
     return content;
 }
@@ -82,9 +82,9 @@ Button* Tab(const std::string& name, Transform* root, float x, const std::string
 }
 } // namespace
 
-namespace RankingScreenBuilder {
+namespace RankingScreen {
 
-RankingWidget* BuildRanking(Transform* canvas) {
+RankingWidget* Build(Transform* canvas) {
     GameObject* holder = Element("RankingWidget", canvas, Place::Fill());
     auto* ranking = holder->AddComponent<RankingWidget>();
     ranking->RankingNoBGSprites = {"Rankings/RankGold", "Rankings/RankSilver",
@@ -120,4 +120,4 @@ RankingWidget* BuildRanking(Transform* canvas) {
     return ranking;
 }
 
-} // namespace RankingScreenBuilder
+} // namespace RankingScreen

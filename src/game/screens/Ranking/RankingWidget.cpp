@@ -1,6 +1,6 @@
-#include "game/menus/RankingWidget.hpp"
+#include "game/screens/Ranking/RankingWidget.hpp"
 
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "kit/timing/DelayedCall.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
-#include "game/menus/ScreenWidget.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "game/menus/PausePopupWidget.hpp"
+#include "game/screens/Settings/PausePopupWidget.hpp"
 
 #include "engine/core/Persistent.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
-#include "game/content/MenuScene.hpp"
-#include "game/menus/LoadingWidget.hpp"
-#include "game/menus/MyLoading.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/data/BuildIndex.hpp"
+#include "game/screens/SharedPanels/LoadingWidget.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "kit/ads/AdsManager.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
@@ -66,7 +66,7 @@ void PausePopupWidget::PrivacyButtonClicked() {
     Time::timeScale = 1.0f;
     if (LoadingWidget::Instance) LoadingWidget::Instance->Show();
     if (MyLoading::Instance) MyLoading::Instance->ShowLoading("", false, true);
-    SceneManager::LoadScene(MenuScene::Name);
+    SceneManager::LoadScene(BuildIndex::Menu);
     Hide();
 }
 

@@ -1,8 +1,8 @@
-#include "game/menus/PlayerSettingsPanel.hpp"
+#include "game/screens/Settings/PlayerSettingsPanel.hpp"
 
 #include "engine/platform/Audio.hpp"
-#include "game/menus/ControlsWidget.hpp"
-#include "game/mission/SmoothMouseLook.hpp"
+#include "game/screens/Controls/ControlsWidget.hpp"
+#include "game/state/LookSensitivity.hpp"
 #include "game/state/Prefs.hpp"
 
 #include <cmath>
@@ -56,7 +56,7 @@ std::string PlayerSettingsPanel::SensitivityLabel(float value) {
 std::string PlayerSettingsPanel::DegreesPerCountLabel(float value) {
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.2f deg per count",
-                  SmoothMouseLook::DegreesPerCount(value));
+                  LookSensitivity::DegreesPerCount(value));
     return digits;
 }
 

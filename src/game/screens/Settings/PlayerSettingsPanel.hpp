@@ -3,7 +3,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/ScreenWidget.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 #include <string>
 #include <string_view>

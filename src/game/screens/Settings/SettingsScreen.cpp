@@ -1,10 +1,10 @@
-#include "game/content/SettingsScreenBuilder.hpp"
+#include "game/screens/Settings/SettingsScreen.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/content/OptionRowsBuilder.hpp"
+#include "game/widgets/MenuStyle.hpp"
+#include "game/widgets/OptionRows.hpp"
 
 #include <string>
 
@@ -40,8 +40,8 @@ void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
         Element("SensitivitySlider", dialog, Place::Centered({-60, SliderRowY}, {420, 28}));
     track->AddComponent<Image>()->color = S::Muted;
     auto* slider = track->AddComponent<Slider>();
-    slider->minValue = SettingsScreenBuilder::SensitivityMin;
-    slider->maxValue = SettingsScreenBuilder::SensitivityMax;
+    slider->minValue = SettingsScreen::SensitivityMin;
+    slider->maxValue = SettingsScreen::SensitivityMax;
     slider->fillColor = S::Accent;
     slider->handleColor = S::TextLight;
     panel->SensitivitySlider = slider;
@@ -77,7 +77,7 @@ Transform* BuildControls(PlayerSettingsPanel* panel, Transform* canvas, const st
     panel->TargetAssistButton = Toggle("TargetAssistButton", t, ToggleStep);
     panel->TargetAssistButtonText = CaptionOf(panel->TargetAssistButton);
     BuildSlider(panel, t);
-    OptionRowsBuilder::Build(t, Place::Inset(40, 40, OptionsTop, OptionsBottom));
+    OptionRows::Build(t, Place::Inset(40, 40, OptionsTop, OptionsBottom));
     return t;
 }
 
@@ -90,9 +90,9 @@ Button* Action(const std::string& name, Transform* dialog, int slot, int count,
 }
 } // namespace
 
-namespace SettingsScreenBuilder {
+namespace SettingsScreen {
 
-SettingsWidget* BuildSettings() {
+SettingsWidget* Build() {
     Canvas* canvas = RootCanvas("SettingsCanvas", SettingsOrder);
     auto* settings = canvas->gameObject->AddComponent<SettingsWidget>();
     Transform* dialog =
@@ -137,4 +137,4 @@ PausePopupWidget* BuildPausePopup() {
     return popup;
 }
 
-} // namespace SettingsScreenBuilder
+} // namespace SettingsScreen

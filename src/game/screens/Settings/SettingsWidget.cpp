@@ -1,11 +1,11 @@
-#include "game/menus/SettingsWidget.hpp"
+#include "game/screens/Settings/SettingsWidget.hpp"
 
 #include "engine/core/Persistent.hpp"
 
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Settings.hpp"
 #include "engine/platform/Url.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/menus/PlayerSettingsPanel.hpp"
+#include "game/screens/Settings/PlayerSettingsPanel.hpp"
 
 #include "engine/core/Event.hpp"
 

@@ -1,8 +1,8 @@
-#include "game/menus/HidLoading.hpp"
+#include "game/screens/SharedPanels/HidLoading.hpp"
 
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
-#include "game/menus/MyLoading.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 
 namespace {
 // While a loading sequence runs the overlay is its own to take down.

@@ -1,4 +1,4 @@
-#include "game/menus/InfoPanelWidget.hpp"
+#include "game/screens/SharedPanels/InfoPanelWidget.hpp"
 
 #include "engine/core/Persistent.hpp"
 

@@ -1,6 +1,6 @@
-#include "game/menus/LoadingWidget.hpp"
+#include "game/screens/SharedPanels/LoadingWidget.hpp"
 
-#include "game/menus/MyLoading.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 #include "game/state/SharedPanels.hpp"
 
 void LoadingWidget::Awake() {

@@ -1,4 +1,4 @@
-#include "game/menus/MyLoading.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 
 #include "engine/core/Persistent.hpp"
 

@@ -1,6 +1,6 @@
-#include "game/menus/NotEnoughCoinsPopup.hpp"
+#include "game/screens/SharedPanels/NotEnoughCoinsPopup.hpp"
 
-#include "game/menus/InfoPanelWidget.hpp"
+#include "game/screens/SharedPanels/InfoPanelWidget.hpp"
 
 void NotEnoughCoinsPopup::Show() {
     if (!InfoPanelWidget::Instance) return;

@@ -1,4 +1,4 @@
-#include "game/menus/SaveNoticeWidget.hpp"
+#include "game/screens/SharedPanels/SaveNoticeWidget.hpp"
 
 #include "engine/core/Persistent.hpp"
 #include "engine/platform/PlayerPrefs.hpp"

@@ -1,10 +1,10 @@
-#include "game/content/SharedPanelsBuilder.hpp"
+#include "game/screens/SharedPanels/SharedPanelsScreen.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
+#include "game/widgets/MenuStyle.hpp"
 
 #include <string>
 
@@ -54,7 +54,7 @@ void BuildExitPopup(TopBarWidget* bar, Transform* canvas) {
 }
 } // namespace
 
-namespace SharedPanelsBuilder {
+namespace SharedPanelsScreen {
 
 TopBarWidget* BuildTopBar() {
     Canvas* canvas = RootCanvas("TopBarCanvas", TopBarOrder);
@@ -163,4 +163,4 @@ HidLoading* BuildHidLoading() {
     return GameObject::Create("HidLoading")->AddComponent<HidLoading>();
 }
 
-} // namespace SharedPanelsBuilder
+} // namespace SharedPanelsScreen

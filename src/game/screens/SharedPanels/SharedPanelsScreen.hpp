@@ -1,17 +1,17 @@
 #pragma once
-#include "game/menus/HidLoading.hpp"
-#include "game/menus/InfoPanelWidget.hpp"
-#include "game/menus/LoadingWidget.hpp"
-#include "game/menus/MyLoading.hpp"
-#include "game/menus/SaveNoticeWidget.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/SharedPanels/HidLoading.hpp"
+#include "game/screens/SharedPanels/InfoPanelWidget.hpp"
+#include "game/screens/SharedPanels/LoadingWidget.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
+#include "game/screens/SharedPanels/SaveNoticeWidget.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 
 class Transform;
 
 // The panels every scene shares. The persistent ones (top bar, message popup, loading
 // overlay, saving notice) are roots of their own, each with its own canvas, so they can outlive the
 // scene.
-namespace SharedPanelsBuilder {
+namespace SharedPanelsScreen {
 // Canvas orders: screens at 0, then the top bar, the popup and the overlay above all.
 inline constexpr int TopBarOrder = 10;
 inline constexpr int PopupOrder = 20;
@@ -29,4 +29,4 @@ LoadingWidget* BuildLoadingWidget(Transform* canvas);
 HidLoading* BuildHidLoading();
 // Hidden while saving works; it takes no taps.
 SaveNoticeWidget* BuildSaveNotice();
-} // namespace SharedPanelsBuilder
+} // namespace SharedPanelsScreen

@@ -1,15 +1,15 @@
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 
 #include "engine/core/Persistent.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/menus/PlayerProfileWidget.hpp"
-#include "game/menus/RankingWidget.hpp"
-#include "game/menus/SettingsWidget.hpp"
-#include "game/menus/StoreLinks.hpp"
+#include "game/data/BuildIndex.hpp"
+#include "game/screens/Profile/PlayerProfileWidget.hpp"
+#include "game/screens/Ranking/RankingWidget.hpp"
+#include "game/screens/Settings/SettingsWidget.hpp"
+#include "game/services/StoreLinks.hpp"
 #include "game/state/Prefs.hpp"
 #include "game/state/SharedPanels.hpp"
 

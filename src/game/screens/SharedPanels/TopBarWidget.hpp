@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/ScreenWidget.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 // The bar across the top of every menu screen: coin balance, settings, profile, rankings,
 // the two store links and the exit button with its confirmation popup. It survives scene

@@ -1,4 +1,4 @@
-#include "game/content/ShopScreen.hpp"
+#include "game/screens/Shop/ShopScreen.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Camera.hpp"
@@ -10,11 +10,11 @@
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/GunPreview.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/content/ShopWeapons.hpp"
-#include "game/content/WeaponTable.hpp"
-#include "game/content/WeaponTiles.hpp"
+#include "game/data/WeaponTable.hpp"
+#include "game/state/ShopWeapons.hpp"
+#include "game/widgets/GunPreview.hpp"
+#include "game/widgets/MenuStyle.hpp"
+#include "game/widgets/WeaponTiles.hpp"
 
 #include <algorithm>
 #include <cmath>

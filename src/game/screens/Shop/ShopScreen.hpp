@@ -1,5 +1,5 @@
 #pragma once
-#include "game/menus/ShopWidget.hpp"
+#include "game/screens/Shop/ShopWidget.hpp"
 
 class GameObject;
 class Transform;

@@ -1,11 +1,11 @@
-#include "game/menus/ShopWidget.hpp"
+#include "game/screens/Shop/ShopWidget.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Debug.hpp"
-#include "game/menus/HomeWidget.hpp"
-#include "game/menus/LoadingWidget.hpp"
-#include "game/menus/NotEnoughCoinsPopup.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/Home/HomeWidget.hpp"
+#include "game/screens/SharedPanels/LoadingWidget.hpp"
+#include "game/screens/SharedPanels/NotEnoughCoinsPopup.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/Prefs.hpp"
 

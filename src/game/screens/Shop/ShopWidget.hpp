@@ -3,10 +3,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/RotateGunComponent.hpp"
-#include "game/menus/ScreenWidget.hpp"
-#include "game/menus/Weapon.hpp"
-#include "game/menus/WeaponCell.hpp"
+#include "game/screens/Shop/WeaponCell.hpp"
+#include "game/state/Weapon.hpp"
+#include "game/widgets/RotateGunComponent.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 #include <cstdint>
 #include <string>

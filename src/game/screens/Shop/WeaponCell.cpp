@@ -1,4 +1,4 @@
-#include "game/menus/WeaponCell.hpp"
+#include "game/screens/Shop/WeaponCell.hpp"
 
 #include "engine/platform/Debug.hpp"
 

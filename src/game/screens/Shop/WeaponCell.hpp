@@ -5,7 +5,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/WidgetEvent.hpp"
-#include "game/menus/Weapon.hpp"
+#include "game/state/Weapon.hpp"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "game/menus/GridCellComponent.hpp"
+#include "game/screens/Talents/GridCellComponent.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/menus/TalentDetialBox.hpp"
+#include "game/screens/Talents/TalentDetialBox.hpp"
 #include "game/state/Prefs.hpp"
 
 void GridCellComponent::Awake() {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/Talent.hpp"
+#include "game/data/Talent.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "game/menus/TalentDetialBox.hpp"
+#include "game/screens/Talents/TalentDetialBox.hpp"
 
-#include "game/menus/Talent.hpp"
+#include "game/data/Talent.hpp"
 
 namespace {
 void Put(Text* label, const std::string& text) {

@@ -1,13 +1,13 @@
-#include "game/content/TalentsScreen.hpp"
+#include "game/screens/Talents/TalentsScreen.hpp"
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuStyle.hpp"
-#include "game/content/TalentData.hpp"
-#include "game/menus/ClosePopupButton.hpp"
-#include "game/menus/TalentDetialBox.hpp"
+#include "game/data/TalentData.hpp"
+#include "game/screens/Talents/TalentDetialBox.hpp"
+#include "game/widgets/ClosePopupButton.hpp"
+#include "game/widgets/MenuStyle.hpp"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/menus/TalentsWidget.hpp"
+#include "game/screens/Talents/TalentsWidget.hpp"
 
 class Transform;
 

@@ -1,11 +1,11 @@
-#include "game/menus/TalentsWidget.hpp"
+#include "game/screens/Talents/TalentsWidget.hpp"
 
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/menus/NotEnoughCoinsPopup.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/SharedPanels/NotEnoughCoinsPopup.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/Prefs.hpp"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/Routine.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/GridCellComponent.hpp"
-#include "game/menus/ScreenWidget.hpp"
+#include "game/screens/Talents/GridCellComponent.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "game/content/WeaponTable.hpp"
-#include "game/menus/HomeWidget.hpp"
+#include "game/data/WeaponTable.hpp"
+#include "game/screens/Home/HomeWidget.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/rewards/DailyRewards.hpp"
 

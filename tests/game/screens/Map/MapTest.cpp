@@ -1,6 +1,6 @@
-#include "game/menus/MapCellComponent.hpp"
-#include "game/menus/MapWidget.hpp"
-#include "game/menus/MyLoading.hpp"
+#include "game/screens/Map/MapCellComponent.hpp"
+#include "game/screens/Map/MapWidget.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 #include "game/state/Prefs.hpp"
 
 #include "engine/platform/Resources.hpp"

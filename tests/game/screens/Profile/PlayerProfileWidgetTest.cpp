@@ -1,13 +1,13 @@
-#include "game/menus/PlayerProfileWidget.hpp"
+#include "game/screens/Profile/PlayerProfileWidget.hpp"
 #include "engine/platform/Camera.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/content/ShopWeapons.hpp"
-#include "game/menus/ProfileWeaponComponent.hpp"
+#include "game/screens/Profile/ProfileWeaponComponent.hpp"
 #include "game/state/Prefs.hpp"
+#include "game/state/ShopWeapons.hpp"
 
-#include "game/menus/FindUnder.hpp"
+#include "game/support/FindUnder.hpp"
 #include "game/support/MenuFixture.hpp"
 
 #include <optional>

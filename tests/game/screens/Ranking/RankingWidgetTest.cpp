@@ -1,9 +1,9 @@
-#include "game/menus/RankingWidget.hpp"
+#include "game/screens/Ranking/RankingWidget.hpp"
 #include "engine/core/Random.hpp"
-#include "game/content/RankingScreenBuilder.hpp"
-#include "game/menus/RankRowComponent.hpp"
+#include "game/screens/Ranking/RankRowComponent.hpp"
+#include "game/screens/Ranking/RankingScreen.hpp"
 
-#include "game/menus/FindUnder.hpp"
+#include "game/support/FindUnder.hpp"
 #include "game/support/MenuFixture.hpp"
 
 #include <regex>
@@ -92,7 +92,7 @@ TEST_F(Rankings, TheSceneHasDistinctPicturesForEachRole) {
                                     ranking->RankingNoBGSprites.end())
                   .size(),
               ranking->RankingNoBGSprites.size());
-    EXPECT_EQ(Rows().size(), static_cast<std::size_t>(RankingScreenBuilder::RowCount));
+    EXPECT_EQ(Rows().size(), static_cast<std::size_t>(RankingScreen::RowCount));
 }
 
 TEST_F(Rankings, NamesArePlayerAndANumberFrom1000Below100000) {
@@ -221,13 +221,13 @@ TEST_F(Rankings, ClosingDuringTheSecondDoesNotStopTheRefill) {
 TEST_F(Rankings, AfterAMenuReloadARefreshReachesOnlyTheNewRows) {
     OpenRankings();
     const std::size_t mine = 1; // this fixture's counter
-    EXPECT_EQ(RankingWidget::OnRefreshRanks.Count(), RankingScreenBuilder::RowCount + mine);
+    EXPECT_EQ(RankingWidget::OnRefreshRanks.Count(), RankingScreen::RowCount + mine);
     SceneManager::LoadScene(MenuIndex);
     Step(2);
     EXPECT_EQ(RankingWidget::OnRefreshRanks.Count(), mine) << "the old rows left with their scene";
     ASSERT_TRUE(Click("rankingButton"));
     StepSeconds(RankingWidget::RefreshSeconds + 0.05f);
-    EXPECT_EQ(RankingWidget::OnRefreshRanks.Count(), RankingScreenBuilder::RowCount + mine);
+    EXPECT_EQ(RankingWidget::OnRefreshRanks.Count(), RankingScreen::RowCount + mine);
     EXPECT_TRUE(RowsShown());
     EXPECT_EQ(Rows().front()->RankNumberText->text, "1");
 }

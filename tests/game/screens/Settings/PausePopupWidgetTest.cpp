@@ -1,8 +1,8 @@
-#include "game/menus/LoadingWidget.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/SharedPanels/LoadingWidget.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/Prefs.hpp"
 
-#include "game/menus/SettingsFixture.hpp"
+#include "game/support/SettingsFixture.hpp"
 
 namespace {
 using namespace FindUnder;

@@ -4,7 +4,7 @@
 #include "engine/platform/TempFolder.hpp"
 #include "game/state/Prefs.hpp"
 
-#include "game/menus/SettingsFixture.hpp"
+#include "game/support/SettingsFixture.hpp"
 
 namespace {
 using namespace FindUnder;

@@ -2,7 +2,7 @@
 #include "engine/platform/Settings.hpp"
 #include "game/state/Prefs.hpp"
 
-#include "game/menus/SettingsFixture.hpp"
+#include "game/support/SettingsFixture.hpp"
 
 #include <cmath>
 #include <limits>
@@ -140,10 +140,10 @@ TEST_P(SettingsSlider, DraggingItToItsEndsShowsTheRange) {
     EventSystem::Drag({r.xMax() + 50, middle.y}, {r.width, 0});
     EventSystem::EndDrag({r.xMax() + 50, middle.y});
     EventSystem::PointerUp({r.xMax() + 50, middle.y});
-    EXPECT_FLOAT_EQ(Prefs::Sensitivity.Get(), SettingsScreenBuilder::SensitivityMax);
+    EXPECT_FLOAT_EQ(Prefs::Sensitivity.Get(), SettingsScreen::SensitivityMax);
     EXPECT_EQ(TextUnder(GetParam(), "SensitivitySliderText"), "X2.00");
     EventSystem::Click({r.x + 1, middle.y});
-    EXPECT_NEAR(Prefs::Sensitivity.Get(), SettingsScreenBuilder::SensitivityMin, 0.01f);
+    EXPECT_NEAR(Prefs::Sensitivity.Get(), SettingsScreen::SensitivityMin, 0.01f);
     EXPECT_EQ(TextUnder(GetParam(), "SensitivitySliderText"), "X0.10");
 }
 
@@ -159,8 +159,8 @@ TEST(SensitivityLabel, ShowsTwoDecimalsWithHalvesRoundedUp) {
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float Lo = SettingsScreenBuilder::SensitivityMin;
-constexpr float Hi = SettingsScreenBuilder::SensitivityMax;
+constexpr float Lo = SettingsScreen::SensitivityMin;
+constexpr float Hi = SettingsScreen::SensitivityMax;
 
 struct StoredCase {
     const char* name;

@@ -1,4 +1,4 @@
-#include "game/menus/InfoPanelWidget.hpp"
+#include "game/screens/SharedPanels/InfoPanelWidget.hpp"
 
 #include "game/support/MenuFixture.hpp"
 

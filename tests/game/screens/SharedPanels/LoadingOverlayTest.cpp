@@ -1,5 +1,5 @@
-#include "game/menus/HidLoading.hpp"
-#include "game/menus/MyLoading.hpp"
+#include "game/screens/SharedPanels/HidLoading.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 #include "kit/ads/AdsManager.hpp"
 
 #include "game/support/MenuFixture.hpp"

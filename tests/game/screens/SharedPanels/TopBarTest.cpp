@@ -1,8 +1,8 @@
 #include "engine/platform/Settings.hpp"
-#include "game/menus/InfoPanelWidget.hpp"
-#include "game/menus/LoadingWidget.hpp"
-#include "game/menus/MyLoading.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/SharedPanels/InfoPanelWidget.hpp"
+#include "game/screens/SharedPanels/LoadingWidget.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/Prefs.hpp"
 
 #include "game/support/MenuFixture.hpp"

@@ -1,8 +1,8 @@
-#include "game/content/Campaign.hpp"
-#include "game/content/ShopWeapons.hpp"
-#include "game/content/TalentData.hpp"
-#include "game/content/WeaponTable.hpp"
+#include "game/data/Campaign.hpp"
+#include "game/data/TalentData.hpp"
+#include "game/data/WeaponTable.hpp"
 #include "game/state/Prefs.hpp"
+#include "game/state/ShopWeapons.hpp"
 #include "kit/rewards/DailyRewards.hpp"
 #include "kit/shooter/WeaponData.hpp"
 

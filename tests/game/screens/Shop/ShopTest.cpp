@@ -1,9 +1,9 @@
 #include "engine/platform/Resources.hpp"
-#include "game/menus/HomeWidget.hpp"
-#include "game/menus/RotateGunComponent.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/screens/Home/HomeWidget.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
+#include "game/widgets/RotateGunComponent.hpp"
 
-#include "ShopFixture.hpp"
+#include "game/support/ShopFixture.hpp"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "engine/ui/RectTransform.hpp"
-#include "game/content/TalentData.hpp"
-#include "game/menus/TalentDetialBox.hpp"
-#include "game/menus/TopBarWidget.hpp"
+#include "game/data/TalentData.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
+#include "game/screens/Talents/TalentDetialBox.hpp"
 
-#include "ShopFixture.hpp"
+#include "game/support/ShopFixture.hpp"
 
 #include <optional>
 
