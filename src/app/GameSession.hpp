@@ -35,6 +35,7 @@ class GameSession {
 
   private:
     std::unique_ptr<DataFolderLock> folderLock;
+    std::unique_ptr<DataFolderLock> storeLock;
     std::string dataFolder_;
     std::uint64_t stderrSink = 0;
     std::unique_ptr<FileLogSink> fileLog;

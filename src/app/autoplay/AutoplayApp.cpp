@@ -1,16 +1,13 @@
 #include "app/autoplay/AutoplayApp.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/PlayStep.hpp"
 #include "app/autoplay/Autoplayer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Screen.hpp"
 
 #include <iostream>
-
-namespace {
-constexpr float FrameSeconds = 1.0f / 60.0f;
-} // namespace
 
 int RunAutoplay(const AppOptions& options) {
     // Without a window, and as reproducible as a script unless a seed is given.
@@ -25,14 +22,14 @@ int RunAutoplay(const AppOptions& options) {
         case Autoplayer::Progress::Playing:
             break;
         case Autoplayer::Progress::Finished:
-            session.Quit();
-            return 0;
+            // Progress lost at quit is a failure (the log names it).
+            return session.Quit() ? 0 : 1;
         case Autoplayer::Progress::Stuck:
             std::cerr << "tarnvale: autoplay " << bot.Problem() << '\n';
             session.Quit();
             return 1;
         }
-        Engine::Step(FrameSeconds);
+        Engine::Step(PlayStepSeconds);
         if (Application::quitRequested) {
             std::cerr << "tarnvale: autoplay: the game quit before the missions were played\n";
             session.Quit();

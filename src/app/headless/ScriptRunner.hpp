@@ -2,6 +2,7 @@
 // Runs a parsed headless script against the live game, one command at a time, at fixed
 // 1/60 s frames. Every command prints its answer; the first failure prints `line N: ...`
 // and ends the run. The run also ends when the game itself quits (Application::Quit).
+#include "app/PlayStep.hpp"
 #include "app/headless/InputCommands.hpp"
 #include "app/headless/KitCommands.hpp"
 #include "app/headless/ScriptParser.hpp"
@@ -15,7 +16,7 @@ class CapturingLogSink;
 
 class ScriptRunner {
   public:
-    static constexpr float FrameSeconds = 1.0f / 60.0f;
+    static constexpr float FrameSeconds = PlayStepSeconds;
     // Renders the current frame into a PNG file; gives the failure, or empty.
     using ShotTaker = std::function<std::string(const std::string& path)>;
 

@@ -1,10 +1,11 @@
 #include "app/window/GameWindow.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/PlayStep.hpp"
 #include "app/audio/AudioDevice.hpp"
-#include "app/audio/SoundCues.hpp"
 #include "app/input/DesktopKeys.hpp"
 #include "app/input/GamepadInput.hpp"
+#include "app/input/MouseMotion.hpp"
 #include "app/input/PointerRouter.hpp"
 #include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
@@ -59,6 +60,7 @@ class GameWindow {
         audio = std::make_unique<AudioDevice>();
         Application::urlOpener = OpenWithDesktop;
         InputMap::keyLabel = DesktopKeyLabel;
+        lastCounter = SDL_GetPerformanceCounter();
     }
 
     ~GameWindow() {
@@ -71,30 +73,41 @@ class GameWindow {
         if (window) SDL_DestroyWindow(window);
     }
 
+    // The desktop's blocking loop; the browser calls Frame() from its animation frame instead.
     int Run() {
-        Uint64 last = SDL_GetPerformanceCounter();
-        while (running) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {
-                lastEventTicks = SDL_GetTicks64();
-                Handle(event);
-            }
-            if (!running) break;
-            FollowWindowSize();
-            FollowCursor();
-            Uint64 now = SDL_GetPerformanceCounter();
-            float delta =
-                static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-            last = now;
-            display->fps().Tick(delta);
-            input.Tick(delta);
-            Engine::Step(delta);
-            if (Application::quitRequested) break;
-            cues.Update();
-            audio->Update();
-            Draw();
+        while (Frame())
             pacer.Wait(Pace());
+        return Finish();
+    }
+
+    // One frame: the events that came, a step of play, sound, drawing. False once the window is
+    // closed or the game quits.
+    bool Frame() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            lastEventTicks = SDL_GetTicks64();
+            Handle(event);
         }
+        if (!running) return false;
+        FollowWindowSize();
+        FollowCursor();
+        Uint64 now = SDL_GetPerformanceCounter();
+        float delta = static_cast<float>(now - lastCounter) /
+                      static_cast<float>(SDL_GetPerformanceFrequency());
+        lastCounter = now;
+        display->fps().Tick(delta);
+        input.Tick(delta);
+        for (int steps = stepClock.StepsFor(delta); steps > 0; --steps) {
+            Engine::Step(PlayStepSeconds);
+            if (Application::quitRequested) return false;
+        }
+        audio->Update();
+        Draw();
+        return true;
+    }
+
+    // Saves what is left; gives the process's exit status.
+    int Finish() {
         if (!session.Quit())
             Tell("Tarnvale could not save your latest progress. " + PlayerPrefs::SaveProblem());
         return 0;
@@ -109,6 +122,12 @@ class GameWindow {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus();
+            // What the window showed may be gone; a still screen is drawn again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                redrawWanted = true;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -118,9 +137,7 @@ class GameWindow {
             if (!Captured()) {
                 pointer.Move(UiPoint(e.motion.x, e.motion.y));
             } else if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                // The kit turns pixels into degrees itself.
-                Input::AddAxisDelta("Mouse X", static_cast<float>(e.motion.xrel));
-                Input::AddAxisDelta("Mouse Y", static_cast<float>(-e.motion.yrel));
+                FeedMouseMotion(e.motion.xrel, e.motion.yrel);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -244,10 +261,18 @@ class GameWindow {
         SDL_ShowCursor(Cursor::visible && !captured ? SDL_ENABLE : SDL_DISABLE);
     }
 
+    // A screen that has not changed since the last frame is not drawn again: the window goes
+    // on showing that frame, and a still menu leaves the processor idle.
     void Draw() {
         bool overlay = touch.used() && Captured();
-        frame->Draw(Screen::width, Screen::height,
-                    overlay ? TouchOverlay(touch, Screen::height) : std::vector<OverlayShape>{});
+        const auto redraw = redrawWanted || screenshotWanted ? FrameRenderer::Redraw::Always
+                                                             : FrameRenderer::Redraw::WhenChanged;
+        redrawWanted = false;
+        if (!frame->Draw(Screen::width, Screen::height,
+                         overlay ? TouchOverlay(touch, Screen::height)
+                                 : std::vector<OverlayShape>{},
+                         redraw))
+            return;
         if (screenshotWanted) {
             screenshotWanted = false;
             SaveScreenshot(Screen::width, Screen::height, session.dataFolder());
@@ -260,16 +285,18 @@ class GameWindow {
     std::unique_ptr<GlContext> context;
     std::unique_ptr<FrameRenderer> frame;
     FramePacer pacer;
+    Uint64 lastCounter = 0;
+    PlayStepClock stepClock;
     Uint64 lastEventTicks = 0;
     std::unique_ptr<DisplayOptions> display;
     std::unique_ptr<AudioDevice> audio;
-    SoundCues cues;
     InputRouter input;
     GamepadInput pads{input};
     PointerRouter pointer;
     TouchControls touch;
     bool running = true;
     bool screenshotWanted = false;
+    bool redrawWanted = true;
 };
 
 // A desktop session names its display; without one SDL would fall back to the console's

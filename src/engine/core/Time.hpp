@@ -15,4 +15,27 @@ struct Time {
     // Kept in double so long runs do not drift the routines' wake-up times.
     static inline double timeAsDouble = 0;
     static inline double unscaledTimeAsDouble = 0;
+
+    // The clocks as one value: a run restarted from it steps exactly as the one it came from.
+    struct Clocks {
+        double time = 0, unscaledTime = 0;
+        float deltaTime = 0, unscaledDeltaTime = 0, smoothDeltaTime = 0, timeScale = 1;
+        std::int64_t frameCount = 0;
+    };
+    static Clocks Save() {
+        return {timeAsDouble,      unscaledTimeAsDouble, deltaTime,
+                unscaledDeltaTime, smoothDeltaTime,      timeScale,
+                frameCount};
+    }
+    static void Restore(const Clocks& c) {
+        timeAsDouble = c.time;
+        unscaledTimeAsDouble = c.unscaledTime;
+        time = static_cast<float>(c.time);
+        unscaledTime = static_cast<float>(c.unscaledTime);
+        deltaTime = c.deltaTime;
+        unscaledDeltaTime = c.unscaledDeltaTime;
+        smoothDeltaTime = c.smoothDeltaTime;
+        timeScale = c.timeScale;
+        frameCount = c.frameCount;
+    }
 };

@@ -114,7 +114,8 @@ void SmoothMouseLook::Update() {
 }
 
 void SmoothMouseLook::Ease(Quaternion target) {
-    if (rawLook || Time::time <= playerMovedTime + SnapSeconds) {
+    const bool raw = rawLook && InputComponent->mouseLook;
+    if (raw || Time::time <= playerMovedTime + SnapSeconds) {
         myTransform->SetRotation(target);
         return;
     }

@@ -19,7 +19,7 @@ class SmoothMouseLook : public Behaviour, public LookCameraFields {
     Quaternion originalRotation;
     Ref<Transform> myTransform;
     bool invertVerticalLook = false;
-    // The view follows the input at once instead of easing behind it.
+    // The view follows the mouse at once instead of easing behind it; drags and sticks ease.
     bool rawLook = false;
 
     // sensitivity <- the stored sensitivity x 4; the sights logic carries it into

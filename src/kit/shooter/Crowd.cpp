@@ -1,5 +1,6 @@
 #include "kit/shooter/Crowd.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 
@@ -11,9 +12,34 @@ constexpr float SquareSize = 1.0f; // about the distance walkers keep
 constexpr int MaxSide = 256;       // a wider crowd gets larger squares
 } // namespace
 
+Ref<Crowd> Crowd::Instance;
+
 Crowd& Crowd::Get() {
-    static Crowd crowd;
-    return crowd;
+    if (!Instance) Instance = GameObject::Create("Crowd")->AddComponent<Crowd>();
+    return *Instance;
+}
+
+bool Crowd::TakeSearchTurn() {
+    if (searchFrame == Time::frameCount) return false;
+    searchFrame = Time::frameCount;
+    return true;
+}
+
+void Crowd::EndFlank(const Transform* walker) {
+    if (flanker.get() == walker) flanker = nullptr;
+}
+
+float Crowd::SecondsInPlace(const Transform& walker, float radius) {
+    if (stay.frame != Time::frameCount) {
+        stay.frame = Time::frameCount;
+        if (stay.walker.get() != &walker ||
+            Vector3::Distance(Flat(walker.position()), Flat(stay.anchor)) > radius) {
+            stay.walker = const_cast<Transform*>(&walker);
+            stay.anchor = walker.position();
+            stay.since = Time::time;
+        }
+    }
+    return Time::time - stay.since;
 }
 
 void Crowd::Join(Transform* walker) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Behaviour.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Object.hpp"
 
@@ -10,9 +11,11 @@ class Transform;
 // means to stand on (its claim: a home, a cover point). Both are sorted into the squares of a
 // ground grid once a frame, so keeping apart or choosing a free spot looks at the few
 // walkers nearby, not at everyone and not at the whole physics world: a crowd of 400 costs
-// each of them what a crowd of 40 does.
-class Crowd {
+// each of them what a crowd of 40 does. It also keeps the turns the enemies take one at a
+// time. It lives on an object of the scene, so nothing of one level's fight reaches the next.
+class Crowd : public Behaviour {
   public:
+    // The crowd of the loaded scene, made the first time anyone asks.
     static Crowd& Get();
 
     void Join(Transform* walker);
@@ -29,7 +32,18 @@ class Crowd {
 
     int Size() const { return static_cast<int>(members.size()); }
 
+    // Cover searches cost dozens of rays: one walker a frame gets the turn.
+    bool TakeSearchTurn();
+    // One walker at a time goes round the player.
+    bool SomeoneFlanks() const { return static_cast<bool>(flanker); }
+    void StartFlank(Transform* walker) { flanker = walker; }
+    void EndFlank(const Transform* walker);
+    // How long `walker` has stood within `radius` of one spot, kept once a frame.
+    float SecondsInPlace(const Transform& walker, float radius);
+
   private:
+    static Ref<Crowd> Instance;
+
     struct Member {
         Ref<Transform> walker;
         Vector3 claim;
@@ -60,4 +74,13 @@ class Crowd {
     std::int64_t sortedFrame = -1;
     int joins = 0;
     bool stale = true;
+
+    Ref<Transform> flanker;
+    std::int64_t searchFrame = -1;
+    struct Stay {
+        Ref<Transform> walker;
+        Vector3 anchor;
+        float since = 0;
+        std::int64_t frame = -1;
+    } stay;
 };

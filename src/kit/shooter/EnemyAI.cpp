@@ -8,6 +8,7 @@
 #include "kit/shooter/Crowd.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 #include "kit/shooter/Tracers.hpp"
 
 #include <algorithm>
@@ -36,32 +37,6 @@ constexpr float StrollRadius = 3.0f;
 constexpr float HomeRadius = 8.0f; // how far from where it came in it may make its home
 constexpr float SearchSpotRadius = 4.0f;
 constexpr int StrollTries = 4;
-
-// How long the player has stood within CampRadius of one spot, kept once a frame.
-struct Camping {
-    Ref<Transform> player;
-    Vector3 anchor;
-    float since = 0;
-    int frame = -1;
-
-    float Seconds(const Transform& p) {
-        if (frame != Time::frameCount) {
-            frame = Time::frameCount;
-            if (player.get() != &p ||
-                Vector3::Distance(Flat(p.position()), Flat(anchor)) > CampRadius) {
-                player = const_cast<Transform*>(&p);
-                anchor = p.position();
-                since = Time::time;
-            }
-        }
-        return Time::time - since;
-    }
-};
-Camping camping;
-// One enemy at a time goes round the player.
-Ref<EnemyAI> flanker;
-// Cover searches cost dozens of rays: one enemy a frame.
-int coverSearchFrame = -1;
 
 // Solid arena pieces only: bodies (the player, the other enemies) are no cover.
 bool BlockedByArena(Vector3 from, Vector3 to) {
@@ -205,9 +180,10 @@ void EnemyAI::Fight(const Transform& player, bool sees, float dt) {
     }
     // Staying put draws one enemy round to the side.
     const float campLimit = 12.0f - 8.0f * difficulty.aggression;
-    if (state == State::Cover && !flanker && Time::time >= nextFlankTime &&
-        camping.Seconds(player) > campLimit && PickFlank(player)) {
-        flanker = this;
+    Crowd& crowd = Crowd::Get();
+    if (state == State::Cover && !crowd.SomeoneFlanks() && Time::time >= nextFlankTime &&
+        crowd.SecondsInPlace(player, CampRadius) > campLimit && PickFlank(player)) {
+        crowd.StartFlank(transform);
         Enter(State::Flank);
     }
     switch (state) {
@@ -220,8 +196,8 @@ void EnemyAI::Fight(const Transform& player, bool sees, float dt) {
     case State::Flank:
         Crouch(false);
         if (mover.MoveTo(*transform, body.get(), flankPoint, 0.4f, speed * 1.1f, dt) ||
-            camping.Seconds(player) < 1.0f || Time::time >= flankUntil) {
-            if (flanker.get() == this) flanker = nullptr;
+            crowd.SecondsInPlace(player, CampRadius) < 1.0f || Time::time >= flankUntil) {
+            crowd.EndFlank(transform);
             holdOpenUntil = Time::time + FlankHoldSeconds;
             nextFlankTime = Time::time + FlankRestSeconds;
             Enter(State::Attack);
@@ -322,8 +298,7 @@ void EnemyAI::FireWhenReady(const Transform& player, bool sees) {
 
 bool EnemyAI::PickCover(const Transform& player, bool farther) {
     const NavigationGrid& grid = ArenaNavigation::Grid();
-    if (grid.IsEmpty() || coverSearchFrame == Time::frameCount) return false;
-    coverSearchFrame = Time::frameCount;
+    if (grid.IsEmpty() || !Crowd::Get().TakeSearchTurn()) return false;
     const Vector3 here = transform->position();
     const Vector3 threat = player.position();
     const Vector3 playerEyes = threat + Vector3{0, PlayerEyeHeight, 0};
@@ -368,8 +343,7 @@ bool EnemyAI::PickCover(const Transform& player, bool farther) {
 
 bool EnemyAI::PickFlank(const Transform& player) {
     const NavigationGrid& grid = ArenaNavigation::Grid();
-    if (grid.IsEmpty() || coverSearchFrame == Time::frameCount) return false;
-    coverSearchFrame = Time::frameCount;
+    if (grid.IsEmpty() || !Crowd::Get().TakeSearchTurn()) return false;
     const Vector3 threat = Flat(player.position());
     const Vector3 facing = Flat(player.forward()).normalized();
     const Vector3 playerEyes = player.position() + Vector3{0, PlayerEyeHeight, 0};
@@ -497,12 +471,15 @@ void EnemyAI::Shoot(const Transform& player) {
     if (hit && hit->transform()->IsChildOf(&player))
         FPSPlayer::Instance->ApplyDamage(difficulty.damage, eyes->position());
     Tracers::Show(from, end, Tracers::EnemyColor);
-    OnShot.Invoke(from, end);
+    ShooterEvents::Shot.Invoke({Fighter::Enemy, GunShape::AssaultRifle, from, end});
 }
 
 void EnemyAI::Enter(State next) {
     if (next == state) return;
-    if (flanker.get() == this && next != State::Flank) flanker = nullptr;
+    if (next != State::Flank) Crowd::Get().EndFlank(transform);
+    if (state == State::Idle && next != State::Search)
+        ShooterEvents::EnemySpotted.Invoke(transform->position());
+    if (next == State::Cover) ShooterEvents::EnemyTookCover.Invoke(transform->position());
     state = next;
     if (next == State::Flank) flankUntil = Time::time + 10.0f;
     if (next == State::Search) searchSpotChosen = false;

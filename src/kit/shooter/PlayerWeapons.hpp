@@ -61,6 +61,8 @@ class PlayerWeapons : public Behaviour {
     void PickByKey(int key);
     void Step(int step);
     void Fire();
+    // Raises the reload's steps reached since the last call.
+    void TellReloadSteps();
     void Kick();
     void ShowFlash();
     void SettleRecoil();
@@ -70,6 +72,7 @@ class PlayerWeapons : public Behaviour {
     bool aiming = false;
     float nextShotTime = 0;
     float reloadEndTime = -1;
+    int reloadStepsTold = 0;
     float lastShotTime = -100;
     float lastHitTime = -100;
     bool lastHitHeadshot = false;

@@ -1,0 +1,44 @@
+#include "app/audio/SoundBank.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+float Loudest(const std::vector<float>& samples) {
+    float m = 0;
+    for (float s : samples)
+        m = std::max(m, std::fabs(s));
+    return m;
+}
+
+// One bank for the whole suite: synthesising it takes a moment.
+const SoundBank& Bank() {
+    static const SoundBank bank;
+    return bank;
+}
+
+TEST(SoundBank, EveryEffectTheGameCanAskForHasAShortSoundWithinRange) {
+    const char* names[] = {"ShotPistol",      "ShotAssaultRifle", "ShotSmg", "ShotShotgun",
+                           "ShotSniperRifle", "ReloadBegin",      "Hit",     "Headshot",
+                           "EnemyDeath",      "PlayerHurt",       "Click",   "Reward"};
+    for (const char* name : names) {
+        const std::vector<float>* sound = Bank().Find(name);
+        ASSERT_NE(sound, nullptr) << name;
+        EXPECT_GT(sound->size(), SoundBank::SampleRate / 100u) << name;
+        EXPECT_LT(sound->size(), static_cast<std::size_t>(SoundBank::SampleRate)) << name;
+        EXPECT_LE(Loudest(*sound), 1.0f) << name;
+        EXPECT_GT(Loudest(*sound), 0.1f) << name;
+    }
+    EXPECT_EQ(Bank().Find("Trumpet"), nullptr);
+    EXPECT_EQ(Bank().music().size(), 8u * SoundBank::SampleRate);
+    EXPECT_LE(Loudest(Bank().music()), 1.0f);
+}
+
+TEST(SoundBank, TheSameSoundsEveryRun) {
+    SoundBank again;
+    EXPECT_EQ(*again.Find("ShotShotgun"), *Bank().Find("ShotShotgun"));
+    EXPECT_EQ(again.music(), Bank().music());
+}
+} // namespace
