@@ -3,6 +3,7 @@
 #include "app/render/FrameSignature.hpp"
 #include "app/render/SurfaceTextures.hpp"
 #include "app/render/TextureCache.hpp"
+#include "app/render/WarmUpList.hpp"
 #include "app/render/WorldShaders.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Camera.hpp"
@@ -93,6 +94,16 @@ void WorldPass::Draw() {
         Draw(views[i]);
 }
 
+void WorldPass::WarmUp(int width, int height) {
+    View view;
+    view.width = std::min(width, 64);
+    view.height = std::min(height, 64);
+    view.list = MakeWarmUpList();
+    view.viewProjection =
+        Matrix4::Perspective(60, 1, 0.1f, 100) * Matrix4::View({}, Quaternion::identity());
+    Draw(view);
+}
+
 void WorldPass::Draw(View& view) {
     glViewport(view.x, view.y, view.width, view.height);
     glEnable(GL_SCISSOR_TEST);
@@ -110,6 +121,8 @@ void WorldPass::Draw(View& view) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     DrawPasses(DrawLayer::World, viewProjection);
+    // A clear honours the depth write mask, which the see-through parts left off.
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawPasses(DrawLayer::InHand, viewProjection);
 

@@ -73,6 +73,13 @@ bool PlayerWeapons::Reload() {
     return true;
 }
 
+float PlayerWeapons::ReloadProgress() const {
+    if (!IsReloading()) return -1;
+    const float length = Current().reloadTime;
+    if (length <= 0) return 1;
+    return Mathf::Clamp01(1 - (reloadEndTime - Time::time) / length);
+}
+
 void PlayerWeapons::TellReloadSteps() {
     const float length = std::max(1e-3f, Current().reloadTime);
     const float done = 1.0f - (reloadEndTime - Time::time) / length;

@@ -43,6 +43,9 @@ class PlayerWeapons : public Behaviour {
     }
     bool Reload();
     bool IsReloading() const { return reloadEndTime >= 0; }
+    // How far the reload in progress has come, 0 to 1, over the weapon's reload time; -1
+    // while none is.
+    float ReloadProgress() const;
     bool TargetAssistOn() const { return targetAssist; }
     // Seconds of scaled time since the last shot.
     float SinceLastShot() const;

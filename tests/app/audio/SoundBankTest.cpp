@@ -1,6 +1,12 @@
 #include "app/audio/SoundBank.hpp"
 
+#include "engine/platform/Debug.hpp"
+#include "engine/platform/Resources.hpp"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <cmath>
 #include <vector>
@@ -40,5 +46,21 @@ TEST(SoundBank, TheSameSoundsEveryRun) {
     SoundBank again;
     EXPECT_EQ(*again.Find("ShotShotgun"), *Bank().Find("ShotShotgun"));
     EXPECT_EQ(again.music(), Bank().music());
+}
+
+TEST(SoundBank, AFileThatDoesNotDecodeIsReportedAndLeftOut) {
+    const auto folder = std::filesystem::temp_directory_path() / "tarnvale-soundbank-test";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(Resources::Root() / "Sounds" / "Click.ogg", folder / "Click.ogg",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(folder / "Broken.ogg") << "not a sound";
+    std::ofstream(folder / "Notes.txt") << "not looked at";
+    CapturingLogSink log;
+    const SoundBank bank(folder);
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(bank.Find("Click"), nullptr);
+    EXPECT_EQ(bank.Find("Broken"), nullptr);
+    EXPECT_EQ(bank.effects().size(), 1u);
+    EXPECT_EQ(log.CountErrors(), 1u);
 }
 } // namespace

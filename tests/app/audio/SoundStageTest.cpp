@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <vector>
 
 namespace {
@@ -147,7 +148,11 @@ TEST_F(SoundStageTest, AFirefightNeverClips) {
         stage->Play({i % 2 ? "ShotShotgun" : "ShotSniperRifle",
                      i % 3 ? std::optional<Vector3>(Vector3{0.5f, 1.6f, 0.5f}) : std::nullopt,
                      i % 3 == 0});
-    EXPECT_LE(Listen(0.3f).peak, 1.0f);
+    // Thirty-two shots starting on the same sample: the output limiter holds them at full
+    // scale, to within a float's rounding.
+    const float peak = Listen(0.3f).peak;
+    EXPECT_LE(peak, 1.0f + 1e-6f) << std::setprecision(9) << peak;
+    EXPECT_GT(peak, 0.5f);
 }
 
 TEST_F(SoundStageTest, SwitchesAndVolumes) {
@@ -161,7 +166,7 @@ TEST_F(SoundStageTest, SwitchesAndVolumes) {
     auto hit = [&](float master, float effects) {
         stage->SetVolumes(master, 1, effects);
         stage->Play({"Hit", std::nullopt, false});
-        return Listen(0.2f).Total();
+        return Listen(0.3f).Total(); // to its end
     };
     const double full = hit(1, 1), half = hit(1, 0.5f);
     EXPECT_GT(half, full * 0.15);

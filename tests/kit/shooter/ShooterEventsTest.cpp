@@ -86,8 +86,7 @@ struct ShooterEventsTest : ShooterFixture {
 
 TEST_F(ShooterEventsTest, AShotOnAnEmptyClipClicksAndTheReloadStepsComeInOrderOnTime) {
     MakeArena();
-    parts.weapons->weapons[0].clipSize = 1; // a pistol: one shot, then empty
-    parts.weapons->weapons[0].shape = GunShape::Pistol;
+    parts.weapons->weapons[0].clipSize = 1; // the pistol: one shot, then empty
     PlayerPrefs::SetInt("GameGunIndex", 0);
     Told told;
     StepSeconds(1);

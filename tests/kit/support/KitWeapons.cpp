@@ -6,6 +6,8 @@
 
 #include <string>
 
+static_assert(static_cast<int>(GunShape::SniperRifle) + 1 == KitWeapons::Count, "a slot per shape");
+
 WeaponSlots KitWeapons::Slots() {
     WeaponSlots kit;
     kit.defaultSlot = DefaultSlot;
@@ -13,6 +15,7 @@ WeaponSlots KitWeapons::Slots() {
         WeaponData weapon;
         weapon.name = "gun" + std::to_string(slot);
         weapon.displayName = "Gun " + std::to_string(slot);
+        weapon.shape = static_cast<GunShape>(slot);
         kit.slots.push_back(weapon);
     }
     return kit;
