@@ -4,10 +4,10 @@
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
+#include "game/mission/ArenaMinimap.hpp"
 #include "game/mission/DamageHudFeed.hpp"
 #include "game/mission/HeadingFollower.hpp"
 #include "game/mission/HealthText.hpp"
-#include "game/mission/MinimapSystem.hpp"
 #include "game/mission/OptionsFollower.hpp"
 #include "game/mission/SmoothMouseLook.hpp"
 #include "game/mission/bl_DamageDelegate.hpp"
@@ -22,6 +22,10 @@ constexpr Vector2 IconSize{14, 14};
 constexpr Vector2 PlayerMarkerSize{20, 20};
 const Color MapBackground = Color::Hex(0x0b1016, 0.55f);
 const Color EnemyTint = Color::Hex(0xff4a3d);
+// The arena under the icons: walls bright, cover a shade the player can tell from them.
+const Color WallTint = Color::Hex(0xc9d3de, 0.85f);
+const Color PillarTint = Color::Hex(0x8c99a8, 0.85f);
+const Color CrateTint = Color::Hex(0xb08a55, 0.8f);
 
 // The icon template, parked under an inactive holder so that it is never drawn itself.
 MinimapIcon* BuildIconTemplate() {
@@ -42,19 +46,29 @@ Transform* BuildMapFocus(const PlayerParts& player) {
     return focus->transform;
 }
 
-void BuildMinimap(Transform* canvas, const PlayerParts& player) {
+void BuildMinimap(Transform* canvas, const PlayerParts& player, const ArenaMap::Layout& arena) {
     Image* panel = Panel("MinimapPanel", canvas,
                          Place::At({0, 1}, {MapMargin, -MapMargin}, MapSize), MapBackground);
     panel->raycastTarget = false;
     panel->gameObject->AddComponent<RectMask2D>();
+    // Drawn in this order: the arena, the icons over it, the player's own mark on top.
+    GameObject* shapes = Element("MinimapArena", panel->transform, Place::Fill());
     GameObject* icons = Element("MinimapIcons", panel->transform, Place::Fill());
     Image* marker = Panel("MinimapPlayer", panel->transform,
                           Place::Centered({0, 0}, PlayerMarkerSize), Color::white());
     marker->spritePath = "Minimap/Player";
     marker->raycastTarget = false;
-    GameObject::Create("MinimapSystem")
-        ->AddComponent<MinimapSystem>(BuildMapFocus(player), RectOf(icons), BuildIconTemplate(),
-                                      LevelHud::MapRadius, LevelHud::MapScale);
+    auto* map =
+        GameObject::Create("MinimapSystem")
+            ->AddComponent<ArenaMinimap>(BuildMapFocus(player), RectOf(icons), BuildIconTemplate(),
+                                         LevelHud::MapRadius, LevelHud::MapScale, RectOf(shapes));
+    auto add = [map](const std::vector<ArenaMap::Block>& blocks, Color tint) {
+        for (const ArenaMap::Block& block : blocks)
+            map->AddShape({block.center, {block.size.x, block.size.z}, tint});
+    };
+    add(arena.walls, WallTint);
+    add(arena.pillars, PillarTint);
+    add(arena.crates, CrateTint);
 }
 
 // A caption on the kit's health bar, which shows the number itself.
@@ -72,7 +86,7 @@ void BuildHealthText(Transform* canvas, const PlayerParts& player) {
 
 namespace LevelHud {
 
-void Build(const PlayerParts& player) {
+void Build(const PlayerParts& player, const ArenaMap::Layout& arena) {
     DeferMoments scope;
     auto* options = player.player->AddComponent<OptionsFollower>();
     options->look = player.view->AddComponent<SmoothMouseLook>();
@@ -81,7 +95,7 @@ void Build(const PlayerParts& player) {
     bl_DamageDelegate::ListenToShooter();
     Canvas* canvas = RootCanvas("LevelHud", CanvasOrder);
     canvas->gameObject->AddComponent<DamageHudFeed>();
-    BuildMinimap(canvas->transform, player);
+    BuildMinimap(canvas->transform, player, arena);
     BuildHealthText(canvas->transform, player);
 }
 

@@ -153,7 +153,7 @@ void Build(int episodeId, const Level& level) {
     player.camera->GetComponent<Camera>()->backgroundColor = theme.sky;
     player.player->SetActive(false);
     MakeShooterHud(player);
-    LevelHud::Build(player);
+    LevelHud::Build(player, layout);
 
     auto* spawning = GameObject::Create("EnemySpawnHandler")->AddComponent<EnemySpawnHandler>();
     spawning->NPCSpawners = BuildSpawners(layout.enemySpawns, enemy, theme);

@@ -6,6 +6,7 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/RectMask2D.hpp"
+#include "engine/ui/ScrollHint.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/MenuStyle.hpp"
@@ -17,16 +18,23 @@ namespace S = MenuStyle;
 constexpr Vector2 CellSize{360, 500};
 constexpr Vector2 LevelSize{100, 68};
 constexpr float PictureHeight = 170;
+constexpr Color CurrentLevelTint = Color::Hex(0x4fd1c5);
 
 MapLevelComponent* BuildLevelTemplate(Transform* templates) {
     GameObject* root = Element("LevelTemplate", templates, Place::Centered({0, 0}, LevelSize));
     auto* level = root->AddComponent<MapLevelComponent>();
-    // Drawn behind the button, it frames the current level.
-    level->CurrentLevelObject =
-        Panel("CurrentLevelObject", root->transform, Place::Fill(), S::Accent)->gameObject;
     level->mapLevelButton =
         PlainButton("mapLevelButton", root->transform, Place::Fill(4), S::Secondary);
     Transform* button = level->mapLevelButton->transform;
+    // A filled badge in the corner, in a colour of its own: never taken for the keyboard's
+    // yellow frame round a button.
+    Image* current = Panel("CurrentLevelObject", root->transform,
+                           Place::At({1, 1}, {-4, -4}, {20, 20}), CurrentLevelTint);
+    current->raycastTarget = false;
+    Label("CurrentLevelMark", current->transform, Place::Fill(), "\u25B6", 13,
+          TextAnchor::MiddleCenter, S::TextDark)
+        ->raycastTarget = false;
+    level->CurrentLevelObject = current->gameObject;
     level->LevelText = Label("LevelText", button, Place::Inset(0, 0, 2, 20), "1-1",
                              S::ButtonSize - 2, TextAnchor::MiddleCenter, S::TextLight);
     level->LevelText->fontStyle = FontStyle::Bold;
@@ -48,7 +56,7 @@ void BuildCellProgress(MapCellComponent* cell, Transform* root) {
     cell->MapProgressObject = progress;
     // In the level list's place while the list is closed; the open list covers it.
     Label("LevelsHint", progress->transform, Place::Inset(20, 20, PictureHeight + 90, 30),
-          "Tap the picture\nto choose a level", S::BodySize, TextAnchor::MiddleCenter, S::TextDim);
+          "Pick the picture\nto choose a level", S::BodySize, TextAnchor::MiddleCenter, S::TextDim);
     cell->progressFillImage = Gauge("ProgressTrack", "progressFillImage", progress->transform,
                                     Place::At({0, 1}, {20, -200}, {170, 22}), S::Muted, S::Accent);
     cell->ProgressValueText =
@@ -115,6 +123,13 @@ MapCellComponent* BuildEpisodeTemplate(Transform* templates, MapLevelComponent* 
 
 GameObject* BuildEpisodeList(Transform* root) {
     GameObject* view = Element("MapScrollView", root, Place::Inset(40, 40, 100, 30));
+    // Over the right edge of the list while more episodes lie beyond it.
+    Image* more = Panel("MoreEpisodesHint", root, Place::At({1, 0.5f}, {-20, -35}, {44, 120}),
+                        S::Backdrop.WithAlpha(0.8f));
+    more->raycastTarget = false;
+    Label("MoreEpisodesMark", more->transform, Place::Fill(), "\u25B6", S::HeadingSize,
+          TextAnchor::MiddleCenter, S::Accent)
+        ->raycastTarget = false;
     // Clear, but it takes the drags that scroll the list.
     view->AddComponent<Image>()->color = Color::clear();
     view->AddComponent<RectMask2D>();
@@ -133,6 +148,9 @@ GameObject* BuildEpisodeList(Transform* root) {
     scroll->content = rect;
     scroll->horizontal = true;
     scroll->vertical = false;
+    auto* hint = view->AddComponent<ScrollHint>();
+    hint->scroll = scroll;
+    hint->hint = more->gameObject;
     return content;
 }
 } // namespace

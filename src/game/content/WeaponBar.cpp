@@ -14,28 +14,51 @@ using namespace UiBuilder;
 namespace S = MenuStyle;
 
 constexpr Vector2 ButtonSize{104, 78};
+// A weapon not owned is a small dim tile, so the owned ones read at a glance and the view stays
+// clear.
+constexpr Vector2 LockedSize{56, 40};
+constexpr float LockedShade = 0.55f;
 constexpr float Spacing = 8;
+
+// The icon alone under a dark veil: the lock.
+WeaponTileFace BuildLockedTileFace(Transform* tile) {
+    WeaponTileFace face;
+    face.icon = Panel("weaponIcon", tile, Place::Inset(4, 4, 4, 4), Color::white());
+    face.icon->preserveAspect = true;
+    face.icon->raycastTarget = false;
+    Image* veil = Panel("LockedGo", tile, Place::Fill(), Color::black().WithAlpha(LockedShade));
+    veil->raycastTarget = false;
+    face.lock = veil->gameObject;
+    return face;
+}
 } // namespace
 
 namespace WeaponBar {
 
 GameObject* Build(Transform* hudCanvas, PlayerWeapons* switcher) {
     const std::vector<Weapon> weapons = ShopWeapons();
-    const float width = static_cast<float>(weapons.size()) * (ButtonSize.x + Spacing) - Spacing;
+    // Ownership holds still through a level: the tiles are sized once, here.
+    float width = -Spacing;
+    for (const Weapon& weapon : weapons)
+        width += (weapon.IsOwned() ? ButtonSize.x : LockedSize.x) + Spacing;
     GameObject* bar =
         Element("WeaponBar", hudCanvas, Place::At({0.5f, 0}, {0, 14}, {width, ButtonSize.y}));
     auto* row = bar->AddComponent<HorizontalLayoutGroup>();
     row->spacing = Spacing;
+    row->childAlignment = TextAnchor::LowerCenter;
     for (const Weapon& weapon : weapons) {
+        const bool owned = weapon.IsOwned();
         Button* button = PlainButton("weaponButton" + weapon.Id, bar->transform,
-                                     Place::Centered({0, 0}, ButtonSize), S::Panel);
+                                     Place::Centered({0, 0}, owned ? ButtonSize : LockedSize),
+                                     owned ? S::Panel : S::Panel.WithAlpha(LockedShade));
         auto* selector = button->gameObject->AddComponent<WeaponComponent>();
         selector->weapon = weapon;
         selector->weaponButton = button;
         selector->weaponSwitcher = switcher;
         const WeaponTileFace face =
-            BuildWeaponTileFace(button->transform, "weaponIcon", "LockedGo", 22, 14);
-        face.name->text = weapon.name;
+            owned ? BuildWeaponTileFace(button->transform, "weaponIcon", "LockedGo", 22, 14)
+                  : BuildLockedTileFace(button->transform);
+        if (face.name) face.name->text = weapon.name;
         selector->weaponIcon = face.icon;
         selector->LockedGo = face.lock;
         selector->Selected =

@@ -4,7 +4,9 @@
 #include "game/state/Prefs.hpp"
 
 #include "engine/platform/Resources.hpp"
+#include "engine/ui/FocusFrame.hpp"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -118,6 +120,21 @@ INSTANTIATE_TEST_SUITE_P(FirstEpisode, MapLevels,
                          ::testing::Values(LevelCase{0, "1-1", true, false, false, true},
                                            LevelCase{1, "1-2", false, true, false, true},
                                            LevelCase{2, "1-3", false, false, true, false}));
+
+TEST_F(Map, TheCurrentLevelsMarkIsNotTakenForTheKeyboardsFocusFrame) {
+    const MapLevelComponent* level = Cell(0)->MapLevels[1];
+    ASSERT_TRUE(level->CurrentLevelObject->activeSelf());
+    const auto* mark = level->CurrentLevelObject->GetComponent<Image>();
+    const Rect marked = RectTransform::On(mark->gameObject)->GetScreenRect();
+    const Rect button = RectTransform::On(level->mapLevelButton->gameObject)->GetScreenRect();
+    // A badge inside the button, where the frame goes round it; and a colour of its own.
+    EXPECT_LT(marked.width * marked.height, 0.2f * button.width * button.height);
+    EXPECT_TRUE(button.Contains(marked.center()));
+    const Color frame = FocusFrame::FrameColor;
+    EXPECT_GT(std::abs(mark->color.r - frame.r) + std::abs(mark->color.g - frame.g) +
+                  std::abs(mark->color.b - frame.b),
+              0.5f);
+}
 
 TEST_F(Map, OpenEpisodeShowsItsProgressAndPicture) {
     MapCellComponent* cell = Cell(0);

@@ -77,6 +77,23 @@ TEST_F(WeaponBarFixture, ShowsLocksOnlyOnWeaponsNotOwnedAndMarksNothingAtFirst) 
     EXPECT_EQ(Switcher()->CurrentSlot(), SlotOf("AK47"));
 }
 
+TEST_F(WeaponBarFixture, LockedWeaponsAreSmallTilesStandingInLineWithTheOwnedOnes) {
+    LoadLevel();
+    std::vector<Rect> owned, locked;
+    for (WeaponComponent* selector :
+         FindAny("WeaponBar")->GetComponentsInChildren<WeaponComponent>(true))
+        (selector->IsOwned() ? owned : locked)
+            .push_back(RectTransform::On(selector->gameObject)->GetScreenRect());
+    ASSERT_EQ(owned.size(), 3u);
+    ASSERT_EQ(locked.size(), 3u);
+    for (const Rect& tile : locked) {
+        EXPECT_LT(tile.width * tile.height, 0.4f * owned[0].width * owned[0].height);
+        EXPECT_NEAR(tile.y, owned[0].y, 0.5f) << "on the same baseline";
+        for (const Rect& other : owned)
+            EXPECT_FALSE(tile.Overlaps(other));
+    }
+}
+
 struct TapCase {
     const char* name;
     std::vector<std::string> taps;

@@ -1,6 +1,7 @@
 #include "game/content/LevelHud.hpp"
 #include "game/content/Campaign.hpp"
 #include "game/content/LevelScene.hpp"
+#include "game/content/ShopWeapons.hpp"
 #include "game/menus/OptionRow.hpp"
 #include "game/menus/WeaponComponent.hpp"
 #include "game/mission/HealthText.hpp"
@@ -156,6 +157,12 @@ TEST_F(LevelHudTest, TheCrosshairFollowsThePlayersOptionsAtOnce) {
 namespace {
 // The caption over the ammunition and the weapon bar under it call a weapon the same.
 TEST_F(LevelHudTest, TheWeaponCaptionNamesEachWeaponAsTheWeaponBarDoes) {
+    // A weapon not owned is a tile without a name: own them all, and start the level again.
+    for (const Weapon& weapon : ShopWeapons())
+        Prefs::IsLocked.Set(weapon.Id, Prefs::Owned);
+    LoadLevel(0, 0);
+    StepFrames(1);
+    PressPlay();
     auto* switcher = FPSPlayer::Instance->GetComponent<PlayerWeapons>();
     ASSERT_NE(switcher, nullptr);
     const Text* caption = GameObject::Find("ShooterHud/WeaponText")->GetComponent<Text>();
