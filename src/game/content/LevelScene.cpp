@@ -6,6 +6,7 @@
 #include "engine/platform/Renderers.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/content/Arenas.hpp"
+#include "game/content/DifficultyChoice.hpp"
 #include "game/content/LevelHud.hpp"
 #include "game/content/MissionPanelsBuilder.hpp"
 #include "game/content/SharedPanelsBuilder.hpp"
@@ -139,7 +140,8 @@ void Build(int episodeId, const Level& level) {
 
     Transform* templates = GameObject::Create("Templates")->transform;
     GameObject* hitEffect = BuildHitEffect(templates);
-    const EnemyStyle style = Arenas::EnemyFor(episodeId, level.Id);
+    EnemyStyle style = Arenas::EnemyFor(episodeId, level.Id);
+    style.difficulty = DifficultyChoice::Chosen().Apply(style.difficulty);
     GameObject* enemy = BuildEnemy(templates, style, hitEffect);
     LevelHud::MarkEnemy(enemy);
     MakeWeaponEffects();
