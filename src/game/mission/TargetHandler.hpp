@@ -15,6 +15,9 @@ class TargetHandler : public Behaviour {
     static inline Ref<TargetHandler> Instance;
     // Kills, headshots, seconds remaining, won.
     static inline Event<int, int, float, bool> OnPlayerWon;
+    // Each of the countdown's last FinalSeconds whole seconds as it begins: 10, 9, ... 1.
+    static inline Event<int> OnFinalSecond;
+    static constexpr int FinalSeconds = 10;
 
     // Seconds of scaled time between meeting the target and announcing the win.
     static constexpr float WonAnnouncementDelay = 2.0f;
@@ -53,4 +56,5 @@ class TargetHandler : public Behaviour {
 
     Mission mission = Mission::Running;
     CountdownTimer wonAnnouncement;
+    int finalSecondTold = FinalSeconds + 1;
 };
