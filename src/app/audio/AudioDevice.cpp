@@ -10,7 +10,8 @@
 
 #include <cmath>
 
-AudioDevice::AudioDevice() : device(AlDevice::Options{false, Audio::hrtfEnabled}) {
+AudioDevice::AudioDevice()
+    : device(AlDevice::Options{false, Audio::hrtfEnabled}), hrtfAsked(Audio::hrtfEnabled) {
     if (!device.IsOpen()) {
         Debug::Log("No sound: " + device.problem() + "; the game plays silent");
         return;
@@ -32,7 +33,11 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Update() {
     if (!stage) return;
-    if (device.HrtfOn() != Audio::hrtfEnabled) device.SetHrtf(Audio::hrtfEnabled);
+    // Asked for once a change: a device without the filters stays without them.
+    if (hrtfAsked != Audio::hrtfEnabled) {
+        hrtfAsked = Audio::hrtfEnabled;
+        device.SetHrtf(hrtfAsked);
+    }
     stage->SetEnabled(Audio::soundEnabled);
     stage->SetVolume(Audio::masterVolume * Audio::effectsVolume);
     FollowPlay();

@@ -34,5 +34,6 @@ class AudioDevice {
     std::unique_ptr<MusicDeck> music;
     MusicMood mood;
     std::set<std::string> unknownNames;
+    bool hrtfAsked = false;
     EventSounds events{[this](const Cue& cue) { Play(cue); }};
 };
