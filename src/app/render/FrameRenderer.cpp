@@ -4,7 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Camera.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Camera.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <algorithm>
 #include <cmath>
