@@ -62,8 +62,6 @@ class PlayerWonHandler : public Behaviour {
     void BackButtonClicked();
     Routine GotoScene(int sceneNum);
 
-    bool IsShowingResult() const { return resultShown; }
-
   private:
     enum class Failure { Killed, TimeRanOut };
 
