@@ -83,6 +83,10 @@ inline constexpr RangedPrefKey CrosshairSize{"CrosshairSize", 1, 0.5f, 2};
 inline constexpr std::string_view CrosshairColours[] = {"white", "green", "yellow", "red", "cyan"};
 inline constexpr ChoicePrefKey CrosshairColour{"CrosshairColour", CrosshairColours, 0};
 
+// How hard the enemies fight; "normal" is each level's own tuning.
+inline constexpr std::string_view Difficulties[] = {"easy", "normal", "hard"};
+inline constexpr ChoicePrefKey Difficulty{"Difficulty", Difficulties, 1};
+
 inline constexpr PrefKey<std::int32_t> CombatLevel{"CombatLevel", 5};
 inline constexpr PrefKey<std::int32_t> UpgradedTime{"UpgradedTime", 0};
 // Keyed by the Name of a talent's first level record; -1 means locked.
@@ -145,6 +149,7 @@ static_assert(detail::AllDistinct(std::array{GState.name,
                                              CrosshairStyle.name,
                                              CrosshairSize.name,
                                              CrosshairColour.name,
+                                             Difficulty.name,
                                              CombatLevel.name,
                                              UpgradedTime.name,
                                              MapCompletedLevel.name,

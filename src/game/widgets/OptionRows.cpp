@@ -100,6 +100,8 @@ Transform* Build(Transform* dialog, const Place& place) {
 
     Transform* list = content->transform;
     using Format = OptionSlider::Format;
+    Heading(list, "GameHeading", "GAME");
+    Choice(list, "Difficulty", "Difficulty", Prefs::Difficulty);
     Heading(list, "LookHeading", "LOOK");
     Range(list, "FieldOfView", "Field of view", Prefs::FieldOfView, Format::Degrees);
     Switch(list, "InvertLook", "Invert look", Prefs::InvertLook);
