@@ -69,6 +69,8 @@ inline constexpr SwitchPrefKey RawMouse{"RawMouse", true};
 inline constexpr RangedPrefKey MasterVolume{"MasterVolume", 1, 0, 1};
 inline constexpr RangedPrefKey MusicVolume{"MusicVolume", 1, 0, 1};
 inline constexpr RangedPrefKey EffectsVolume{"EffectsVolume", 1, 0, 1};
+// Head-related filters: where a sound comes from, above and behind too, in headphones.
+inline constexpr SwitchPrefKey HeadphoneSound{"HeadphoneSound", false};
 // Fullscreen on the desktop's own resolution, or a window.
 inline constexpr SwitchPrefKey Fullscreen{"Fullscreen", false};
 // The part of the window's resolution the 3D view is drawn at.
@@ -142,6 +144,7 @@ static_assert(detail::AllDistinct(std::array{GState.name,
                                              MasterVolume.name,
                                              MusicVolume.name,
                                              EffectsVolume.name,
+                                             HeadphoneSound.name,
                                              Fullscreen.name,
                                              RenderScale.name,
                                              Vsync.name,
