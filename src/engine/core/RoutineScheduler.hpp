@@ -9,7 +9,7 @@
 class Behaviour;
 
 class RoutineScheduler {
-public:
+  public:
     static RoutineScheduler& Get();
     Coroutine Start(Behaviour* owner, Routine::Handle handle);
     void Stop(std::uint64_t id);
@@ -18,8 +18,10 @@ public:
     void Tick();
     void Clear();
     std::size_t Count() const { return running.size(); }
+    // The clocks jump (see Engine::MoveClocks): every wait moves with them.
+    void MoveWaits(double scaled, double unscaled, std::int64_t frames);
 
-private:
+  private:
     struct Running {
         std::uint64_t id;
         const Behaviour* owner;

@@ -26,7 +26,7 @@ int WriteAll(int fd, std::string_view bytes) {
 } // namespace
 
 WholeFile::WriteResult WholeFile::Write(const std::filesystem::path& path, std::string_view bytes,
-                                        Existing existing) {
+                                        Existing existing, unsigned mode) {
     WriteResult result;
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
@@ -43,7 +43,8 @@ WholeFile::WriteResult WholeFile::Write(const std::filesystem::path& path, std::
     const std::filesystem::path temporary =
         path.parent_path() / ("." + path.filename().string() + ".tmp-" +
                               std::to_string(::getpid()) + "-" + std::to_string(++serial));
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                          static_cast<mode_t>(mode));
     if (fd < 0) {
         result.error = Failure(path, errno);
         return result;

@@ -13,7 +13,8 @@ class WholeFile {
         std::string error;  // empty when written
         bool taken = false; // Keep, and the name was taken already: nothing was written
     };
-    // Refuses a path that is there and is not a regular file (a device, a folder).
+    // Refuses a path that is there and is not a regular file (a device, a folder). `mode` is
+    // the new file's permission bits (less the umask).
     static WriteResult Write(const std::filesystem::path& path, std::string_view bytes,
-                             Existing existing);
+                             Existing existing, unsigned mode = 0644);
 };
