@@ -35,8 +35,8 @@ template <class WriteFrame> void MeasureFrames(benchmark::State& state, WriteFra
     TempFolder folder;
     Engine::Reset();
     if (state.range(0) == OnDisk) {
-        auto opened = SqlitePreferenceStore::Open(folder / PreferenceFile::fileName,
-                                                  SyncOf(state.range(1)));
+        auto opened =
+            SqlitePreferenceStore::Open(folder / PreferenceFile::fileName, SyncOf(state.range(1)));
         if (!opened.store) state.SkipWithError(opened.error.c_str());
         PlayerPrefs::UseStore(std::move(opened.store));
     } else {

@@ -4,7 +4,7 @@ TARNVALE_PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-ttf-dev
     libepoxy-dev libgl1 libglx-mesa0 libegl1 libegl-mesa0 libgl1-mesa-dri
-    libsqlite3-dev nlohmann-json3-dev libstb-dev zlib1g-dev
+    libsqlite3-dev nlohmann-json3-dev libstb-dev libopenal-dev libvorbis-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
 )

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,14 +28,16 @@ using Json = nlohmann::json;
 struct Target {
     std::string figure; // a benchmark's run name, or "A / B" for the ratio of two
     std::string what;
-    std::optional<double> limit; // seconds, or a plain number for a ratio
+    std::optional<double> limit; // seconds, or a plain number for a ratio or a percentage
     bool ratio = false;
+    std::string unit; // of a plain number: "x" or "%"
 };
 
 struct Measured {
     double seconds = 0;
     bool median = false; // of repetitions, rather than a single run
     std::string error;
+    std::map<std::string, double> counters; // the benchmark's own figures, by name
 };
 
 struct Line {
@@ -71,13 +74,14 @@ std::vector<Target> ReadTargets(const std::string& path, std::string& problem) {
             problem = path + ":" + std::to_string(number) + ": needs figure | what | target";
             continue;
         }
-        Target target{fields[0], fields[1], std::nullopt, false};
+        Target target{fields[0], fields[1], std::nullopt, false, ""};
         if (fields[2] != "-") {
             std::stringstream limit(fields[2]);
             double value = 0;
             std::string unit;
             limit >> value >> unit;
-            target.ratio = unit == "x";
+            target.ratio = unit == "x" || unit == "%";
+            if (target.ratio) target.unit = unit;
             auto scale = target.ratio ? std::optional<double>(1.0) : SecondsPer(unit);
             if (!limit || !scale) {
                 problem = path + ":" + std::to_string(number) + ": unknown target " + fields[2];
@@ -88,6 +92,15 @@ std::vector<Target> ReadTargets(const std::string& path, std::string& problem) {
         targets.push_back(target);
     }
     return targets;
+}
+
+// The fields Google Benchmark writes of every run; any other number is a counter.
+bool KnownField(const std::string& key) {
+    static const std::set<std::string> known{"family_index", "per_family_instance_index",
+                                             "repetitions",  "repetition_index",
+                                             "threads",      "iterations",
+                                             "real_time",    "cpu_time"};
+    return known.count(key) > 0;
 }
 
 // Every figure of the result files by run name: the median of repetitions where there are
@@ -125,6 +138,10 @@ std::map<std::string, Measured> ReadResults(const std::vector<std::string>& path
             if (isMedian || (!m.median && (fresh || seconds < m.seconds))) {
                 m.seconds = seconds;
                 m.median = isMedian;
+                m.counters.clear();
+                for (const auto& [key, value] : run.items())
+                    if (value.is_number() && !KnownField(key))
+                        m.counters[key] = value.get<double>();
             }
         }
     }
@@ -144,31 +161,53 @@ std::string Time(double seconds) {
     return Number(seconds) + " s";
 }
 
+// One side of a figure: "NAME" (its time), "NAME#counter" (a figure of its own), "A - B"
+// (the difference of two times) or a plain number. Sets `time` when the value is seconds.
+std::optional<double> Evaluate(const std::string& side,
+                               const std::map<std::string, Measured>& results, bool& time,
+                               std::string& error) {
+    if (const auto minus = side.find(" - "); minus != std::string::npos) {
+        auto a = Evaluate(side.substr(0, minus), results, time, error);
+        auto b = Evaluate(side.substr(minus + 3), results, time, error);
+        if (!a || !b) return std::nullopt;
+        return *a - *b;
+    }
+    const std::string name = Trim(side);
+    char* end = nullptr;
+    const double number = std::strtod(name.c_str(), &end);
+    if (!name.empty() && end == name.c_str() + name.size()) return number;
+    const auto hash = name.find('#');
+    auto it = results.find(name.substr(0, hash));
+    if (it == results.end()) return std::nullopt;
+    if (!it->second.error.empty()) {
+        error = it->second.error;
+        return std::nullopt;
+    }
+    if (hash == std::string::npos) {
+        time = true;
+        return it->second.seconds;
+    }
+    auto counter = it->second.counters.find(name.substr(hash + 1));
+    if (counter == it->second.counters.end()) return std::nullopt;
+    return counter->second;
+}
+
 Line Report(const Target& target, const std::map<std::string, Measured>& results, bool& missing) {
     Line line{target.figure, target.what, "", "-", "", ""};
-    std::optional<double> value;
     std::string error;
-    auto find = [&](const std::string& name) -> std::optional<double> {
-        auto it = results.find(Trim(name));
-        if (it == results.end()) return std::nullopt;
-        if (!it->second.error.empty()) {
-            error = it->second.error;
-            return std::nullopt;
-        }
-        return it->second.seconds;
-    };
-    if (target.ratio) {
-        const auto slash = target.figure.find(" / ");
-        auto a = find(target.figure.substr(0, slash));
-        auto b = slash == std::string::npos ? std::nullopt : find(target.figure.substr(slash + 3));
-        if (a && b && *b > 0) value = *a / *b;
-        if (value) line.measured = Number(*value) + " x";
-        if (target.limit) line.target = Number(*target.limit) + " x";
-    } else {
-        value = find(target.figure);
-        if (value) line.measured = Time(*value);
-        if (target.limit) line.target = Time(*target.limit);
+    // "A / B": a ratio of two times, or a time shared out when B is a number.
+    const auto slash = target.figure.find(" / ");
+    bool timeA = false, timeB = false;
+    std::optional<double> value = Evaluate(target.figure.substr(0, slash), results, timeA, error);
+    if (value && slash != std::string::npos) {
+        auto b = Evaluate(target.figure.substr(slash + 3), results, timeB, error);
+        value = b && *b != 0 ? std::optional<double>(*value / *b) : std::nullopt;
     }
+    const bool time = target.limit ? !target.ratio : timeA && !timeB;
+    const bool ratio = target.limit ? target.ratio : timeA && timeB;
+    const std::string unit = !target.unit.empty() ? " " + target.unit : ratio ? " x" : "";
+    if (value) line.measured = time ? Time(*value) : Number(*value) + unit;
+    if (target.limit) line.target = time ? Time(*target.limit) : Number(*target.limit) + unit;
     if (!value) {
         line.measured = error.empty() ? "not measured" : "failed: " + error;
         missing = missing || target.limit || !error.empty();
@@ -243,8 +282,8 @@ int main(int argc, char** argv) {
     // Figures without a line in the targets are shown too, so none goes unseen.
     for (const std::string& name : order)
         if (!reported.count(name))
-            lines.push_back(
-                Report(Target{name, "(no target listed)", std::nullopt, false}, results, missing));
+            lines.push_back(Report(Target{name, "(no target listed)", std::nullopt, false, ""},
+                                   results, missing));
 
     PrintTable(lines);
     const std::string history =

@@ -14,9 +14,13 @@
 
 namespace BusiestLevel {
 
-void StepSeconds(float seconds) {
+void StepOnly() {
+    Engine::Step(Frame);
+}
+
+void StepSeconds(float seconds, const FrameStep& step) {
     for (int i = 0; i < static_cast<int>(seconds / Frame); ++i)
-        Engine::Step(Frame);
+        step();
 }
 
 void StartGame(int width, int height) {
@@ -31,7 +35,7 @@ void StartGame(int width, int height) {
     Engine::Step(Frame);
 }
 
-std::vector<NPCSpawner*> Enter(int width, int height) {
+void EnterBriefing(int width, int height, const FrameStep& step) {
     StartGame(width, height);
     GameManager* manager = GameManager::Instance.get();
     const Episode* busiestEpisode = nullptr;
@@ -43,11 +47,15 @@ std::vector<NPCSpawner*> Enter(int width, int height) {
                 busiestEpisode = &episode;
             }
     manager->PlayGame(*busiestEpisode, *busiest);
-    StepSeconds(2.5f);
-    Engine::Step(Frame);
+    StepSeconds(2.5f, step);
+    step();
+}
+
+std::vector<NPCSpawner*> Enter(int width, int height, const FrameStep& step) {
+    EnterBriefing(width, height, step);
     for (LevelTargetHandler* briefing : FindObjectsOfType<LevelTargetHandler>())
         if (briefing->playButton) briefing->playButton->Press();
-    Engine::Step(Frame);
+    step();
     // The fight goes on however it goes.
     if (FPSPlayer* player = FPSPlayer::Instance.get()) player->hitPoints = 1e9f;
     return FindObjectsOfType<NPCSpawner>();
@@ -58,9 +66,8 @@ int TotalOf(const std::vector<NPCSpawner*>& spawners) {
                            [](int sum, const NPCSpawner* s) { return sum + s->spawnTotal; });
 }
 
-int LetIn(const std::vector<NPCSpawner*>& spawners, int enemies) {
+void Share(const std::vector<NPCSpawner*>& spawners, int enemies) {
     const int count = static_cast<int>(spawners.size());
-    if (count == 0) return 0;
     for (int i = 0; i < count; ++i) {
         NPCSpawner* spawner = spawners[static_cast<std::size_t>(i)];
         spawner->spawnTotal = enemies / count + (i < enemies % count ? 1 : 0);
@@ -68,7 +75,16 @@ int LetIn(const std::vector<NPCSpawner*>& spawners, int enemies) {
         spawner->spawnInterval = 0;
         spawner->firstSpawnDelay = 0;
     }
+}
+
+int LetIn(const std::vector<NPCSpawner*>& spawners, int enemies) {
+    if (spawners.empty()) return 0;
+    Share(spawners, enemies);
     StepSeconds(8);
+    return AliveOf(spawners);
+}
+
+int AliveOf(const std::vector<NPCSpawner*>& spawners) {
     return std::accumulate(spawners.begin(), spawners.end(), 0,
                            [](int sum, const NPCSpawner* s) { return sum + s->AliveCount(); });
 }

@@ -19,18 +19,22 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
-// Made private to the player when we make it. A folder that cannot be made is not fatal:
-// the game plays without saving and says so.
-std::filesystem::path PrepareDataFolder(const std::string& requested) {
-    std::filesystem::path folder = DataFolder::Resolve(requested);
-    if (folder.empty()) return folder;
+// The folder and what is in it made private to the player (the lines say what had to be
+// corrected). A folder that cannot be made or even looked at is not fatal: the game plays
+// without saving and says so.
+bool PrepareDataFolder(const std::filesystem::path& folder, std::vector<std::string>& lines) {
+    if (folder.empty()) return false;
     std::error_code error;
     if (std::filesystem::create_directories(folder, error))
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::replace, error);
-    return folder;
+    if (!std::filesystem::is_directory(folder, error)) return false;
+    lines = DataFolder::MakePrivate(folder);
+    return true;
 }
 } // namespace
 
@@ -38,16 +42,23 @@ DataFolderInUse::DataFolderInUse(const std::string& folder)
     : std::runtime_error("the game is already running with the data folder " + folder) {}
 
 GameSession::GameSession(const AppOptions& options) {
-    const std::filesystem::path folder = PrepareDataFolder(options.dataDir);
-    const bool usable = !folder.empty() && std::filesystem::is_directory(folder);
+    const std::filesystem::path folder = DataFolder::Resolve(options.dataDir);
+    std::vector<std::string> modesCorrected;
+    const bool usable = PrepareDataFolder(folder, modesCorrected);
     if (usable) {
         DataFolderLock::TakeResult taken = DataFolderLock::Take(folder);
         if (taken.heldElsewhere) throw DataFolderInUse(folder.string());
+        DataFolderLock::TakeResult store =
+            DataFolderLock::TakeStore(folder / PreferenceFile::fileName);
+        if (store.heldElsewhere) throw DataFolderInUse(folder.string());
         folderLock = std::move(taken.lock);
+        storeLock = std::move(store.lock);
         dataFolder_ = folder.string();
     }
     AddStderrSink();
     if (usable) fileLog = std::make_unique<FileLogSink>(folder / FileLogSink::fileName);
+    for (const std::string& line : modesCorrected)
+        Debug::Log(line);
     Application::persistentDataPath = dataFolder_;
     PlayerPrefs::UseStore(PreferenceFile::Open(folder));
     AnalyticsService::SetDataFolder(dataFolder_);
@@ -98,6 +109,9 @@ GameSession::~GameSession() {
     Quit();
     Engine::RemoveFrameHook(soundSettingsHook);
     OptionRow::OnOptionsChanged.Remove(optionsChanged);
+    // The file is closed before its lock is let go, and its last lines reach the log.
+    PlayerPrefs::UseStore(nullptr);
+    storeLock.reset();
     fileLog.reset();
     Debug::RemoveSink(stderrSink);
 }

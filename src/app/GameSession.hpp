@@ -45,6 +45,7 @@ class GameSession {
     void Start(const AppOptions& options, std::uint32_t seed);
 
     std::unique_ptr<DataFolderLock> folderLock;
+    std::unique_ptr<DataFolderLock> storeLock;
     std::string dataFolder_;
     std::uint64_t stderrSink = 0;
     std::unique_ptr<FileLogSink> fileLog;

@@ -1,6 +1,7 @@
 #pragma once
 // The real game in a process of its own, its stdout and stderr both into one file; the test
-// may kill it at a moment of its choosing, run it as another user or under a file-size limit.
+// may kill it at a moment of its choosing, run it as another user, under a file-size limit or
+// with its own environment.
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,6 +26,8 @@ class GameProcess {
     struct Conditions {
         std::optional<uid_t> user;           // run as this user and group (the tests run as root)
         std::optional<rlim_t> fileSizeLimit; // bytes, as `ulimit -f` sets
+        // Variables set (a value) or removed (nullopt) for the game; the rest are the test's.
+        std::map<std::string, std::optional<std::string>> environment;
     };
 
     // `args` follow the executable's name.
@@ -36,6 +40,18 @@ class GameProcess {
         for (std::string& arg : all)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
+        std::vector<std::string> variables;
+        for (char** v = environ; *v; ++v) {
+            const std::string variable = *v;
+            if (!conditions.environment.count(variable.substr(0, variable.find('='))))
+                variables.push_back(variable);
+        }
+        for (const auto& [name, value] : conditions.environment)
+            if (value) variables.push_back(name + "=" + *value);
+        std::vector<char*> envp;
+        for (std::string& variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
         started = Clock::now();
         pid = fork();
         if (pid != 0) return;
@@ -49,7 +65,7 @@ class GameProcess {
         if (conditions.user && (setgroups(0, nullptr) != 0 || setgid(*conditions.user) != 0 ||
                                 setuid(*conditions.user) != 0))
             _exit(126);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     ~GameProcess() {

@@ -92,6 +92,19 @@ void Vignette(PictureCanvas& c) {
     });
 }
 
+void Scope(PictureCanvas& c) {
+    const float size = static_cast<float>(c.width());
+    const float half = size / 2, radius = size * ScopeDiscShare / 2;
+    c.Fill([&](float x, float y) {
+        const float r = std::hypot(x - half, y - half);
+        Rgba colour = Rgba::Hex(0x050505);
+        // A soft shadow inside the tube's edge, then the tube itself.
+        colour.a = std::max(0.45f * SmoothStep(radius * 0.82f, radius, r),
+                            SmoothStep(radius - 1.5f, radius + 1.5f, r));
+        return colour;
+    });
+}
+
 void HitMarker(PictureCanvas& c) {
     const float size = static_cast<float>(c.width());
     const float half = size / 2;

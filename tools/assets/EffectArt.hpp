@@ -16,4 +16,8 @@ void BulletHole(PictureCanvas& c);
 void Vignette(PictureCanvas& c);
 // Four short strokes around the crosshair's centre.
 void HitMarker(PictureCanvas& c);
+// Looking down a scope: black but for a clear disc in the middle, its rim shaded. The disc's
+// diameter is ScopeDiscShare of the picture's width.
+inline constexpr float ScopeDiscShare = 720.0f / 2048.0f;
+void Scope(PictureCanvas& c);
 } // namespace EffectArt

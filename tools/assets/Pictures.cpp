@@ -63,6 +63,7 @@ std::vector<PictureRecipe> AllPictures() {
     pictures.push_back({"UI/Ring", 64, 64, Ring});
     pictures.push_back({"UI/DamageVignette", 256, 144, EffectArt::Vignette});
     pictures.push_back({"UI/HitMarker", 64, 64, EffectArt::HitMarker});
+    pictures.push_back({"UI/Scope", 1024, 1024, EffectArt::Scope});
 
     pictures.push_back({"Effects/MuzzleFlash", 64, 64, EffectArt::MuzzleFlash});
     pictures.push_back({"Effects/Spark", 64, 64, EffectArt::Spark});

@@ -1,12 +1,14 @@
 #pragma once
-// The sound card: opens SDL's default output, plays what the game asks Audio for and keeps
-// the mixer in step with the music and sound switches and volumes. Without a device the game
-// runs silent, and says so in one log line.
-#include "app/audio/Mixer.hpp"
+// The sound card: opens OpenAL's default output, plays what happens in the world from where it
+// happens, with the listener on the main camera, and keeps the stage in step with the music
+// and sound switches and volumes. Without a device the game runs silent, and says so in one
+// log line.
+#include "app/audio/AlDevice.hpp"
+#include "app/audio/EventSounds.hpp"
 #include "app/audio/SoundBank.hpp"
+#include "app/audio/SoundStage.hpp"
 
-#include <SDL.h>
-
+#include <memory>
 #include <set>
 #include <string>
 
@@ -21,14 +23,11 @@ class AudioDevice {
     void Update();
 
   private:
-    // False when there is no sound: no audio system or no device.
-    bool Open();
-    static void Fill(void* self, Uint8* stream, int bytes);
-    void Play(const std::string& name);
+    void Play(const Cue& cue);
 
+    AlDevice device;
     SoundBank bank;
-    Mixer mixer{bank};
-    SDL_AudioDeviceID device = 0;
-    bool audioStarted = false;
+    std::unique_ptr<SoundStage> stage;
     std::set<std::string> unknownNames;
+    EventSounds events{[this](const Cue& cue) { Play(cue); }};
 };

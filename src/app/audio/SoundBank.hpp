@@ -1,6 +1,7 @@
 #pragma once
-// Every sound of the game, synthesised once at start-up: the effects by name and a short
-// music loop. No recorded audio; the same samples every run.
+// Every sound of the game: the effects, made by tools/sounds and loaded from assets/Sounds/
+// by name, and the music, composed at start-up. No recorded audio; the same samples every run.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@ class SoundBank {
   public:
     static constexpr int SampleRate = 44100;
 
-    SoundBank();
+    // The effects of `folder`, assets/Sounds/ when empty. A file that does not decode is
+    // reported and left out.
+    explicit SoundBank(const std::filesystem::path& folder = {});
     // The effect's mono samples in -1..1, or null for a name that has no sound.
     const std::vector<float>* Find(const std::string& name) const;
     const std::vector<float>& music() const { return music_; }

@@ -22,8 +22,8 @@ int RunAutoplay(const AppOptions& options) {
         case Autoplayer::Progress::Playing:
             break;
         case Autoplayer::Progress::Finished:
-            session.Quit();
-            return 0;
+            // Progress lost at quit is a failure (the log names it).
+            return session.Quit() ? 0 : 1;
         case Autoplayer::Progress::Stuck:
             std::cerr << "tarnvale: autoplay " << bot.Problem() << '\n';
             session.Quit();

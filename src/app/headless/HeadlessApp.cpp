@@ -56,7 +56,8 @@ int RunHeadlessScript(const AppOptions& options) {
         }
         return offscreen->Save(path);
     };
-    int status = ScriptRunner(std::cout, log, takeShot).Run(script);
-    session.Quit();
-    return status;
+    const int status = ScriptRunner(std::cout, log, takeShot).Run(script);
+    // Progress lost at quit is a failure, even of a script that passed (the log names it).
+    const bool saved = session.Quit();
+    return status == 0 && !saved ? 1 : status;
 }

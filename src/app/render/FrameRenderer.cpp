@@ -1,5 +1,6 @@
 #include "app/render/FrameRenderer.hpp"
 
+#include "app/render/FrameSignature.hpp"
 #include "engine/platform/Camera.hpp"
 
 #include <epoxy/gl.h>
@@ -9,24 +10,36 @@
 
 FrameRenderer::FrameRenderer() : world_(textures), ui_(textures) {}
 
-void FrameRenderer::Draw(int width, int height, const std::vector<OverlayShape>& overlay) {
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+bool FrameRenderer::Draw(int width, int height, const std::vector<OverlayShape>& overlay,
+                         Redraw redraw) {
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const bool full = !(worldScale < 1);
     const auto [worldWidth, worldHeight] =
-        full ? std::pair{width, height} : scaled.Begin(width, height, worldScale);
-    for (const Camera* camera : cameras)
-        world_.Draw(*camera, worldWidth, worldHeight);
+        full ? std::pair{width, height} : ScaledWorldTarget::ScaledSize(width, height, worldScale);
+    world_.Prepare(cameras, worldWidth, worldHeight);
+    ui_.Prepare(width, height, overlay);
+    FrameSignature signature;
+    signature.Add(static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(height));
+    signature.Add(full ? 1.0f : worldScale);
+    world_.Sign(signature);
+    ui_.Sign(signature);
+    if (redraw == Redraw::WhenChanged && lastDrawn == signature.value()) return false;
+    lastDrawn = signature.value();
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!full) scaled.Begin(width, height, worldScale);
+    world_.Draw();
     if (!full) {
         scaled.End(width, height);
         glViewport(0, 0, width, height);
     }
-    ui_.Draw(width, height, overlay);
+    ui_.Draw();
+    return true;
 }
 
 std::vector<std::uint8_t> ReadFramebuffer(int width, int height) {

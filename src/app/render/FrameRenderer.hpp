@@ -8,16 +8,26 @@
 #include "app/ui/UiRenderer.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class FrameRenderer {
   public:
+    enum class Redraw : std::uint8_t {
+        Always,
+        // Only a frame that would come out otherwise than the last one drawn: a still screen
+        // is gathered, found the same, and left as it is on the framebuffer.
+        WhenChanged,
+    };
+
     FrameRenderer();
     // The part of the framebuffer's resolution the 3D view is drawn at (0 to 1); the UI is
     // always drawn at the full resolution.
     float worldScale = 1;
     // Into the bound framebuffer of width x height pixels; the caller presents or reads it.
-    void Draw(int width, int height, const std::vector<OverlayShape>& overlay = {});
+    // False when the frame was left undrawn.
+    bool Draw(int width, int height, const std::vector<OverlayShape>& overlay = {},
+              Redraw redraw = Redraw::Always);
     const WorldPass& world() const { return world_; }
     const UiRenderer& ui() const { return ui_; }
 
@@ -26,6 +36,7 @@ class FrameRenderer {
     WorldPass world_;
     UiRenderer ui_;
     ScaledWorldTarget scaled;
+    std::optional<std::uint64_t> lastDrawn; // the signature of the last frame drawn
 };
 
 // The bound framebuffer's pixels as RGBA rows from the top, fully opaque.

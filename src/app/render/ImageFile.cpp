@@ -27,10 +27,10 @@ std::string Encode(const RgbaPicture& picture) {
 }
 
 std::string Write(const std::string& path, const RgbaPicture& picture, WholeFile::Existing existing,
-                  bool& taken) {
+                  WholeFile::Readers readers, bool& taken) {
     const std::string bytes = Encode(picture);
     if (bytes.empty()) return "could not encode the picture for " + path;
-    WholeFile::WriteResult written = WholeFile::Write(path, bytes, existing);
+    WholeFile::WriteResult written = WholeFile::Write(path, bytes, existing, readers);
     taken = written.taken;
     return written.error;
 }
@@ -38,7 +38,7 @@ std::string Write(const std::string& path, const RgbaPicture& picture, WholeFile
 
 std::string SavePng(const std::string& path, const RgbaPicture& picture) {
     bool taken = false;
-    return Write(path, picture, WholeFile::Existing::Replace, taken);
+    return Write(path, picture, WholeFile::Existing::Replace, WholeFile::Readers::Everyone, taken);
 }
 
 std::string SaveNewPng(const std::string& folder, const std::string& prefix,
@@ -55,7 +55,8 @@ std::string SaveNewPng(const std::string& folder, const std::string& prefix,
     for (int n = 1; n <= 100; ++n) {
         path = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
         bool taken = false;
-        std::string failure = Write(path, picture, WholeFile::Existing::Keep, taken);
+        std::string failure =
+            Write(path, picture, WholeFile::Existing::Keep, WholeFile::Readers::Owner, taken);
         if (!taken) return failure;
     }
     return "every name like " + stem + ".png is taken";

@@ -13,7 +13,7 @@ struct RgbaPicture {
 // Replaces `path`; a path that is a device or a folder is refused. Gives the failure, or empty.
 std::string SavePng(const std::string& path, const RgbaPicture& picture);
 // Into `folder` under a name no earlier picture has: `prefix`, the UTC time to the millisecond
-// and ".png" ("-2", "-3" ... added when that is taken). Sets `path` to where it went. Gives the
-// failure, or empty.
+// and ".png" ("-2", "-3" ... added when that is taken), readable by the player alone. Sets
+// `path` to where it went. Gives the failure, or empty.
 std::string SaveNewPng(const std::string& folder, const std::string& prefix,
                        const RgbaPicture& picture, std::string& path);

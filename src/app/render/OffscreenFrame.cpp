@@ -58,9 +58,17 @@ OffscreenFrame::~OffscreenFrame() {
 }
 
 void OffscreenFrame::Render() {
+    Draw(FrameRenderer::Redraw::Always);
+}
+
+bool OffscreenFrame::RenderIfChanged() {
+    return Draw(FrameRenderer::Redraw::WhenChanged);
+}
+
+bool OffscreenFrame::Draw(FrameRenderer::Redraw redraw) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     frame_->worldScale = Prefs::RenderScale.Get();
-    frame_->Draw(width_, height_);
+    return frame_->Draw(width_, height_, {}, redraw);
 }
 
 void OffscreenFrame::Finish() {

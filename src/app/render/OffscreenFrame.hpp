@@ -22,6 +22,9 @@ class OffscreenFrame {
 
     // Draws the current state of the game.
     void Render();
+    // Draws it only when it would come out otherwise than the last frame drawn; false when
+    // the framebuffer was left as it was.
+    bool RenderIfChanged();
     // Waits until the GPU has drawn what was asked (for timing).
     void Finish();
     // Draws and writes the frame as a PNG; gives the failure, or empty.
@@ -31,6 +34,8 @@ class OffscreenFrame {
     int height() const { return height_; }
 
   private:
+    bool Draw(FrameRenderer::Redraw redraw);
+
     int width_, height_;
     SDL_Window* window = nullptr;
     std::unique_ptr<GlContext> context;

@@ -32,13 +32,22 @@ TriangleBatch::~TriangleBatch() {
 
 void TriangleBatch::Flush(unsigned texture) {
     if (vertices.empty()) return;
+    Upload();
+    DrawRange(texture, 0, static_cast<int>(vertices.size()));
+    vertices.clear();
+}
+
+void TriangleBatch::Upload() {
+    if (vertices.empty()) return;
+    StreamUpload(buffer, capacity, vertices.data(), vertices.size() * sizeof(Vertex));
+}
+
+void TriangleBatch::DrawRange(unsigned texture, int first, int count) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vao);
-    StreamUpload(buffer, capacity, vertices.data(), vertices.size() * sizeof(Vertex));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glDrawArrays(GL_TRIANGLES, first, count);
     glBindVertexArray(0);
-    vertices.clear();
     ++drawCalls;
 }
 

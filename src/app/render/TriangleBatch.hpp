@@ -27,7 +27,14 @@ class TriangleBatch {
         vertices.insert(vertices.end(), {a, b, c, a, c, d});
     }
     bool empty() const { return vertices.empty(); }
+    std::size_t size() const { return vertices.size(); }
+    const Vertex* data() const { return vertices.data(); }
+    void Clear() { vertices.clear(); }
     void Flush(unsigned texture);
+    // Sends every vertex added so far in one go, kept until the next Clear or Flush; DrawRange
+    // then draws `count` of them from `first` with the texture it names.
+    void Upload();
+    void DrawRange(unsigned texture, int first, int count);
     // Draw calls made since the count was last read, for the benchmarks' counters.
     int TakeDrawCalls();
 

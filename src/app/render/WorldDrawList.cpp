@@ -1,5 +1,6 @@
 #include "app/render/WorldDrawList.hpp"
 
+#include "app/render/FrameSignature.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/Camera.hpp"
@@ -129,4 +130,47 @@ void WorldDrawList::KeepNearestLights() {
     };
     std::partial_sort(lights.begin(), lights.begin() + MaxLights, lights.end(), nearer);
     lights.resize(MaxLights);
+}
+
+void WorldDrawList::Sign(FrameSignature& s) const {
+    s.Add(static_cast<std::uint64_t>(parts.size()));
+    for (const PartRecord& p : parts) {
+        for (const Vector3& axis : p.axes)
+            s.Add(axis);
+        s.Add(p.center);
+        s.Add(p.color);
+        s.Add(p.tileMetres);
+        s.Add(static_cast<std::uint64_t>(p.unlit) | static_cast<std::uint64_t>(p.shape) << 8 |
+              static_cast<std::uint64_t>(p.surface) << 16 |
+              static_cast<std::uint64_t>(p.layer) << 24);
+    }
+    s.Add(static_cast<std::uint64_t>(quads.size()));
+    for (const QuadRecord& q : quads) {
+        s.Add(q.center);
+        s.Add(q.right);
+        s.Add(q.up);
+        s.Add(q.color);
+        s.Add(q.spritePath);
+        s.Add(static_cast<std::uint64_t>(q.additive) | static_cast<std::uint64_t>(q.layer) << 8);
+    }
+    s.Add(static_cast<std::uint64_t>(lights.size()));
+    for (const LightRecord& l : lights) {
+        s.Add(l.position);
+        s.Add(l.color);
+        s.Add(l.range);
+        s.Add(l.intensity);
+    }
+    s.Add(static_cast<std::uint64_t>(shadows.size()));
+    for (const ShadowRecord& h : shadows) {
+        s.Add(h.center);
+        s.Add(h.radius);
+        s.Add(h.strength);
+    }
+    const LightingRecord& l = lighting;
+    for (const Color& c : {l.sun, l.sky, l.ground, l.fog})
+        s.Add(c);
+    s.Add(l.towardsSun);
+    s.Add(l.specular);
+    s.Add(l.fogStart);
+    s.Add(l.fogEnd);
 }

@@ -9,7 +9,11 @@
 #include <vector>
 
 class Camera;
+class FrameSignature;
 class GameObject;
+
+// Every field of these records goes into WorldDrawList::Sign: one left out would leave a
+// changed picture undrawn on a still screen.
 
 // Which pass a record belongs to: the world, or what the camera carries (the gun in hand),
 // drawn after the world over a fresh depth buffer so walls never cut through it.
@@ -61,6 +65,8 @@ class WorldDrawList {
 
     // Replaces the records with what `camera` sees of every loaded scene.
     void Build(const Camera& camera);
+    // Every record, into a frame's signature.
+    void Sign(FrameSignature& signature) const;
 
     std::vector<PartRecord> parts;
     // Billboards and tracers (they face the camera) and decals, in the order they were found.

@@ -1,6 +1,6 @@
 #include "app/render/WorldPass.hpp"
 
-#include "app/render/Matrix4.hpp"
+#include "app/render/FrameSignature.hpp"
 #include "app/render/SurfaceTextures.hpp"
 #include "app/render/TextureCache.hpp"
 #include "app/render/WorldShaders.hpp"
@@ -41,36 +41,77 @@ WorldPass::WorldPass(TextureCache& textures_)
         meshes[static_cast<std::size_t>(shape)] = std::make_unique<ShapeMesh>(shape);
 }
 
-void WorldPass::Draw(const Camera& camera, int width, int height) {
+void WorldPass::Prepare(const std::vector<Camera*>& cameras, int width, int height) {
+    viewCount = 0;
+    for (const Camera* camera : cameras) {
+        const Rect& r = camera->rect;
+        const int x = static_cast<int>(std::lround(r.x * static_cast<float>(width)));
+        const int y = static_cast<int>(std::lround(r.y * static_cast<float>(height)));
+        const int w = static_cast<int>(std::lround(r.width * static_cast<float>(width)));
+        const int h = static_cast<int>(std::lround(r.height * static_cast<float>(height)));
+        if (w <= 0 || h <= 0) continue;
+        if (views.size() <= viewCount) views.emplace_back();
+        View& view = views[viewCount++];
+        view.x = x;
+        view.y = y;
+        view.width = w;
+        view.height = h;
+        view.background = camera->backgroundColor;
+        view.list.Build(*camera);
+        view.eye = camera->transform->position();
+        const float aspect = static_cast<float>(w) / static_cast<float>(h);
+        const Matrix4 projection =
+            camera->orthographic
+                ? Matrix4::Orthographic(camera->orthographicSize, aspect, camera->nearClipPlane,
+                                        camera->farClipPlane)
+                : Matrix4::Perspective(camera->fieldOfView, aspect, camera->nearClipPlane,
+                                       camera->farClipPlane);
+        view.viewProjection = projection * Matrix4::View(view.eye, camera->transform->rotation());
+    }
+}
+
+const WorldDrawList& WorldPass::drawList() const {
+    static const WorldDrawList none;
+    return viewCount > 0 ? views[viewCount - 1].list : none;
+}
+
+void WorldPass::Sign(FrameSignature& signature) const {
+    signature.Add(static_cast<std::uint64_t>(viewCount));
+    for (std::size_t i = 0; i < viewCount; ++i) {
+        const View& view = views[i];
+        const int box[4] = {view.x, view.y, view.width, view.height};
+        signature.Add(box, sizeof box);
+        signature.Add(view.background);
+        signature.Add(view.viewProjection.data(), sizeof(float) * 16);
+        view.list.Sign(signature);
+    }
+}
+
+void WorldPass::Draw() {
     calls = 0;
-    const Rect& r = camera.rect;
-    int x = static_cast<int>(std::lround(r.x * static_cast<float>(width)));
-    int y = static_cast<int>(std::lround(r.y * static_cast<float>(height)));
-    int w = static_cast<int>(std::lround(r.width * static_cast<float>(width)));
-    int h = static_cast<int>(std::lround(r.height * static_cast<float>(height)));
-    if (w <= 0 || h <= 0) return;
-    glViewport(x, y, w, h);
+    for (std::size_t i = 0; i < viewCount; ++i)
+        Draw(views[i]);
+}
+
+void WorldPass::Draw(View& view) {
+    glViewport(view.x, view.y, view.width, view.height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
-    const Color& sky = camera.backgroundColor;
+    glScissor(view.x, view.y, view.width, view.height);
+    const Color& sky = view.background;
     glClearColor(sky.r, sky.g, sky.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    list.Build(camera);
-    eye = camera.transform->position();
-    float aspect = static_cast<float>(w) / static_cast<float>(h);
-    Matrix4 projection = camera.orthographic
-                             ? Matrix4::Orthographic(camera.orthographicSize, aspect,
-                                                     camera.nearClipPlane, camera.farClipPlane)
-                             : Matrix4::Perspective(camera.fieldOfView, aspect,
-                                                    camera.nearClipPlane, camera.farClipPlane);
-    Matrix4 viewProjection = projection * Matrix4::View(eye, camera.transform->rotation());
+    current = &view.list;
+    eye = view.eye;
+    const Matrix4& viewProjection = view.viewProjection;
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     DrawPasses(DrawLayer::World, viewProjection);
+    // A clear honours the depth write mask, which the see-through parts left off.
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawPasses(DrawLayer::InHand, viewProjection);
 
@@ -97,7 +138,7 @@ void WorldPass::DrawPasses(DrawLayer layer, const Matrix4& viewProjection) {
 }
 
 void WorldPass::UseLitProgram(const Matrix4& viewProjection) {
-    const LightingRecord& l = list.lighting;
+    const LightingRecord& l = current->lighting;
     lit.Use();
     glUniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
     glUniform1i(lit.Uniform("uTexture"), 0);
@@ -111,9 +152,9 @@ void WorldPass::UseLitProgram(const Matrix4& viewProjection) {
     glUniform2f(lit.Uniform("uFog"), l.fogStart, l.fogEnd);
     float positions[WorldDrawList::MaxLights * 3] = {}, colors[WorldDrawList::MaxLights * 3] = {};
     float ranges[WorldDrawList::MaxLights] = {};
-    int count = static_cast<int>(list.lights.size());
+    int count = static_cast<int>(current->lights.size());
     for (int i = 0; i < count; ++i) {
-        const LightRecord& light = list.lights[static_cast<std::size_t>(i)];
+        const LightRecord& light = current->lights[static_cast<std::size_t>(i)];
         const float p[3] = {light.position.x, light.position.y, light.position.z};
         const float c[3] = {light.color.r * light.intensity, light.color.g * light.intensity,
                             light.color.b * light.intensity};
@@ -128,7 +169,7 @@ void WorldPass::UseLitProgram(const Matrix4& viewProjection) {
 }
 
 void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
-    const auto& parts = list.parts;
+    const auto& parts = current->parts;
     order.clear();
     for (std::size_t i = 0; i < parts.size(); ++i)
         if (parts[i].layer == layer && (parts[i].color.a < 1.0f) == seeThrough)
@@ -190,8 +231,8 @@ void WorldPass::UseEffectProgram(const Matrix4& viewProjection, bool additive) {
     glUniformMatrix4fv(effect.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
     glUniform3f(effect.Uniform("uEye"), eye.x, eye.y, eye.z);
     glUniform1i(effect.Uniform("uTexture"), 0);
-    SetColor(effect.Uniform("uFogColor"), list.lighting.fog);
-    glUniform2f(effect.Uniform("uFog"), list.lighting.fogStart, list.lighting.fogEnd);
+    SetColor(effect.Uniform("uFogColor"), current->lighting.fog);
+    glUniform2f(effect.Uniform("uFog"), current->lighting.fogStart, current->lighting.fogEnd);
     glUniform1f(effect.Uniform("uAdditive"), additive ? 1.0f : 0.0f);
     if (additive)
         BlendAdd();
@@ -200,12 +241,12 @@ void WorldPass::UseEffectProgram(const Matrix4& viewProjection, bool additive) {
 }
 
 void WorldPass::DrawShadows(const Matrix4& viewProjection) {
-    if (list.shadows.empty()) return;
+    if (current->shadows.empty()) return;
     UseEffectProgram(viewProjection, false);
     // Pulled towards the eye in depth, so the ground it lies on never hides it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -2);
-    for (const ShadowRecord& s : list.shadows) {
+    for (const ShadowRecord& s : current->shadows) {
         Color c{0, 0, 0, s.strength};
         Vector3 x{s.radius, 0, 0}, z{0, 0, s.radius};
         Vector3 p = s.center + Vector3(0, 0.01f, 0);
@@ -218,7 +259,7 @@ void WorldPass::DrawShadows(const Matrix4& viewProjection) {
 }
 
 void WorldPass::DrawQuads(DrawLayer layer, const Matrix4& viewProjection) {
-    const auto& quads = list.quads;
+    const auto& quads = current->quads;
     order.clear();
     for (std::size_t i = 0; i < quads.size(); ++i)
         if (quads[i].layer == layer) order.push_back(static_cast<int>(i));

@@ -2,6 +2,7 @@
 // Draws one camera's view of the world: solid parts lit by the sun, the sky and ground
 // ambient and a few point lights, with fog; then shadows, decals, see-through parts,
 // billboards and tracers; then what the camera carries, over a cleared depth buffer.
+#include "app/render/Matrix4.hpp"
 #include "app/render/ShaderProgram.hpp"
 #include "app/render/ShapeMesh.hpp"
 #include "app/render/TriangleBatch.hpp"
@@ -11,19 +12,32 @@
 #include <memory>
 
 class Camera;
+class FrameSignature;
 class TextureCache;
-struct Matrix4;
 
 class WorldPass {
   public:
     explicit WorldPass(TextureCache& textures);
-    // Into the camera's part of a width x height framebuffer, clearing it to its background.
-    void Draw(const Camera& camera, int width, int height);
-    const WorldDrawList& drawList() const { return list; }
+    // Gathers what each camera sees, in this order, for a width x height framebuffer; Draw
+    // puts each view on its part of the bound framebuffer, cleared to its background.
+    void Prepare(const std::vector<Camera*>& cameras, int width, int height);
+    void Sign(FrameSignature& signature) const;
+    void Draw();
+    // What the last camera prepared sees.
+    const WorldDrawList& drawList() const;
     // Draw calls of the last Draw.
     int drawCalls() const { return calls; }
 
   private:
+    // One camera's view: where it goes on the framebuffer and what it sees.
+    struct View {
+        int x = 0, y = 0, width = 0, height = 0;
+        Color background;
+        Vector3 eye;
+        Matrix4 viewProjection;
+        WorldDrawList list;
+    };
+    void Draw(View& view);
     void DrawPasses(DrawLayer layer, const Matrix4& viewProjection);
     void DrawParts(DrawLayer layer, bool seeThrough);
     void DrawShadows(const Matrix4& viewProjection);
@@ -33,7 +47,11 @@ class WorldPass {
     void BindTexture(unsigned id);
 
     TextureCache& textures;
-    WorldDrawList list;
+    // Views are kept from frame to frame, so their records keep their room.
+    std::vector<View> views;
+    std::size_t viewCount = 0;
+    // The view being drawn.
+    const WorldDrawList* current = nullptr;
     ShaderProgram lit, effect;
     std::array<std::unique_ptr<ShapeMesh>, 3> meshes;
     TriangleBatch batch;

@@ -57,7 +57,7 @@ fs::path ReplayShelf::WriteNew(std::string_view stem, std::string_view bytes) {
             std::string(stem) + (n > 1 ? "-" + std::to_string(n) : "") + Extension;
         const fs::path file = folder / name;
         const WholeFile::WriteResult written =
-            WholeFile::Write(file, bytes, WholeFile::Existing::Keep, 0600);
+            WholeFile::Write(file, bytes, WholeFile::Existing::Keep, WholeFile::Readers::Owner);
         if (written.taken) continue;
         if (!written.error.empty()) {
             Debug::LogError("The replay could not be written: " + written.error);

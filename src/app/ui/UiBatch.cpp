@@ -1,5 +1,7 @@
 #include "app/ui/UiBatch.hpp"
 
+#include "app/render/FrameSignature.hpp"
+
 #include <epoxy/gl.h>
 
 #include <cmath>
@@ -33,10 +35,64 @@ void main() {
 
 UiBatch::UiBatch() : program(VertexShader, FragmentShader) {}
 
-void UiBatch::Begin(int width, int height) {
-    calls = 0;
+void UiBatch::Begin(int width_, int height_) {
+    width = width_;
+    height = height_;
     texture = 0;
     clip.reset();
+    scissor.reset();
+    runs.clear();
+    batch.Clear();
+    runStart = 0;
+}
+
+bool UiBatch::SetClip(const std::optional<Rect>& wanted) {
+    Scissor box;
+    if (wanted) {
+        const int x0 = static_cast<int>(std::floor(wanted->x));
+        const int y0 = static_cast<int>(std::floor(wanted->y));
+        const int x1 = static_cast<int>(std::ceil(wanted->xMax()));
+        const int y1 = static_cast<int>(std::ceil(wanted->yMax()));
+        if (x1 <= x0 || y1 <= y0) return false;
+        box = {x0, y0, x1 - x0, y1 - y0};
+    }
+    if (wanted == clip) return true;
+    CloseRun();
+    clip = wanted;
+    scissor = wanted ? std::optional<Scissor>(box) : std::nullopt;
+    return true;
+}
+
+void UiBatch::Use(unsigned wanted) {
+    if (wanted == texture) return;
+    CloseRun();
+    texture = wanted;
+}
+
+void UiBatch::CloseRun() {
+    const int end = static_cast<int>(batch.size());
+    if (end > runStart) runs.push_back({texture, scissor, runStart, end - runStart});
+    runStart = end;
+}
+
+void UiBatch::End() {
+    CloseRun();
+}
+
+void UiBatch::Sign(FrameSignature& signature) const {
+    signature.Add(static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(height));
+    signature.Add(batch.data(), batch.size() * sizeof(TriangleBatch::Vertex));
+    for (const Run& run : runs) {
+        signature.Add(static_cast<std::uint64_t>(run.texture) << 32 |
+                      static_cast<std::uint32_t>(run.count));
+        if (run.scissor)
+            signature.Add(&*run.scissor, sizeof(Scissor));
+        else
+            signature.Add(std::uint64_t{1});
+    }
+}
+
+void UiBatch::Draw() {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -47,43 +103,16 @@ void UiBatch::Begin(int width, int height) {
     program.Use();
     glUniform2f(program.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(program.Uniform("uTexture"), 0);
-}
-
-bool UiBatch::SetClip(const std::optional<Rect>& wanted) {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (wanted) {
-        x0 = static_cast<int>(std::floor(wanted->x));
-        y0 = static_cast<int>(std::floor(wanted->y));
-        x1 = static_cast<int>(std::ceil(wanted->xMax()));
-        y1 = static_cast<int>(std::ceil(wanted->yMax()));
-        if (x1 <= x0 || y1 <= y0) return false;
+    batch.Upload();
+    for (const Run& run : runs) {
+        if (run.scissor) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(run.scissor->x, run.scissor->y, run.scissor->width, run.scissor->height);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        batch.DrawRange(run.texture, run.first, run.count);
     }
-    if (wanted == clip) return true;
-    Flush();
-    clip = wanted;
-    if (clip) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x0, y0, x1 - x0, y1 - y0);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
-    return true;
-}
-
-void UiBatch::Use(unsigned wanted) {
-    if (wanted == texture) return;
-    Flush();
-    texture = wanted;
-}
-
-void UiBatch::Flush() {
-    if (batch.empty()) return;
-    batch.Flush(texture);
-    ++calls;
-}
-
-void UiBatch::End() {
-    Flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }

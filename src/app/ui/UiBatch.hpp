@@ -1,17 +1,22 @@
 #pragma once
 // The UI's triangles, drawn in as few calls as the pictures allow: texts and plain fills share
 // the glyph atlas, so runs of them go out together; a call ends only where the picture or the
-// clip changes. Positions are window pixels, origin top left.
+// clip changes. A frame is gathered first (Begin ... End) and drawn with Draw, so one that
+// comes out as the last one can be left undrawn. Positions are window pixels, origin top left.
 #include "app/render/ShaderProgram.hpp"
 #include "app/render/TriangleBatch.hpp"
 #include "engine/core/Math.hpp"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
+
+class FrameSignature;
 
 class UiBatch {
   public:
     UiBatch();
-    // Over a width x height framebuffer.
+    // Starts gathering a frame for a width x height framebuffer.
     void Begin(int width, int height);
     // In UI pixels (origin bottom left); none draws everywhere. False when nothing of it is
     // left (scrolled out of its viewport).
@@ -22,14 +27,30 @@ class UiBatch {
         batch.Add(a, b, c);
     }
     void End();
-    int drawCalls() const { return calls; }
+    // Everything End gathered.
+    void Sign(FrameSignature& signature) const;
+    // Draws what was gathered over the bound framebuffer.
+    void Draw();
+    int drawCalls() const { return static_cast<int>(runs.size()); }
 
   private:
-    void Flush();
+    struct Scissor {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // Triangles drawn in one call.
+    struct Run {
+        unsigned texture;
+        std::optional<Scissor> scissor;
+        int first, count;
+    };
+    void CloseRun();
 
     ShaderProgram program;
     TriangleBatch batch;
+    int width = 0, height = 0;
     unsigned texture = 0;
     std::optional<Rect> clip;
-    int calls = 0;
+    std::optional<Scissor> scissor;
+    int runStart = 0;
+    std::vector<Run> runs;
 };

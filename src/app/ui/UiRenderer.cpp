@@ -25,7 +25,7 @@ const Color SliderTrack{0.08f, 0.1f, 0.14f, 0.75f};
 
 UiRenderer::UiRenderer(TextureCache& textures_) : textures(textures_) {}
 
-void UiRenderer::Draw(int width, int height_, const std::vector<OverlayShape>& overlay) {
+void UiRenderer::Prepare(int width, int height_, const std::vector<OverlayShape>& overlay) {
     height = static_cast<float>(height_);
     batch.Begin(width, height_);
     float scale = Canvas::ScaleFactor();

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class FrameSignature;
 class TextureCache;
 struct UIDrawItem;
 class Image;
@@ -23,8 +24,11 @@ struct OverlayShape {
 class UiRenderer {
   public:
     explicit UiRenderer(TextureCache& textures);
-    // Over a width x height framebuffer, then the overlay shapes over the canvases.
-    void Draw(int width, int height, const std::vector<OverlayShape>& overlay = {});
+    // Gathers the canvases for a width x height framebuffer, then the overlay shapes over
+    // them; Draw puts them on the bound framebuffer.
+    void Prepare(int width, int height, const std::vector<OverlayShape>& overlay = {});
+    void Sign(FrameSignature& signature) const { batch.Sign(signature); }
+    void Draw() { batch.Draw(); }
     // Draw calls of the last Draw.
     int drawCalls() const { return batch.drawCalls(); }
 

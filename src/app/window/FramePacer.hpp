@@ -4,6 +4,7 @@
 // A menu nobody has touched for a while draws at a calm rate, so a still menu or a paused
 // game leaves the processor nearly idle even where every frame is drawn by the processor.
 #include <cstdint>
+#include <functional>
 
 class FramePacer {
   public:
@@ -13,6 +14,14 @@ class FramePacer {
         Hidden,  // minimised: nothing shows
     };
 
+    // Seconds on a steady clock, and a sleep of about so many seconds.
+    using Clock = std::function<double()>;
+    using Sleep = std::function<void(double seconds)>;
+
+    // The process's steady clock and sleep, to the microsecond.
+    FramePacer();
+    FramePacer(Clock clock, Sleep sleep);
+
     // The display's refresh rate; 0 (unknown) counts as 60 Hz.
     void SetRefreshRate(int hertz);
     // Call once per frame after presenting.
@@ -21,6 +30,8 @@ class FramePacer {
     double RestAfter(double elapsed, Pace pace) const;
 
   private:
+    Clock clock;
+    Sleep sleep;
     double frameSeconds = 1.0 / 60;
-    std::uint64_t last = 0;
+    double frameStart = -1; // none yet
 };

@@ -3,9 +3,9 @@
 #include "app/GameSession.hpp"
 #include "app/PlayStep.hpp"
 #include "app/audio/AudioDevice.hpp"
-#include "app/audio/SoundCues.hpp"
 #include "app/input/DesktopKeys.hpp"
 #include "app/input/GamepadInput.hpp"
+#include "app/input/MouseMotion.hpp"
 #include "app/input/PointerRouter.hpp"
 #include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
@@ -101,7 +101,6 @@ class GameWindow {
             Engine::Step(PlayStepSeconds);
             if (Application::quitRequested) return false;
         }
-        cues.Update();
         audio->Update();
         Draw();
         return true;
@@ -123,6 +122,12 @@ class GameWindow {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus();
+            // What the window showed may be gone; a still screen is drawn again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                redrawWanted = true;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -132,9 +137,7 @@ class GameWindow {
             if (!Captured()) {
                 pointer.Move(UiPoint(e.motion.x, e.motion.y));
             } else if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                // The kit turns pixels into degrees itself.
-                Input::AddAxisDelta("Mouse X", static_cast<float>(e.motion.xrel));
-                Input::AddAxisDelta("Mouse Y", static_cast<float>(-e.motion.yrel));
+                FeedMouseMotion(e.motion.xrel, e.motion.yrel);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -258,10 +261,18 @@ class GameWindow {
         SDL_ShowCursor(Cursor::visible && !captured ? SDL_ENABLE : SDL_DISABLE);
     }
 
+    // A screen that has not changed since the last frame is not drawn again: the window goes
+    // on showing that frame, and a still menu leaves the processor idle.
     void Draw() {
         bool overlay = touch.used() && Captured();
-        frame->Draw(Screen::width, Screen::height,
-                    overlay ? TouchOverlay(touch, Screen::height) : std::vector<OverlayShape>{});
+        const auto redraw = redrawWanted || screenshotWanted ? FrameRenderer::Redraw::Always
+                                                             : FrameRenderer::Redraw::WhenChanged;
+        redrawWanted = false;
+        if (!frame->Draw(Screen::width, Screen::height,
+                         overlay ? TouchOverlay(touch, Screen::height)
+                                 : std::vector<OverlayShape>{},
+                         redraw))
+            return;
         if (screenshotWanted) {
             screenshotWanted = false;
             SaveScreenshot(Screen::width, Screen::height, session.dataFolder());
@@ -279,13 +290,13 @@ class GameWindow {
     Uint64 lastEventTicks = 0;
     std::unique_ptr<DisplayOptions> display;
     std::unique_ptr<AudioDevice> audio;
-    SoundCues cues;
     InputRouter input;
     GamepadInput pads{input};
     PointerRouter pointer;
     TouchControls touch;
     bool running = true;
     bool screenshotWanted = false;
+    bool redrawWanted = true;
 };
 
 // A desktop session names its display; without one SDL would fall back to the console's

@@ -136,6 +136,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Scene* oldScene = gameObject->scene();
     std::unique_ptr<GameObject> self = w.Detach(gameObject);
     if (!self) return;
+    ++parentChanges;
     if (newParent) {
         SetParentDetached(newParent, std::move(self));
     } else {
@@ -151,6 +152,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::SetParentDetached(Transform* newParent, std::unique_ptr<GameObject> self) {
     parent_ = newParent;
+    ++parentChanges;
     newParent->children.push_back(std::move(self));
     if (watchedBelow) newParent->MarkWatchedUp();
     Moved();

@@ -3,6 +3,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Tracked.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,10 @@ class Transform : public Component {
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* other) const;
 
+    // Counts every change of parent anywhere, so what depends on a transform's ancestors can
+    // keep it until the count moves.
+    static std::uint64_t ParentChanges() { return parentChanges; }
+
     // Engine plumbing: adopts a detached child.
     void SetParentDetached(Transform* newParent, std::unique_ptr<GameObject> self);
 
@@ -84,6 +89,7 @@ class Transform : public Component {
     friend class World;
     friend class GameObject;
     Transform* parent_ = nullptr;
+    static inline std::uint64_t parentChanges = 0;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<TransformWatcher*> watchers;
     // A watcher here or below, once: a move of a subtree nobody watches stops at once.

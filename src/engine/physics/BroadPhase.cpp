@@ -66,9 +66,18 @@ void BroadPhase::Flush() {
     queued.clear();
     for (Collider* c : moved) {
         c->queued = false;
+        if (StillInItsCells(c)) continue;
         Unplace(c);
         Place(c);
     }
+}
+
+bool BroadPhase::StillInItsCells(Collider* c) {
+    if (c->everywhere || c->cellX1 < c->cellX0) return false;
+    if (c->moving != (c->attachedRigidbody() != nullptr)) return false;
+    const Bounds b = c->bounds();
+    return Finite(b) && CellIndex(b.min().x) == c->cellX0 && CellIndex(b.min().z) == c->cellZ0 &&
+           CellIndex(b.max().x) == c->cellX1 && CellIndex(b.max().z) == c->cellZ1;
 }
 
 void BroadPhase::Place(Collider* c) {

@@ -41,6 +41,8 @@ class BroadPhase {
     using Cell = std::vector<Collider*>;
 
     void Flush();
+    // A moved collider that still touches the same cells of the same grid stays where it is.
+    bool StillInItsCells(Collider* collider);
     void Place(Collider* collider);
     void Unplace(Collider* collider);
     // Grows the grid to take in the given cells; false when that would make it too large.

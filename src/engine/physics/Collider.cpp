@@ -47,13 +47,18 @@ const OrientedBox& Collider::WorldBox() const {
 }
 
 void Collider::ShapeChanged() {
-    boxStale = true;
     bodyStale = true;
+    OnTransformMoved();
+}
+
+void Collider::OnTransformMoved() {
+    boxStale = true;
     if (inWorld) BroadPhase::Get().Moved(this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (!bodyStale && inWorld) return body;
+    if (!bodyStale && inWorld && bodyParents == Transform::ParentChanges()) return body;
+    bodyParents = Transform::ParentChanges();
     body = nullptr;
     for (const Transform* t = transform; t && !body; t = t->parent())
         if (auto* found = t->gameObject->GetComponent<Rigidbody>();

@@ -43,14 +43,16 @@ class Collider : public Behaviour, private TransformWatcher {
 
   private:
     friend class BroadPhase;
-    void OnTransformMoved() override { ShapeChanged(); }
+    // A move keeps the body: only a change of parent or of a body above can change it.
+    void OnTransformMoved() override;
 
     mutable OrientedBox box;
     mutable Bounds boxBounds;
     mutable bool boxStale = true;
     mutable Rigidbody* body = nullptr;
-    mutable bool bodyStale = true; // a move may have been a change of parent
-    bool inWorld = false;          // enabled: watched and in the broad phase
+    mutable bool bodyStale = true;         // a body above came or went
+    mutable std::uint64_t bodyParents = 0; // Transform::ParentChanges() when it was found
+    bool inWorld = false;                  // enabled: watched and in the broad phase
 
     // The broad phase's bookkeeping.
     std::uint64_t order = 0; // when it came in: queries answer in this order

@@ -14,6 +14,8 @@ class Audio {
     static inline float masterVolume = 1;
     static inline float musicVolume = 1;
     static inline float effectsVolume = 1;
+    // Head-related filters for headphones, where the sound library has them.
+    static inline bool hrtfEnabled = false;
 
     // Effect names the mixer knows: "ShotPistol", "ShotRifle", "ShotSubmachine", "ShotShotgun",
     // "ShotSniper", "Reload", "Hit", "Headshot", "EnemyDeath", "PlayerHurt", "Click", "Reward".

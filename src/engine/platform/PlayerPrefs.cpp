@@ -22,7 +22,8 @@ struct PrefsState {
     std::map<std::string, std::optional<PrefValue>> pending;
     // Unscaled time of the first failed commit of the current outage.
     std::optional<double> failingSince;
-    bool changesLost = false; // the last commit failed: nothing will try again
+    bool changesLost = false;          // the last commit failed: nothing will try again
+    std::vector<std::string> lostKeys; // what it could not save, sorted
 };
 
 PrefsState& State() {
@@ -36,6 +37,18 @@ template <class T> T Get(const std::string& key, T defaultValue) {
     if (it == e.end()) return defaultValue;
     if (const T* v = std::get_if<T>(&it->second)) return *v;
     return defaultValue;
+}
+
+// "a, b and 3 more": a key may be anything a file held, so each is cut short too.
+std::string NameKeys(const std::vector<std::string>& keys, std::size_t most) {
+    constexpr std::size_t longestName = 40;
+    std::string names;
+    for (std::size_t i = 0; i < keys.size() && i < most; ++i) {
+        if (i > 0) names += ", ";
+        names += keys[i].size() > longestName ? keys[i].substr(0, longestName) + "..." : keys[i];
+    }
+    if (keys.size() > most) names += " and " + std::to_string(keys.size() - most) + " more";
+    return names;
 }
 
 void Set(const std::string& key, PrefValue value) {
@@ -117,10 +130,14 @@ void PlayerPrefs::SaveBeforeQuit() {
     Save();
     s.store->SetLockWait(FrameLockWait);
     if (s.pending.empty()) return;
+    s.lostKeys.clear();
+    for (const auto& [key, value] : s.pending)
+        s.lostKeys.push_back(key);
     std::string reason = s.store->FailureReason();
     Debug::LogError("Could not save " + std::to_string(s.pending.size()) +
                     " changed preferences before quitting" +
-                    (reason.empty() ? "" : " (" + reason + ")") + "; they are lost");
+                    (reason.empty() ? "" : " (" + reason + ")") +
+                    "; they are lost: " + NameKeys(s.lostKeys, MostKeysNamedInTheLog));
     s.changesLost = true;
 }
 
@@ -132,18 +149,21 @@ std::string PlayerPrefs::SaveProblem() {
         s.failingSince && Time::unscaledTimeAsDouble - *s.failingSince >= NoticeAfterSeconds;
     if (!failingLong && !s.changesLost) return {};
     std::string reason = s.store->FailureReason();
-    return "Progress could not be saved" + (reason.empty() ? "" : ": " + reason);
+    std::string problem = "Progress could not be saved" + (reason.empty() ? "" : ": " + reason);
+    if (s.changesLost) problem += ". Not saved: " + NameKeys(s.lostKeys, MostKeysNamedOnScreen);
+    return problem;
 }
 
 void PlayerPrefs::UseStore(std::unique_ptr<PreferenceStore> store) {
     auto& s = State();
-    SaveBeforeQuit();
+    if (!s.changesLost) SaveBeforeQuit(); // once: quitting has tried and said what was lost
     s.store = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();
     s.store->SetLockWait(FrameLockWait);
     s.entries = s.store->LoadAll();
     s.pending.clear();
     s.failingSince.reset();
     s.changesLost = false;
+    s.lostKeys.clear();
 }
 
 void PlayerPrefs::UseDataFolder(const std::filesystem::path& folder) {

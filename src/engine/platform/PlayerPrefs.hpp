@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 using PrefValue = std::variant<std::int32_t, float, std::string>;
 
@@ -54,7 +55,7 @@ class PlayerPrefs {
     // Commits the pending writes now. A failed commit keeps them for the next attempt.
     static void Save();
     // The last commit, when the application quits: waits up to QuitLockWait for a lock held
-    // elsewhere, and logs what could not be saved. Engine::Quit runs it.
+    // elsewhere, and logs what could not be saved, by name. Engine::Quit runs it.
     static void SaveBeforeQuit();
 
     // A commit in play waits this long for a lock held elsewhere (the next frame tries again).
@@ -62,9 +63,12 @@ class PlayerPrefs {
     static constexpr std::chrono::milliseconds QuitLockWait{3000};
     // Saving that keeps failing this long is shown to the player.
     static constexpr double NoticeAfterSeconds = 2.0;
+    static constexpr std::size_t MostKeysNamedInTheLog = 50;
+    static constexpr std::size_t MostKeysNamedOnScreen = 5;
 
     // What the player must be told about saving: why nothing will be kept, or why progress
-    // could not be saved. Empty while everything reaches storage.
+    // could not be saved and, after quitting, what was lost. Empty while everything reaches
+    // storage.
     static std::string SaveProblem();
 
     // Installs the backing store (the previous one is saved first). Without one, a fresh

@@ -15,8 +15,10 @@ RotatingFile::~RotatingFile() {
 }
 
 void RotatingFile::Open() {
-    // O_APPEND: each write lands at the end, whatever else has the file open.
-    fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // O_APPEND: each write lands at the end, whatever else has the file open. A link in the
+    // file's place is never written through: it could lead anywhere the player can write.
+    fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                0600);
     openError = fd < 0 ? errno : 0;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A file that lines are appended to (mode 0600, made when missing) and that starts over when it
 // would grow past its limit: the full one becomes "<name>.1", replacing an older one, so the
-// two never hold much more than twice the limit. Only a regular file is ever renamed.
+// two never hold much more than twice the limit. Only a regular file is ever renamed, and a
+// link in the file's place is not followed (the file then cannot be opened).
 #include <cstdint>
 #include <filesystem>
 #include <string_view>

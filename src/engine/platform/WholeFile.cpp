@@ -26,7 +26,7 @@ int WriteAll(int fd, std::string_view bytes) {
 } // namespace
 
 WholeFile::WriteResult WholeFile::Write(const std::filesystem::path& path, std::string_view bytes,
-                                        Existing existing, unsigned mode) {
+                                        Existing existing, Readers readers) {
     WriteResult result;
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0) {
@@ -44,7 +44,7 @@ WholeFile::WriteResult WholeFile::Write(const std::filesystem::path& path, std::
         path.parent_path() / ("." + path.filename().string() + ".tmp-" +
                               std::to_string(::getpid()) + "-" + std::to_string(++serial));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                          static_cast<mode_t>(mode));
+                          readers == Readers::Owner ? 0600 : 0644);
     if (fd < 0) {
         result.error = Failure(path, errno);
         return result;

@@ -9,12 +9,14 @@
 class WholeFile {
   public:
     enum class Existing { Replace, Keep };
+    // Who may read the new file: the player alone (what goes into the data folder) or, as
+    // for a file asked for on the command line, everyone.
+    enum class Readers { Owner, Everyone };
     struct WriteResult {
         std::string error;  // empty when written
         bool taken = false; // Keep, and the name was taken already: nothing was written
     };
-    // Refuses a path that is there and is not a regular file (a device, a folder). `mode` is
-    // the new file's permission bits (less the umask).
+    // Refuses a path that is there and is not a regular file (a device, a folder).
     static WriteResult Write(const std::filesystem::path& path, std::string_view bytes,
-                             Existing existing, unsigned mode = 0644);
+                             Existing existing, Readers readers);
 };

@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Object.hpp"
 
+#include <functional>
+
 class Button;
 
 class FocusScope : public Behaviour {
@@ -15,4 +17,6 @@ class FocusScope : public Behaviour {
     // Tried when the back button is out of reach (a one-button popup closes with its only
     // button).
     Ref<Button> backFallback;
+    // Run when neither button is in reach: a screen whose way back has no button of its own.
+    std::function<void()> backAction;
 };

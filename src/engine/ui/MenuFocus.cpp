@@ -183,9 +183,12 @@ bool MenuFocus::Submit() {
 bool MenuFocus::Cancel() {
     UiCall::Tell({UiCall::Kind::Cancel, {}, {}});
     FocusScope* scope = TopScope();
-    Button* target =
-        scope ? FirstReachable({scope->backButton.get(), scope->backFallback.get()}) : nullptr;
-    if (!target) return false;
-    target->Press();
+    if (!scope) return false;
+    if (Button* target = FirstReachable({scope->backButton.get(), scope->backFallback.get()})) {
+        target->Press();
+        return true;
+    }
+    if (!scope->backAction) return false;
+    scope->backAction();
     return true;
 }

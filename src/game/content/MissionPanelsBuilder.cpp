@@ -111,12 +111,14 @@ LevelTargetHandler* BuildBriefing(Transform* canvas, const Briefing& briefing) {
 PlayerWonHandler* BuildResult(Transform* canvas) {
     GameObject* holder = Element("PlayerWonHandler", canvas, Place::Fill());
     auto* screen = holder->AddComponent<PlayerWonHandler>();
-    Image* panel = Panel("PlayerWonWidgit", holder->transform,
-                         Place::Inset(0, 0, S::TopBarHeight, 0), S::Backdrop.WithAlpha(0.8f));
+    // The whole screen, under the top bar too, so the HUD only shows dimmed beneath.
+    Image* panel =
+        Panel("PlayerWonWidgit", holder->transform, Place::Fill(), S::Backdrop.WithAlpha(0.85f));
     screen->PlayerWonWidgit = panel->gameObject;
-    // Beside the rectangle banner, which the ads manager puts on the left.
-    Image* card = Panel("ResultCard", panel->transform, Place::Centered({190, 0}, {840, 590}),
-                        S::PanelRaised);
+    // Centred below the top bar.
+    Image* card = Panel("ResultCard", panel->transform,
+                        Place::Centered({0, -S::TopBarHeight / 2}, {840, 590}), S::PanelRaised);
+    screen->ResultCard = card->rectTransform();
     Transform* t = card->transform;
     screen->PopupTitle = Label("PopupTitle", t, Place::TopBand(60, 14), "", S::TitleSize + 6,
                                TextAnchor::MiddleCenter, S::TextLight);
@@ -161,7 +163,8 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
     screen->NextButtonText = CaptionOf(screen->NextButton);
     screen->NextButtonText->color = S::TextDark;
     // Next after a win, Retry after a loss: the way on is the same button.
-    panel->gameObject->AddComponent<FocusScope>()->defaultButton = screen->NextButton;
+    screen->resultFocus = panel->gameObject->AddComponent<FocusScope>();
+    screen->resultFocus->defaultButton = screen->NextButton;
     return screen;
 }
 

@@ -59,12 +59,22 @@ void HomeWidget::OnDisable() {
 }
 
 void HomeWidget::Start() {
-    const std::string type = GameManager::Instance ? GameManager::Instance->type : std::string();
+    Cursor::lockState = CursorLockMode::None;
+    GameManager* manager = GameManager::Instance.get();
+    // The result screen's "Shop" comes back to the shop, not to the home screen.
+    if (manager && manager->TakeMenuReturn() == GameManager::MenuReturn::Shop) {
+        if (ScreenWidget* shop = FindRequired<ShopWidget>("HomeWidget")) {
+            if (LoadingWidget::Instance) LoadingWidget::Instance->Hide();
+            Hide();
+            shop->Show();
+            return;
+        }
+    }
+    const std::string type = manager ? manager->type : std::string();
     if (type.empty() || type == ShopStartType) {
         if (LoadingWidget::Instance) LoadingWidget::Instance->Hide();
         Show();
     }
-    Cursor::lockState = CursorLockMode::None;
 }
 
 void HomeWidget::Show() {

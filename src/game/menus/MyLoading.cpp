@@ -3,6 +3,7 @@
 #include "engine/core/Persistent.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Debug.hpp"
@@ -32,6 +33,7 @@ void MyLoading::ShowLoading(const std::string& sceneName, bool shouldHandleBanne
                             bool shouldHandleLoadingPanel) {
     if (!FindPanel()) return;
     if (shouldHandleBanner && AdsManager::Instance) AdsManager::Instance->ShowBanner();
+    StopFade();
     loadingPanel->SetActive(true);
     // Without pictures the overlay is a plain panel.
     if (!loadingSprites.empty()) {
@@ -50,16 +52,57 @@ void MyLoading::ShowLoading(const std::string& sceneName, bool shouldHandleBanne
 void MyLoading::SceneStarted() {
     if (!awaitingScene) return;
     awaitingScene = false;
-    if (loadingPanel) loadingPanel->SetActive(false);
+    TakeDown();
 }
 
 Routine MyLoading::HideLoading(std::string sceneName, bool shouldHandleBanner) {
-    co_await WaitForSecondsRealtime{0.2f};
-    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
-    co_await WaitForSecondsRealtime{Application::isEditor ? 1.0f : 3.0f};
+    co_await WaitForSecondsRealtime{AdsManager::HoldFor(0.2f)};
+    const bool covered =
+        AdsManager::Instance && AdsManager::Instance->ShowInterstitial(AdNetwork::First);
+    if (covered) co_await WaitForSecondsRealtime{Application::isEditor ? 1.0f : 3.0f};
     if (shouldHandleBanner && AdsManager::Instance) AdsManager::Instance->HideBanner();
     --runningSequences;
     // The last sequence to end takes the overlay down, unless the change it covers is to come.
-    if (runningSequences == 0 && loadingPanel) loadingPanel->SetActive(awaitingScene);
+    if (runningSequences == 0 && !awaitingScene) TakeDown();
     if (!sceneName.empty()) SceneManager::LoadSceneAsync(sceneName);
+}
+
+void MyLoading::TakeDown() {
+    if (!loadingPanel || !loadingPanel->activeSelf() || fading) return;
+    fading = true;
+    shown.clear();
+    for (Graphic* graphic : loadingPanel->GetComponentsInChildren<Graphic>(true)) {
+        shown.push_back({graphic, graphic->color.a, graphic->raycastTarget});
+        graphic->raycastTarget = false;
+    }
+    StartCoroutine(FadeOut(++fadeRun));
+}
+
+void MyLoading::StopFade() {
+    if (!fading) return;
+    fading = false;
+    ++fadeRun;
+    Restore();
+}
+
+void MyLoading::Restore() {
+    for (const Shown& was : shown)
+        if (was.graphic) {
+            was.graphic->color.a = was.alpha;
+            was.graphic->raycastTarget = was.raycastTarget;
+        }
+    shown.clear();
+}
+
+Routine MyLoading::FadeOut(int run) {
+    const float start = Time::unscaledTime;
+    for (float left = 1; left > 0; left = 1 - (Time::unscaledTime - start) / FadeSeconds) {
+        for (const Shown& was : shown)
+            if (was.graphic) was.graphic->color.a = was.alpha * left;
+        co_await NextFrame{};
+        if (run != fadeRun) co_return; // shown again meanwhile
+    }
+    Restore();
+    fading = false;
+    if (loadingPanel) loadingPanel->SetActive(false);
 }

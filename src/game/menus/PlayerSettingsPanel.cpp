@@ -54,9 +54,12 @@ std::string PlayerSettingsPanel::SensitivityLabel(float value) {
 }
 
 std::string PlayerSettingsPanel::DegreesPerCountLabel(float value) {
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.2f deg per count",
-                  SmoothMouseLook::DegreesPerCount(value));
+    // What desktop players compare sensitivities by.
+    constexpr float CountsPerInch = 800;
+    char digits[96];
+    std::snprintf(digits, sizeof digits, "%.3f deg per count\n%.0f cm/360 at %.0f cpi",
+                  SmoothMouseLook::DegreesPerCount(value),
+                  SmoothMouseLook::CentimetresPerTurn(value, CountsPerInch), CountsPerInch);
     return digits;
 }
 

@@ -49,7 +49,7 @@ class PlayerSettingsPanel : public ScreenWidget {
     static std::string ToggleLabel(std::string_view caption, bool on);
     // "X" and the value with two decimals.
     static std::string SensitivityLabel(float value);
-    // "0.30 deg per count".
+    // "0.070 deg per count" over "16 cm/360 at 800 cpi".
     static std::string DegreesPerCountLabel(float value);
 
   protected:

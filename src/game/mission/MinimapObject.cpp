@@ -9,6 +9,6 @@ void MinimapObject::OnEnable() {
 
 void MinimapObject::OnDisable() {
     // While a scene unloads or the game quits the system may go first, and its icons with it:
-    // there is nothing left to leave.
-    if (MinimapSystem* system = MinimapSystem::Instance()) system->UnRegisterMMObject(this);
+    // there is nothing left to leave, and another scene's system never knew this object.
+    if (MinimapSystem* system = MinimapSystem::Found()) system->UnRegisterMMObject(this);
 }

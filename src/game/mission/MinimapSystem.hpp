@@ -22,6 +22,9 @@ class MinimapSystem : public Behaviour {
 
     // The scene's system, looked up again once the cached one is gone; may be null.
     static MinimapSystem* Instance();
+    // The system found last, never looked up again: once it is gone, nothing registered with
+    // it is left to leave, and a search per object would make leaving a level quadratic.
+    static MinimapSystem* Found() { return m_instance.get(); }
 
     void RegisterMMObject(MinimapObject* obj);
     void UnRegisterMMObject(MinimapObject* obj);

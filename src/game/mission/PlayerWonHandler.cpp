@@ -75,6 +75,10 @@ void PlayerWonHandler::OnPlayerWon(int kills, int headshots, float timeRemaining
     if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
     if (AdsCall::Instance) AdsCall::Instance->CompleteEvent();
     Wire(&PlayerWonHandler::NextButtonClickListner, &PlayerWonHandler::BackButtonClickListner);
+    if (resultFocus) {
+        resultFocus->backButton = BackButton;
+        resultFocus->backAction = nullptr;
+    }
     const int bonus = Random::Range(0, 2);
     SetStats(MissionReward::Won(kills, headshots, bonus, timeRemaining, eachKillReward));
     ShowResult();
@@ -101,6 +105,13 @@ void PlayerWonHandler::Fail(Failure why) {
                                              mission->SecondsLeft(), eachKillReward)
                      : MissionReward{});
     Wire(&PlayerWonHandler::RestartButtonClicked, &PlayerWonHandler::BackButtonClicked);
+    // Neither button goes back: Escape leaves for the home screen, as the top bar's exit would.
+    if (resultFocus) {
+        resultFocus->backButton = nullptr;
+        resultFocus->backAction = [self = Ref<PlayerWonHandler>(this)] {
+            if (self) self->LeaveTo(BuildIndex::Menu, true);
+        };
+    }
     ShowResult();
 }
 
@@ -112,7 +123,8 @@ bool PlayerWonHandler::BeginResult() {
 }
 
 void PlayerWonHandler::ShowResult() {
-    if (AdsManager::Instance) AdsManager::Instance->ShowRectBanner();
+    const bool banner = AdsManager::Instance && AdsManager::Instance->ShowRectBanner();
+    if (ResultCard) ResultCard->anchoredPosition.x = banner ? BesideBanner : 0.0f;
     if (PlayerWonWidgit) PlayerWonWidgit->SetActive(true);
 }
 
@@ -156,13 +168,14 @@ void PlayerWonHandler::RestartButtonClicked() {
 }
 
 void PlayerWonHandler::BackButtonClicked() {
-    LeaveTo(BuildIndex::Menu, true);
+    LeaveTo(BuildIndex::Menu, true, GameManager::MenuReturn::Shop);
 }
 
-void PlayerWonHandler::LeaveTo(int sceneNum, bool closePanel) {
+void PlayerWonHandler::LeaveTo(int sceneNum, bool closePanel, GameManager::MenuReturn screen) {
     // A second press while the loading runs would start a second scene change.
     if (leaving) return;
     leaving = true;
+    if (GameManager::Instance) GameManager::Instance->ReturnTo(screen);
     if (closePanel) {
         if (AdsManager::Instance) AdsManager::Instance->HideRectBanner();
         if (PlayerWonWidgit) PlayerWonWidgit->SetActive(false);
@@ -183,6 +196,7 @@ Routine PlayerWonHandler::GotoScene(int sceneNum) {
         MyLoading::Instance->ShowLoading("", false, true);
     else if (LoadingWidget::Instance)
         LoadingWidget::Instance->Show();
-    co_await WaitForSeconds{LoadingSeconds};
+    // None while no ad can show; the wait still lets the cover be drawn first.
+    co_await WaitForSeconds{AdsManager::HoldFor(LoadingSeconds)};
     SceneManager::LoadScene(sceneNum);
 }

@@ -2,7 +2,10 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/FocusScope.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/state/GameManager.hpp"
 #include "game/state/MissionReward.hpp"
 
 #include <cstdint>
@@ -15,10 +18,15 @@ class PlayerWonHandler : public Behaviour {
   public:
     static inline Ref<PlayerWonHandler> Instance;
 
-    // Seconds of scaled time the loading panels show before the scene changes.
+    // How far right the card stands to clear the rectangle banner, which shows on the left.
+    static constexpr float BesideBanner = 190.0f;
+    // Seconds of scaled time the loading panels show before the scene changes, while an ad
+    // can show.
     static constexpr float LoadingSeconds = 2.0f;
 
     Ref<GameObject> PlayerWonWidgit;
+    Ref<RectTransform> ResultCard; // the tally and the buttons, centred unless a banner shows
+    Ref<FocusScope> resultFocus;   // Escape (B): "Back" after a win, the menus after a failure
     Ref<Button> NextButton;
     Ref<Text> NextButtonText;
     Ref<Button> BackButton;
@@ -65,7 +73,9 @@ class PlayerWonHandler : public Behaviour {
     bool BeginResult();
     void ShowResult();
     void Wire(void (PlayerWonHandler::*next)(), void (PlayerWonHandler::*back)());
-    void LeaveTo(int sceneNum, bool closePanel);
+    // `screen`: where the menus open, when they are where the player goes.
+    void LeaveTo(int sceneNum, bool closePanel,
+                 GameManager::MenuReturn screen = GameManager::MenuReturn::Home);
     static int CurrentLevelScene();
 
     bool resultShown = false;

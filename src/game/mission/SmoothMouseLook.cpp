@@ -31,7 +31,13 @@ float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
 }
 
 float SmoothMouseLook::DegreesPerCount(float storedSensitivity) {
-    return InputControl::DefaultMouseLookScale * storedSensitivity * SensitivityFactor;
+    return InputControl::MouseAxisPerCount * InputControl::DefaultMouseLookScale *
+           storedSensitivity * SensitivityFactor;
+}
+
+float SmoothMouseLook::CentimetresPerTurn(float storedSensitivity, float countsPerInch) {
+    constexpr float CentimetresPerInch = 2.54f;
+    return 360.0f / DegreesPerCount(storedSensitivity) / countsPerInch * CentimetresPerInch;
 }
 
 float SmoothMouseLook::StoredSensitivity() {
@@ -119,7 +125,8 @@ void SmoothMouseLook::Update() {
 }
 
 void SmoothMouseLook::Ease(Quaternion target) {
-    if (rawLook || Time::time <= playerMovedTime + SnapSeconds) {
+    const bool raw = rawLook && InputComponent->mouseLook;
+    if (raw || Time::time <= playerMovedTime + SnapSeconds) {
         myTransform->SetRotation(target);
         return;
     }

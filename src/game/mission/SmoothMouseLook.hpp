@@ -19,7 +19,7 @@ class SmoothMouseLook : public Behaviour, public LookCameraFields {
     Quaternion originalRotation;
     Ref<Transform> myTransform;
     bool invertVerticalLook = false;
-    // The view follows the input at once instead of easing behind it.
+    // The view follows the mouse at once instead of easing behind it; drags and sticks ease.
     bool rawLook = false;
 
     // sensitivity <- the stored sensitivity x 4; the sights logic carries it into
@@ -27,8 +27,11 @@ class SmoothMouseLook : public Behaviour, public LookCameraFields {
     void UpdateSensitivity();
     // The remainder of angle / 360 (sign of angle), clamped to [min, max].
     static float ClampAngle(float angle, float min, float max);
-    // How far one mouse count turns the view at a stored sensitivity, not aiming.
+    // How far one count of a real mouse turns the view at a stored sensitivity, not aiming.
     static float DegreesPerCount(float storedSensitivity);
+    // How far the mouse travels for a whole turn at a stored sensitivity and the mouse's
+    // counts per inch.
+    static float CentimetresPerTurn(float storedSensitivity, float countsPerInch);
 
     void OnEnable() override;
     void OnDisable() override;

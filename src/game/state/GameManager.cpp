@@ -9,6 +9,7 @@
 #include "game/state/CampaignRecord.hpp"
 #include "game/state/Prefs.hpp"
 #include "game/state/SharedPanels.hpp"
+#include "kit/ads/AdsManager.hpp"
 #include "kit/timing/UtcTime.hpp"
 
 #include <algorithm>
@@ -140,7 +141,9 @@ float GameManager::GameProgress() const {
 Routine GameManager::GoToGameplay(::Level level) {
     SharedPanels::ShowLoading();
     SharedPanels::HideTopBar();
-    co_await WaitForSeconds{2};
+    // The interstitial's time while ads can show; else none, though a wait still ends no
+    // sooner than the next frame, so the cover is drawn before the level is built.
+    co_await WaitForSeconds{AdsManager::HoldFor(2)};
     SceneManager::LoadScene(level.levelSceneIndex);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The one object that outlives scene changes: holds the campaign, starts levels, records won
@@ -16,6 +17,9 @@
 class GameManager : public Behaviour {
   public:
     static inline Ref<GameManager> Instance;
+
+    // The screen the next start of the menus opens in place of the home screen.
+    enum class MenuReturn { Home, Shop };
 
     std::string type;              // start-screen marker for the menus: "" or "ShopWidget"
     std::vector<Episode> episodes; // the configured campaign until the saved one is merged in
@@ -39,8 +43,12 @@ class GameManager : public Behaviour {
     float GameProgress() const;
     // The campaign's last level is won: there is no mission after it.
     bool CampaignComplete() const;
+    // Asked by a level before it goes back to the menus; the menus take it once.
+    void ReturnTo(MenuReturn screen) { menuReturn = screen; }
+    MenuReturn TakeMenuReturn() { return std::exchange(menuReturn, MenuReturn::Home); }
 
   private:
+    MenuReturn menuReturn = MenuReturn::Home;
     Routine GoToGameplay(::Level level);
     void OnMissionResult(int kills, int headshots, float timeRemaining, bool isWon);
     void LoadSaved();

@@ -61,8 +61,9 @@ inline constexpr PrefKey<std::string> PadBindings{"PadBindings", ""};
 // Horizontal, in degrees; the default keeps the view the game had at 16:9.
 inline constexpr RangedPrefKey FieldOfView{"FieldOfView", 97, 70, 110};
 inline constexpr SwitchPrefKey InvertLook{"InvertLook", false};
-// The view follows the mouse 1:1 instead of easing behind it.
-inline constexpr SwitchPrefKey RawMouse{"RawMouse", false};
+// The view follows the mouse 1:1 instead of easing behind it, as desktop players expect;
+// touch drags ease either way.
+inline constexpr SwitchPrefKey RawMouse{"RawMouse", true};
 // Loudness, 0 to 1; music and effects are also scaled by the master volume.
 inline constexpr RangedPrefKey MasterVolume{"MasterVolume", 1, 0, 1};
 inline constexpr RangedPrefKey MusicVolume{"MusicVolume", 1, 0, 1};

@@ -23,18 +23,22 @@ void AdsManager::HideBanner() {
     if (Answer(AdRequest::HideBanner)) frames->SetBanner(false);
 }
 
-void AdsManager::ShowRectBanner() {
-    if (Answer(AdRequest::ShowRectBanner)) frames->SetRectangle(true);
+bool AdsManager::ShowRectBanner() {
+    if (!Answer(AdRequest::ShowRectBanner)) return false;
+    frames->SetRectangle(true);
+    return true;
 }
 
 void AdsManager::HideRectBanner() {
     if (Answer(AdRequest::HideRectBanner)) frames->SetRectangle(false);
 }
 
-void AdsManager::ShowInterstitial(AdNetwork network) {
-    if (Answer(network == AdNetwork::First ? AdRequest::ShowInterstitialFirst
-                                           : AdRequest::ShowInterstitialSecond))
-        frames->ShowInterstitial(network);
+bool AdsManager::ShowInterstitial(AdNetwork network) {
+    if (!Answer(network == AdNetwork::First ? AdRequest::ShowInterstitialFirst
+                                            : AdRequest::ShowInterstitialSecond))
+        return false;
+    frames->ShowInterstitial(network);
+    return true;
 }
 
 void AdsManager::ShowRewardedVideo(AdNetwork network) {
@@ -45,6 +49,10 @@ void AdsManager::ShowRewardedVideo(AdNetwork network) {
 
 bool AdsManager::IsRewardedVideoReady(AdNetwork network) const {
     return network == AdNetwork::First ? firstRewardedLoaded : secondRewardedReady;
+}
+
+float AdsManager::HoldFor(float seconds) {
+    return Instance && Instance->ShowsAds() ? seconds : 0.0f;
 }
 
 void AdsManager::Awake() {

@@ -34,12 +34,19 @@ class AdsManager : public Behaviour {
 
     void ShowBanner();
     void HideBanner();
-    void ShowRectBanner();
+    // True when the rectangle banner is on screen.
+    bool ShowRectBanner();
     void HideRectBanner();
-    void ShowInterstitial(AdNetwork network);
+    // True when the interstitial covers the screen.
+    bool ShowInterstitial(AdNetwork network);
     void ShowRewardedVideo(AdNetwork network);
     bool HasNetworkConnection() const { return networkConnected; }
     bool IsRewardedVideoReady(AdNetwork network) const;
+    // Whether a request can put an ad on screen: never on a desktop, where each is "no fill".
+    bool ShowsAds() const { return static_cast<bool>(frames); }
+    // The seconds a loading cover holds for the ads: `seconds` while they can show, none
+    // while every request goes unfilled, so the cover lasts only as long as the work.
+    static float HoldFor(float seconds);
 
     void Awake() override;
 

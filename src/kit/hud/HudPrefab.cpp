@@ -28,11 +28,38 @@ void AddDamageHud(GameObject* canvas, const PlayerParts& player) {
     }
 }
 
+// The view down a scope: the tube's black round a clear disc as tall as the view, reaching past
+// the sides of any window, and a fine reticle with heavier posts towards the rim.
+GameObject* MakeScopeOverlay(Transform* canvas) {
+    constexpr float Disc = 720, Picture = 2048; // the picture's disc is Disc / Picture across
+    constexpr Color Reticle = Color::Hex(0x050505);
+    GameObject* scope = UiBuilder::Element("ScopeOverlay", canvas, Place::Fill());
+    Image* tube = UiBuilder::Panel("ScopeTube", scope->transform,
+                                   Place::Centered({0, 0}, {Picture, Picture}), Color::white());
+    tube->spritePath = "UI/Scope";
+    struct Line {
+        Vector2 at, size;
+    };
+    const Line lines[] = {{{0, 0}, {Disc, 2}},
+                          {{0, 0}, {2, Disc}},
+                          {{-Disc * 0.36f, 0}, {Disc * 0.28f, 7}},
+                          {{Disc * 0.36f, 0}, {Disc * 0.28f, 7}},
+                          {{0, -Disc * 0.36f}, {7, Disc * 0.28f}}};
+    for (const Line& line : lines)
+        UiBuilder::Panel("ScopeReticle", scope->transform, Place::Centered(line.at, line.size),
+                         Reticle);
+    for (Image* image : scope->GetComponentsInChildren<Image>())
+        image->raycastTarget = false;
+    scope->SetActive(false);
+    return scope;
+}
+
 void AddPlayerHud(GameObject* canvas, const PlayerParts& player) {
     auto* hud = canvas->AddComponent<PlayerHud>();
     hud->player = player.fpsPlayer;
     hud->weapons = player.weapons;
     hud->sights = player.player->GetComponent<Ironsights>();
+    hud->scope = MakeScopeOverlay(canvas->transform);
     hud->crosshair = MakeCrosshair(canvas->transform)->gameObject;
     Image* marker = UiBuilder::Panel("HitMarker", canvas->transform,
                                      Place::At({0.5f, 0.5f}, {0, 0}, {30, 30}), Color::white());

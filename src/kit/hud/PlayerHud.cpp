@@ -18,6 +18,7 @@ void PlayerHud::Update() {
         if (reloadText) reloadText->gameObject->SetActive(weapons->IsReloading());
     }
     if (crosshair) crosshair->SetActive(!(sights && sights->IsAiming()));
+    if (scope) scope->SetActive(sights && sights->InScope());
     ShowHitMarker();
     if (!player) return;
     const float share =

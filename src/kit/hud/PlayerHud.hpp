@@ -12,6 +12,8 @@ class PlayerHud : public Behaviour {
     Ref<PlayerWeapons> weapons;
     Ref<Ironsights> sights;
     Ref<GameObject> crosshair;
+    // Shown instead of the weapon while looking through its scope.
+    Ref<GameObject> scope;
     // Shown a moment when a shot lands: larger and red for a headshot.
     Ref<Image> hitMarker;
     float hitMarkerSeconds = 0.18f;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/Debug.hpp"
 #include "kit/shooter/CharacterDeathReceiver.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 
 void CharacterDamage::ApplyDamage(float damage, bool headshot, Vector3 attackerPosition) {
     if (dead) return;
@@ -17,6 +18,7 @@ void CharacterDamage::ApplyDamage(float damage, bool headshot, Vector3 attackerP
 void CharacterDamage::Die(bool headshot) {
     dead = true;
     OnNPCKilled.Invoke(good, headshot);
+    ShooterEvents::Killed.Invoke(transform->position(), headshot);
     if (onDeath.empty()) {
         gameObject->SetActive(false);
         return;

@@ -8,6 +8,7 @@
 #include "kit/shooter/Crowd.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 #include "kit/shooter/Tracers.hpp"
 
 #include <algorithm>
@@ -470,12 +471,15 @@ void EnemyAI::Shoot(const Transform& player) {
     if (hit && hit->transform()->IsChildOf(&player))
         FPSPlayer::Instance->ApplyDamage(difficulty.damage, eyes->position());
     Tracers::Show(from, end, Tracers::EnemyColor);
-    OnShot.Invoke(from, end);
+    ShooterEvents::Shot.Invoke({Fighter::Enemy, GunShape::AssaultRifle, from, end});
 }
 
 void EnemyAI::Enter(State next) {
     if (next == state) return;
     if (next != State::Flank) Crowd::Get().EndFlank(transform);
+    if (state == State::Idle && next != State::Search)
+        ShooterEvents::EnemySpotted.Invoke(transform->position());
+    if (next == State::Cover) ShooterEvents::EnemyTookCover.Invoke(transform->position());
     state = next;
     if (next == State::Flank) flankUntil = Time::time + 10.0f;
     if (next == State::Search) searchSpotChosen = false;

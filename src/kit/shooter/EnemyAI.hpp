@@ -36,9 +36,6 @@ class EnemyAI : public Behaviour {
         Retreat, // hurt, falling back to cover farther off
     };
 
-    // An enemy fired: from its muzzle to where the shot ended (for the sound and the trail).
-    static inline Event<Vector3, Vector3> OnShot;
-
     EnemyDifficulty difficulty;
     Ref<CharacterDamage> damage;
     // The solid box it walks with (its body hit box).

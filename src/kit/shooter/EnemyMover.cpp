@@ -67,10 +67,12 @@ void EnemyMover::Step(Transform& root, Collider* body, Vector3 motion) {
         const float d = from.magnitude();
         if (d < PlayerRoom && d > 1e-4f) motion += from / d * (PlayerRoom - d);
     }
+    const Vector3 before = root.position();
     if (body)
         // Only the arena stops a step: the walkers pass through one another's boxes, which
         // keeps a big crowd cheap.
         Physics::MoveAndSlide(body, motion, false);
     else
         root.SetPosition(root.position() + motion);
+    footsteps.Walk(root.position(), Vector3::Distance(Flat(before), Flat(root.position())));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 
 #include <vector>
 
@@ -31,4 +32,5 @@ class EnemyMover {
     Vector3 pathGoal;
     float replanAt = 0;
     Vector3 heading;
+    Footsteps footsteps{Fighter::Enemy, 1.3f};
 };

@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.hpp"
 #include "kit/KitKeys.hpp"
 #include "kit/shooter/Crowd.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ void FPSPlayer::ApplyDamage(float damage, Vector3 attackerPosition) {
     if (dead || damage <= 0.0f) return;
     hitPoints -= damage;
     if (ShooterHooks::playerDamaged) ShooterHooks::playerDamaged(damage, attackerPosition);
+    ShooterEvents::PlayerHurt.Invoke(damage, attackerPosition);
     TellHealth();
     if (hitPoints <= 0.0f) Die();
 }

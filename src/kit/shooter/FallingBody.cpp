@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 
 #include <cmath>
 
@@ -24,7 +25,9 @@ void FallingBody::Start() {
 }
 
 void FallingBody::Update() {
+    const bool falling = age < fallSeconds;
     age += Time::unscaledDeltaTime;
+    if (falling && age >= fallSeconds) ShooterEvents::BodyFell.Invoke(transform->position());
     Pose(Mathf::Clamp01(age / std::max(0.01f, fallSeconds)));
     Fade(Opacity());
 }

@@ -39,6 +39,8 @@ void Pistol(const Parts& p) {
     p.Box("Frame", {0, -0.04f, 0.08f}, {0.18f, 0.1f, 0.8f}, p.furniture);
     p.Tube("Barrel", {0, 0.07f, 0.47f}, 0.11f, 0.06f, Metal);
     p.Box("Grip", {0, -0.32f, -0.26f}, {0.18f, 0.5f, 0.26f}, p.furniture, 14);
+    // Inside the grip until a reload draws it out.
+    p.Box("Magazine", {0, -0.32f, -0.26f}, {0.14f, 0.46f, 0.2f}, Metal, 14);
     p.Box("TriggerGuard", {0, -0.16f, 0.02f}, {0.06f, 0.04f, 0.26f}, Metal);
     p.Box("FrontSight", {0, 0.2f, 0.42f}, {0.05f, 0.05f, 0.05f}, Metal);
     p.Box("RearSight", {0, 0.2f, -0.38f}, {0.12f, 0.05f, 0.05f}, Metal);
@@ -141,6 +143,30 @@ void SniperRifle(const Parts& p) {
 } // namespace
 
 namespace GunModels {
+
+Hold HoldOf(GunShape shape) {
+    switch (shape) {
+    case GunShape::Pistol:
+        return {{0, -0.3f, -0.27f}, {-0.16f, -0.36f, -0.2f}, 0.225f};
+    case GunShape::MachinePistol:
+        return {{0, -0.2f, -0.04f}, {0, -0.36f, -0.05f}, 0.175f};
+    case GunShape::Smg:
+        return {{0, -0.1f, -0.11f}, {0, -0.05f, 0.22f}, 0.105f};
+    case GunShape::AssaultRifle:
+        return {{0, -0.1f, -0.13f}, {0, -0.055f, 0.2f}, 0.085f};
+    case GunShape::Carbine:
+        return {{0, -0.1f, -0.18f}, {0, -0.01f, 0.17f}, 0.13f};
+    case GunShape::Shotgun:
+        return {{0, -0.08f, -0.2f}, {0, -0.06f, 0.12f}, 0.066f};
+    case GunShape::SniperRifle:
+        return {{0, -0.09f, -0.23f}, {0, -0.06f, 0.12f}, 0.085f};
+    }
+    return {};
+}
+
+bool IsMagazine(const std::string& partName) {
+    return partName.rfind("Magazine", 0) == 0 && partName != "MagazineTube";
+}
 
 GameObject* Build(const std::string& name, const WeaponData& weapon, Transform* parent) {
     GameObject* model = GameObject::Create(name, parent);

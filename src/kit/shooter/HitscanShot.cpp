@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "kit/shooter/HitBox.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 #include "kit/shooter/WeaponEffects.hpp"
 
 #include <optional>
@@ -57,11 +58,14 @@ ShotResult HitscanShot::Fire(Vector3 origin, Vector3 direction, float range, flo
     if (!box) {
         if (WeaponEffects::Instance)
             WeaponEffects::Instance->ImpactSurface(hit->point, hit->normal);
+        ShooterEvents::SurfaceHit.Invoke(hit->point, hit->collider ? SurfaceOf(*hit->collider)
+                                                                   : Surface::Painted);
         return result;
     }
     result.character = box->character;
     result.headshot = box->head;
     if (WeaponEffects::Instance) WeaponEffects::Instance->ImpactFlesh(hit->point);
+    ShooterEvents::FleshHit.Invoke(hit->point, box->head);
     box->character->ApplyDamage(box->head ? damage * headshotScale : damage, box->head, origin);
     return result;
 }

@@ -9,10 +9,14 @@ void InputControl::Update() {
     // A stick turns at a rate, so a frame turns by its share of real time; the look camera
     // slows it with the time scale like any other look.
     const float padLook = padLookSpeed * Time::unscaledDeltaTime;
-    lookX = Input::GetAxis("Mouse X") * mouseLookScale +
-            Input::GetAxis("Touch X") * touchLookScale + Input::GetAxis("Pad X") * padLook;
-    lookY = Input::GetAxis("Mouse Y") * mouseLookScale +
-            Input::GetAxis("Touch Y") * touchLookScale + Input::GetAxis("Pad Y") * padLook;
+    const float mouseX = Input::GetAxis("Mouse X"), mouseY = Input::GetAxis("Mouse Y");
+    const float otherX =
+        Input::GetAxis("Touch X") * touchLookScale + Input::GetAxis("Pad X") * padLook;
+    const float otherY =
+        Input::GetAxis("Touch Y") * touchLookScale + Input::GetAxis("Pad Y") * padLook;
+    lookX = mouseX * mouseLookScale + otherX;
+    lookY = mouseY * mouseLookScale + otherY;
+    mouseLook = (mouseX != 0 || mouseY != 0) && otherX == 0 && otherY == 0;
     moveX = Input::GetAxis("Horizontal");
     moveY = Input::GetAxis("Vertical");
     fireHold = Input::GetButton("Fire1");

@@ -25,7 +25,9 @@ void Ironsights::Update() {
     if (camera)
         camera->fieldOfView =
             Camera::VerticalFieldOfView(horizontalFieldOfView, camera->aspect()) * zoomNow;
-    if (weaponRoot)
-        weaponRoot->localPosition =
-            Vector3::Lerp(weaponRoot->localPosition, aiming ? sightsPosition : hipPosition, blend);
+    aimBlend += ((aiming ? 1.0f : 0.0f) - aimBlend) * blend;
+}
+
+bool Ironsights::InScope() const {
+    return aiming && HasScope(weapons->Current()) && aimBlend >= scopeFrom;
 }

@@ -4,24 +4,25 @@
 #include "kit/shooter/PlayerWeapons.hpp"
 
 // Aiming through the sights: narrows the view and the look speed by the weapon's zoom
-// factor and brings the weapon to the middle of the view. Sets the look camera's
-// sensitivity in effect and the camera's field of view every frame, so a new field of view
-// shows at once, whatever the window's shape and even while paused.
+// factor; the view model follows AimBlend() to bring the weapon to the middle of the view.
+// Sets the look camera's sensitivity in effect and the camera's field of view every frame, so
+// a new field of view shows at once, whatever the window's shape and even while paused.
 class Ironsights : public Behaviour {
   public:
     Ref<InputControl> input;
     Ref<PlayerWeapons> weapons;
     Ref<Camera> camera;
-    // The holder of the weapon models, a child of the camera.
-    Ref<Transform> weaponRoot;
     // Across the view, in degrees, when not aiming.
     float horizontalFieldOfView = 97.0f;
     float zoomSpeed = 12.0f;
-    Vector3 hipPosition{0.22f, -0.2f, 0.45f};
-    // Low enough that the weapon's top runs just under the middle of the narrowed view.
-    Vector3 sightsPosition{0.0f, -0.15f, 0.32f};
+    // How far a scoped weapon's aim must have come before the view is the scope's.
+    float scopeFrom = 0.85f;
 
     bool IsAiming() const { return aiming; }
+    // 0 at the hip, 1 in the sights, easing between at the zoom's pace.
+    float AimBlend() const { return aimBlend; }
+    // Looking through a scope: the weapon's model gives way to the scope's picture.
+    bool InScope() const;
 
     void Start() override;
     void Update() override;
@@ -30,5 +31,6 @@ class Ironsights : public Behaviour {
     bool aiming = false;
     // Eases from 1 to the weapon's zoom factor and back.
     float zoomNow = 1.0f;
+    float aimBlend = 0.0f;
     Ref<Component> look;
 };

@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+namespace {
+// Metres per step, and the speed of a fall (m/s) whose landing is heard.
+constexpr float Stride = 2.0f, FallForStep = 3.0f;
+} // namespace
+
+PlayerMotor::PlayerMotor() : footsteps(Fighter::Player, Stride) {}
+
 void PlayerMotor::Start() {
     if (!input) input = GetComponent<InputControl>();
     if (!player) player = GetComponent<FPSPlayer>();
@@ -52,10 +59,16 @@ void PlayerMotor::Update() {
     verticalSpeed -= gravity * dt;
     const MoveResult moved = Physics::MoveAndSlide(
         body.get(), wish * (pace * dt) + Vector3::up() * (verticalSpeed * dt));
+    const bool wasGrounded = grounded;
     grounded = moved.grounded;
+    const float walked = Vector3(moved.motion.x, 0, moved.motion.z).magnitude();
+    if (grounded && !wasGrounded && verticalSpeed < -FallForStep)
+        footsteps.Land(transform->position());
+    else if (grounded && !crouching)
+        footsteps.Walk(transform->position(), walked);
     if (grounded && verticalSpeed < 0) verticalSpeed = 0;
     // A ceiling stops the rise.
     if (!grounded && verticalSpeed > 0 && moved.motion.y < verticalSpeed * dt * 0.5f)
         verticalSpeed = 0;
-    speed = Vector3(moved.motion.x, 0, moved.motion.z).magnitude() / dt;
+    speed = walked / dt;
 }

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/InputControl.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 
 // Walks the player over the arena floor along the view's heading, sliding along walls;
 // sprints, crouches (the view sinks), jumps and falls.
@@ -25,6 +26,8 @@ class PlayerMotor : public Behaviour {
     float jumpSpeed = 5.5f;
     float gravity = 18.0f;
 
+    PlayerMotor();
+
     bool IsGrounded() const { return grounded; }
     bool IsSprinting() const { return sprinting; }
     bool IsCrouching() const { return crouching; }
@@ -43,4 +46,5 @@ class PlayerMotor : public Behaviour {
     bool crouching = false;
     float speed = 0;
     bool grounded = false;
+    Footsteps footsteps;
 };

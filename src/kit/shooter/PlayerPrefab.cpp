@@ -4,19 +4,22 @@
 #include "engine/platform/Renderers.hpp"
 #include "kit/shooter/CameraControl.hpp"
 #include "kit/shooter/GunModels.hpp"
+#include "kit/shooter/HeldArms.hpp"
 #include "kit/shooter/Ironsights.hpp"
 #include "kit/shooter/PlayerMotor.hpp"
 #include "kit/shooter/Prefabs.hpp"
+#include "kit/shooter/ViewModel.hpp"
 
 namespace {
 // How far behind the holder every weapon's back end sits: long weapons reach further ahead
 // instead of back into the camera, where their back end would fill the corner of the view.
 constexpr float BackEndBehindHolder = 0.17f;
 
-// The weapon's model, its back end BackEndBehindHolder behind the holder.
+// The weapon's model in the player's hands, its back end BackEndBehindHolder behind the holder.
 GameObject* WeaponModel(const WeaponData& weapon, Transform* parent) {
     GameObject* model = GunModels::Build(weapon.name, weapon, parent);
     model->transform->localPosition = {0, 0, weapon.modelSize.z * 0.5f - BackEndBehindHolder};
+    HeldArms::Build(weapon, model->transform);
     return model;
 }
 } // namespace
@@ -75,8 +78,14 @@ PlayerParts MakePlayer(Transform* parent) {
     sights->input = input;
     sights->weapons = parts.weapons;
     sights->camera = camera;
-    sights->weaponRoot = weaponRoot->transform;
-    weaponRoot->transform->localPosition = sights->hipPosition;
+
+    auto* viewModel = player->AddComponent<ViewModel>();
+    viewModel->weapons = parts.weapons;
+    viewModel->sights = sights;
+    viewModel->motor = motor;
+    viewModel->weaponRoot = weaponRoot->transform;
+    viewModel->casings = GameObject::Create("ShellCasings", parent)->AddComponent<ShellCasings>();
+    weaponRoot->transform->localPosition = viewModel->hipPosition;
 
     auto* control = parts.camera->AddComponent<CameraControl>();
     control->playerObj = player;

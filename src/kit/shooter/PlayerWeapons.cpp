@@ -8,6 +8,7 @@
 #include "kit/KitKeys.hpp"
 #include "kit/shooter/HitscanShot.hpp"
 #include "kit/shooter/LookCameraFields.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 #include "kit/shooter/Tracers.hpp"
 
@@ -44,10 +45,12 @@ void PlayerWeapons::SelectWeapon(int slot) {
         Debug::LogError("PlayerWeapons: no weapon slot " + std::to_string(slot));
         return;
     }
+    const bool switching = !ammo.empty();
     ammo.resize(weapons.size(), -1);
     for (std::size_t i = 0; i < ammo.size(); ++i)
         if (ammo[i] < 0) ammo[i] = weapons[i].clipSize;
     currentSlot = slot;
+    if (switching) ShooterEvents::WeaponSwitched.Invoke(Current().shape);
     reloadEndTime = -1;
     nextShotTime = Time::time + drawSeconds;
     for (std::size_t i = 0; i < weaponModels.size(); ++i)
@@ -65,7 +68,24 @@ void PlayerWeapons::SelectWeapon(int slot) {
 bool PlayerWeapons::Reload() {
     if (IsReloading() || AmmoInClip() >= Current().clipSize) return false;
     reloadEndTime = Time::time + Current().reloadTime;
+    reloadStepsTold = 0;
+    TellReloadSteps();
     return true;
+}
+
+float PlayerWeapons::ReloadProgress() const {
+    if (!IsReloading()) return -1;
+    const float length = Current().reloadTime;
+    if (length <= 0) return 1;
+    return Mathf::Clamp01(1 - (reloadEndTime - Time::time) / length);
+}
+
+void PlayerWeapons::TellReloadSteps() {
+    const float length = std::max(1e-3f, Current().reloadTime);
+    const float done = 1.0f - (reloadEndTime - Time::time) / length;
+    constexpr int count = static_cast<int>(std::size(ReloadSteps));
+    while (reloadStepsTold < count && ReloadStepShare(ReloadSteps[reloadStepsTold]) <= done)
+        ShooterEvents::Reload.Invoke(ReloadSteps[reloadStepsTold++], Current().shape);
 }
 
 float PlayerWeapons::SinceLastShot() const {
@@ -112,16 +132,19 @@ void PlayerWeapons::Update() {
     if (input->slotPress >= 0) PickByKey(input->slotPress);
     if (input->slotStep != 0) Step(input->slotStep);
     if (input->reloadPress) Reload();
+    if (IsReloading()) TellReloadSteps();
     if (IsReloading() && Time::time >= reloadEndTime) {
         ammo[static_cast<std::size_t>(currentSlot)] = Current().clipSize;
         reloadEndTime = -1;
     }
     const bool trigger = Current().automatic ? input->fireHold : input->firePress;
     if (!trigger || IsReloading() || Time::time < nextShotTime) return;
-    if (AmmoInClip() > 0)
+    if (AmmoInClip() > 0) {
         Fire();
-    else
+    } else {
+        ShooterEvents::DryFire.Invoke(Current().shape);
         Reload();
+    }
 }
 
 void PlayerWeapons::PickByKey(int key) {
@@ -146,24 +169,29 @@ void PlayerWeapons::Fire() {
     --ammo[static_cast<std::size_t>(currentSlot)];
     nextShotTime = Time::time + 1.0f / std::max(0.01f, weapon.fireRate);
     lastShotTime = Time::time;
+    ShotFired told{Fighter::Player, weapon.shape, transform->position(), transform->position()};
     if (aim) {
         // Aimed shots scatter half as much.
         const float spread = aiming ? weapon.spread * 0.5f : weapon.spread;
         const float assist = targetAssist ? assistDegrees : 0.0f;
         const Vector3 muzzle = muzzleFlash ? muzzleFlash->transform->position() : aim->position();
+        told.from = muzzle;
         for (int pellet = 0; pellet < std::max(1, weapon.pellets); ++pellet) {
             const Vector3 direction = Scatter(*aim, spread);
             const ShotResult shot =
                 HitscanShot::Fire(aim->position(), direction, weapon.range, weapon.damage,
                                   transform, assist, headshotScale);
-            Tracers::Show(muzzle, shot.hitSomething ? shot.point
-                                                    : aim->position() + direction * weapon.range);
+            const Vector3 end =
+                shot.hitSomething ? shot.point : aim->position() + direction * weapon.range;
+            Tracers::Show(muzzle, end);
+            if (pellet == 0) told.to = end;
             if (shot.character) {
                 lastHitTime = Time::time;
                 lastHitHeadshot = shot.headshot;
             }
         }
     }
+    ShooterEvents::Shot.Invoke(told);
     if (muzzleFlash) {
         // A flash of its own each time: the same star twice in a row looks printed.
         const float size = flashSize * Random::Range(0.8f, 1.2f);

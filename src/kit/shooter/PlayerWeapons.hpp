@@ -43,6 +43,9 @@ class PlayerWeapons : public Behaviour {
     }
     bool Reload();
     bool IsReloading() const { return reloadEndTime >= 0; }
+    // How far the reload in progress has come, 0 to 1, over the weapon's reload time; -1
+    // while none is.
+    float ReloadProgress() const;
     bool TargetAssistOn() const { return targetAssist; }
     // Seconds of scaled time since the last shot.
     float SinceLastShot() const;
@@ -61,6 +64,8 @@ class PlayerWeapons : public Behaviour {
     void PickByKey(int key);
     void Step(int step);
     void Fire();
+    // Raises the reload's steps reached since the last call.
+    void TellReloadSteps();
     void Kick();
     void ShowFlash();
     void SettleRecoil();
@@ -70,6 +75,7 @@ class PlayerWeapons : public Behaviour {
     bool aiming = false;
     float nextShotTime = 0;
     float reloadEndTime = -1;
+    int reloadStepsTold = 0;
     float lastShotTime = -100;
     float lastHitTime = -100;
     bool lastHitHeadshot = false;

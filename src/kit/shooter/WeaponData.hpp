@@ -35,6 +35,11 @@ struct WeaponData {
     GunShape shape = GunShape::AssaultRifle;
 };
 
+// Aimed through a scope rather than over iron sights.
+inline bool HasScope(const WeaponData& weapon) {
+    return weapon.shape == GunShape::SniperRifle;
+}
+
 // The player's weapons in slot order (a slot's number is what "GameGunIndex" stores) and the
 // slot a level starts with when none is stored.
 struct WeaponSlots {

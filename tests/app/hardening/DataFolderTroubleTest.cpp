@@ -90,13 +90,15 @@ TEST_F(DataFolderTrouble, AReadOnlyStoreIsPlayedWithAndTheGameSaysNothingWillBeK
                                          "pref set Coins int 5\n"
                                          "quit\n");
     GameProcess run(Headless(play, data), folder / "play.txt",
-                    {.user = Nobody, .fileSizeLimit = {}});
+                    {.user = Nobody, .fileSizeLimit = {}, .environment = {}});
     EXPECT_EQ(run.Finish(), 0) << run.Output();
 
-    // The file is as it was.
+    // The file is as it was (this run, as root, also says it made the folder private).
     GameProcess check(Headless(Script("check", "pref get Coins\n"), data), folder / "check.txt");
     EXPECT_EQ(check.Finish(), 0);
-    EXPECT_EQ(check.Output(), "Coins\tint\t1234\n");
+    const std::string checked = check.Output();
+    EXPECT_EQ(checked.substr(checked.rfind('\n', checked.size() - 2) + 1), "Coins\tint\t1234\n")
+        << checked;
 }
 
 TEST_F(DataFolderTrouble, AFolderThatCannotBeMadeGivesAGameThatPlaysAndSaysSo) {
@@ -122,13 +124,19 @@ TEST_F(DataFolderTrouble, AFileSizeLimitGivesACouldNotSaveNoticeNotASignal) {
                            "expect-text Progress could not be saved: disk I/O error\n"
                            "quit\n");
     GameProcess run(Headless(play, data), folder / "play.txt",
-                    {.user = {}, .fileSizeLimit = 128 * 1024});
-    EXPECT_EQ(run.Finish(), 0);
+                    {.user = {}, .fileSizeLimit = 128 * 1024, .environment = {}});
+    // The script passed, but what it changed is lost: that is a failure, named in the log.
+    EXPECT_EQ(run.Finish(), 1);
     EXPECT_EQ(run.Signal(), 0);
     std::ifstream logFile(data / "tarnvale.log");
     const std::string log{std::istreambuf_iterator<char>(logFile), {}};
     EXPECT_NE(log.find("Could not save the preferences (disk I/O error)"), std::string::npos)
         << log;
+    const std::size_t lost = log.find("changed preferences before quitting (disk I/O error); "
+                                      "they are lost: ");
+    ASSERT_NE(lost, std::string::npos) << log;
+    EXPECT_NE(log.find(", Big, ", lost), std::string::npos) << log;
+    EXPECT_EQ(log.find("before quitting", lost + 40), std::string::npos) << "said once\n" << log;
 
     GameProcess check(Headless(Script("check", "pref get Coins\n"), data), folder / "check.txt");
     EXPECT_EQ(check.Finish(), 0);
@@ -143,4 +151,131 @@ TEST_F(DataFolderTrouble, TheFolderItMakesAndEverythingInItArePrivate) {
     for (const auto& entry : fs::directory_iterator(data))
         EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write)
             << entry.path();
+}
+
+TEST_F(DataFolderTrouble, AFolderAndFilesOthersCouldReadAreMadePrivateOnEveryStart) {
+    SaveCoins(7);
+    const std::pair<const char*, fs::perms> modes[] = {
+        {"prefs.sqlite3", fs::perms(0644)},   {"tarnvale.log", fs::perms(0644)},
+        {"analytics.jsonl", fs::perms(0666)}, {"screenshot-1.png", fs::perms(0644)},
+        {"tarnvale.log.1", fs::perms(0640)},  {"read-only-copy", fs::perms(0444)},
+    };
+    for (const auto& [name, mode] : modes) {
+        if (!fs::exists(data / name)) std::ofstream(data / name) << "x";
+        fs::permissions(data / name, mode);
+    }
+    fs::permissions(data, fs::perms(0755));
+    GameProcess run(Headless(Script("play", "wait 2\npref get Coins\n"), data),
+                    folder / "play.txt");
+    ASSERT_EQ(run.Finish(), 0) << run.Output();
+    EXPECT_NE(run.Output().find("Coins\tint\t7\n"), std::string::npos) << run.Output();
+
+    EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(data)) {
+        // What the player took away is not given back.
+        const fs::perms expected = entry.path().filename() == "read-only-copy"
+                                       ? fs::perms::owner_read
+                                       : fs::perms::owner_read | fs::perms::owner_write;
+        EXPECT_EQ(entry.status().permissions(), expected) << entry.path();
+    }
+    for (const auto& [name, mode] : modes) {
+        if (mode == fs::perms(0640)) continue; // no such file name the game makes
+        EXPECT_NE(run.Output().find("Made " + (data / name).string() + " private: its mode was 0"),
+                  std::string::npos)
+            << name << "\n"
+            << run.Output();
+    }
+}
+
+TEST_F(DataFolderTrouble, LinksInPlaceOfTheLogAndAnalyticsFilesAreNotWrittenThrough) {
+    fs::create_directories(data);
+    const fs::path theirs = folder / "theirs";
+    fs::create_directories(theirs);
+    for (const char* name : {"tarnvale.log", "analytics.jsonl"}) {
+        std::ofstream(theirs / name) << "not the game's\n";
+        fs::permissions(theirs / name, fs::perms(0644));
+        fs::create_symlink(theirs / name, data / name);
+    }
+    // A folder to correct is a line for the log; a level started, an analytics event.
+    fs::permissions(data, fs::perms(0755));
+    const fs::path play = Script("play", "wait 2\nclick CompaignButton\nwait 4\nclick MapCell#0\n"
+                                         "click-text 1-1\nwait 3\nscene\n");
+    GameProcess run(Headless(play, data), folder / "play.txt");
+    EXPECT_EQ(run.Finish(), 0) << run.Output();
+    for (const char* name : {"tarnvale.log", "analytics.jsonl"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(theirs / name);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's\n");
+        EXPECT_EQ(fs::status(theirs / name).permissions(), fs::perms(0644));
+    }
+}
+
+// Folders whose paths cannot even be looked at: the game plays, keeps nothing, and says so,
+// whether the folder was given or found through $HOME.
+TEST_F(DataFolderTrouble, AFolderWhosePathCannotBeCheckedGivesAGameThatKeepsNothing) {
+    // The tests run as root, whom a folder's mode does not stop: the game runs as nobody.
+    fs::permissions(folder.path, fs::perms(0755));
+    const fs::path closed = folder / "closed";
+    fs::create_directories(closed);
+    fs::permissions(closed, fs::perms(0700));
+    fs::create_symlink("loop", folder / "loop");
+    const fs::path longName = folder / std::string(300, 'n');
+    const std::pair<const char*, fs::path> places[] = {
+        {"under a folder it may not search", closed / "home"},
+        {"a symlink loop", folder / "loop"},
+        {"a name longer than the system allows", longName},
+    };
+    const fs::path play = Script("play", "wait 4\n"
+                                         "expect-text Nothing will be saved this session: the "
+                                         "data folder cannot be used\n"
+                                         "pref set Coins int 5\n"
+                                         "pref get Coins\n");
+    for (const auto& [name, place] : places) {
+        for (const bool throughHome : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (throughHome ? " through $HOME" : " as --data-dir"));
+            std::vector<std::string> args = {"--headless", "--script", play.string()};
+            GameProcess::Conditions conditions{
+                .user = Nobody, .fileSizeLimit = {}, .environment = {}};
+            if (throughHome) {
+                conditions.environment = {{"HOME", place.string()}, {"XDG_DATA_HOME", {}}};
+            } else {
+                args.insert(args.end(), {"--data-dir", (place / "tarnvale").string()});
+            }
+            GameProcess run(args, folder / "play.txt", conditions);
+            EXPECT_EQ(run.Finish(), 0) << run.Output();
+            EXPECT_NE(run.Output().find("Coins\tint\t5\n"), std::string::npos) << run.Output();
+        }
+    }
+}
+
+// Two data folders whose stores are one file through a link: the second game is refused as
+// for one folder, whichever of the two it starts on.
+TEST_F(DataFolderTrouble, TwoFoldersWhoseStoreIsOneFileAreOneGameAtATime) {
+    SaveCoins(11);
+    const fs::path other = folder / "other";
+    fs::create_directories(other);
+    fs::create_symlink(data / PreferenceFile::fileName, other / PreferenceFile::fileName);
+    std::string longWait;
+    for (int i = 0; i < 30; ++i)
+        longWait += "wait 3600\n";
+    const fs::path spend = Script("spend", "pref set Coins int 999\nquit\n");
+    const std::pair<fs::path, fs::path> orders[] = {{data, other}, {other, data}};
+    for (const auto& [firstFolder, secondFolder] : orders) {
+        SCOPED_TRACE(firstFolder.string() + " first");
+        GameProcess first(Headless(Script("first", longWait), firstFolder), folder / "first.txt");
+        // The first run holds its folder once it has both locks.
+        while (first.Running() && !DataFolderLock::Take(firstFolder).heldElsewhere)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(first.Running()) << first.Output();
+
+        GameProcess second(Headless(spend, secondFolder), folder / "second.txt");
+        EXPECT_EQ(second.Finish(), 3) << second.Output();
+        EXPECT_EQ(second.Output(), "tarnvale: the game is already running with the data folder " +
+                                       secondFolder.string() + "\n");
+        EXPECT_TRUE(first.KillAt(0s));
+    }
+    GameProcess check(Headless(Script("check", "pref get Coins\n"), other), folder / "check.txt");
+    EXPECT_EQ(check.Finish(), 0);
+    EXPECT_EQ(check.Output(), "Coins\tint\t11\n");
 }

@@ -93,6 +93,8 @@ TEST(ImageFile, PicturesTakenInTheSameSecondEachGetANameOfTheirOwn) {
         std::string path;
         ASSERT_EQ(SaveNewPng(folder.path.string(), "screenshot-", noise.picture, path), "");
         EXPECT_TRUE(fs::is_regular_file(path)) << path;
+        // It goes into the data folder, which is the player's alone.
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_TRUE(std::regex_match(fs::path(path).filename().string(),
                                      std::regex(R"(screenshot-\d{8}T\d{6}\.\d{3}Z(-\d+)?\.png)")))
             << path;

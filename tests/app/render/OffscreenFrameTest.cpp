@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -192,5 +193,75 @@ TEST_F(OffscreenFrameTest, AResolutionScaleDrawsTheWorldSmallerAndStretchesItOve
     EXPECT_GT(At(W / 2, H / 2).r, 100) << "the box is still in the middle";
     for (Pixel corner : {At(0, 0), At(W - 1, H - 1)})
         EXPECT_GT(corner.b, 150) << "the sky reaches every corner";
+}
+
+// A still screen is gathered every frame but drawn only when something of it changed; any
+// change that shows draws it again.
+TEST_F(OffscreenFrameTest, AStillScreenIsNotDrawnAgainAndEveryChangeThatShowsIs) {
+    struct Scene {
+        Camera* camera;
+        BoxRenderer* box;
+        Image* bar;
+        Text* label;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"nothing", [](Scene&) {}, false},
+        {"a step of time alone", [](Scene&) { Engine::Step(1.0f / 60); }, false},
+        {"a part moved",
+         [](Scene& s) {
+             s.box->transform->localPosition = {0.1f, 0, 3};
+         },
+         true},
+        {"a part's colour", [](Scene& s) { s.box->color = Color::blue(); }, true},
+        {"a part hidden", [](Scene& s) { s.box->gameObject->SetActive(false); }, true},
+        {"the camera turned",
+         [](Scene& s) { s.camera->transform->localRotation = Quaternion::Euler(0, 1, 0); }, true},
+        {"the sky's colour", [](Scene& s) { s.camera->backgroundColor = Color::white(); }, true},
+        {"a bar filled further", [](Scene& s) { s.bar->SetFillAmount(0.75f); }, true},
+        {"a picture's colour", [](Scene& s) { s.bar->color = Color::white(); }, true},
+        {"a caption", [](Scene& s) { s.label->text = "MMMMMMMN"; }, true},
+        {"a caption's colour", [](Scene& s) { s.label->color = Color::red(); }, true},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        Scene scene{};
+        scene.camera = MakeCamera({0, 0, 0}, {0, 0, 0});
+        scene.camera->backgroundColor = Color::black();
+        scene.box = MakeBox("Wall", {0, 0, 3}, {2, 2, 1}, Color::red());
+        Canvas* canvas = MakeCanvas("Canvas");
+        scene.bar = MakeImage("Bar", canvas->transform, {640, 600}, {1280, 100});
+        scene.bar->color = Color::green();
+        scene.bar->type = Image::Type::Filled;
+        scene.bar->fillMethod = Image::FillMethod::Horizontal;
+        scene.bar->SetFillAmount(0.5f);
+        RectTransform* labelRect = MakeRect("Label", canvas->transform, {640, 200}, {1000, 200});
+        scene.label = labelRect->gameObject->AddComponent<Text>();
+        scene.label->text = "MMMMMMMM";
+        scene.label->fontSize = 120;
+        OffscreenFrame frame(W, H);
+        ASSERT_TRUE(frame.RenderIfChanged()) << c.name; // the first frame is always drawn
+        ASSERT_FALSE(frame.RenderIfChanged()) << c.name;
+        c.change(scene);
+        EXPECT_EQ(frame.RenderIfChanged(), c.drawn) << c.name;
+        EXPECT_FALSE(frame.RenderIfChanged()) << c.name << ", once more";
+    }
+}
+
+TEST_F(OffscreenFrameTest, AFrameLeftUndrawnStillShowsTheLastOne) {
+    MakeCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = Color::Hex(0x204060);
+    MakeBox("Near", {0, 0, 3}, {1, 1, 1}, Color::red());
+    OffscreenFrame frame(W, H);
+    ASSERT_TRUE(frame.RenderIfChanged());
+    const std::vector<std::uint8_t> drawn = ReadFramebuffer(W, H);
+    ASSERT_FALSE(frame.RenderIfChanged());
+    EXPECT_EQ(ReadFramebuffer(W, H), drawn);
+    // Asked to draw whatever the screen, it draws.
+    frame.Render();
+    EXPECT_EQ(ReadFramebuffer(W, H), drawn);
 }
 } // namespace

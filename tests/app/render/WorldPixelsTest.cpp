@@ -2,8 +2,11 @@
 // textures and the muzzle flash, read back from the offscreen GL frame.
 #include "app/AppFixture.hpp"
 #include "app/render/OffscreenFrame.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Resources.hpp"
 #include "kit/shooter/Prefabs.hpp"
+#include "kit/shooter/ShellCasings.hpp"
+#include "kit/shooter/ViewModel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -183,5 +186,87 @@ TEST_F(WorldPixels, TheMuzzleFlashShowsForAShotAndNotAfter) {
     const int after = bright();
     EXPECT_GT(during, before + 20);
     EXPECT_LE(after, before + 2);
+}
+
+// The player in hand on black, standing on a floor that takes no pixels, with no spent cases
+// flying about: only the weapon and the hands draw.
+struct GunPixels : WorldPixels {
+    PlayerParts parts;
+    void SetUp() override {
+        WorldPixels::SetUp();
+        GameObject* floor = GameObject::Create("Floor");
+        floor->transform->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->size = {60, 1, 60};
+        parts = MakePlayer();
+        parts.camera->GetComponent<Camera>()->backgroundColor = Color::black();
+        FindObjectOfType<ShellCasings>()->poolSize = 0;
+        Steps(60);
+    }
+    static void Steps(int n) {
+        for (int i = 0; i < n; ++i)
+            Engine::Step(1.0f / 60);
+    }
+    // Pixels that are not the background, and the mean row of them.
+    std::vector<bool> Mask() const {
+        std::vector<bool> mask(static_cast<std::size_t>(W * H));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                mask[static_cast<std::size_t>(y * W + x)] = At(x, y).Distance({0, 0, 0}) > 6;
+        return mask;
+    }
+    static float MeanRow(const std::vector<bool>& mask) {
+        double sum = 0, count = 0;
+        for (std::size_t i = 0; i < mask.size(); ++i)
+            if (mask[i]) {
+                sum += static_cast<double>(i / W);
+                ++count;
+            }
+        return count > 0 ? static_cast<float>(sum / count) : -1;
+    }
+    static int Differing(const std::vector<bool>& a, const std::vector<bool>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            n += a[i] != b[i];
+        return n;
+    }
+};
+
+TEST_F(GunPixels, TheGunDrawsKickedUpTheFrameAfterAShotAndAsBeforeOnceItHasRecovered) {
+    Draw();
+    const std::vector<bool> idle = Mask();
+    ASSERT_GT(std::count(idle.begin(), idle.end(), true), 500) << "the gun is in view";
+    Input::SetButton("Fire1", true);
+    Engine::Step(1.0f / 60);
+    Input::SetButton("Fire1", false);
+    Engine::Step(1.0f / 60);
+    Draw();
+    const std::vector<bool> kicked = Mask();
+    EXPECT_GT(Differing(idle, kicked), 200);
+    EXPECT_LT(MeanRow(kicked), MeanRow(idle) - 1) << "it kicks up the view";
+    const float recovery = ViewModel::RecoverySeconds(parts.weapons->Current());
+    Steps(static_cast<int>(std::ceil(recovery * 60)));
+    Draw();
+    EXPECT_LE(Differing(idle, Mask()), 2);
+}
+
+TEST_F(GunPixels, AWallThePlayerStandsAgainstNeverCutsIntoTheGun) {
+    Draw();
+    const std::vector<bool> gun = Mask();
+    const std::vector<std::uint8_t> alone = pixels;
+    // Face to the wall, as close as the player's body lets it come.
+    MakeBox("Wall", {0, 1.5f, 0.32f + 0.05f}, {4, 3, 0.1f}, Color::Hex(0xd03030));
+    Draw();
+    int wallPixels = 0, changedGunPixels = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * W + x);
+            const Rgb before{alone[i * 4], alone[i * 4 + 1], alone[i * 4 + 2]};
+            if (gun[i])
+                changedGunPixels += At(x, y).Distance(before) > 6;
+            else
+                wallPixels += At(x, y).r > 60;
+        }
+    EXPECT_GT(wallPixels, W * H / 4) << "the wall fills the view around the gun";
+    EXPECT_EQ(changedGunPixels, 0);
 }
 } // namespace

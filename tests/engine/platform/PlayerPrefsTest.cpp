@@ -149,9 +149,25 @@ TEST_F(PlayerPrefsTest, SavingThatKeepsFailingIsShownAndALastCommitThatFailsSays
     PlayerPrefs::DeleteKey("Coins");
     PlayerPrefs::SetInt("TotalKills", 3);
     Engine::Quit();
-    EXPECT_TRUE(log.Contains("Could not save 2 changed preferences before quitting"));
-    EXPECT_TRUE(log.Contains("they are lost"));
-    EXPECT_EQ(PlayerPrefs::SaveProblem(), "Progress could not be saved");
+    EXPECT_TRUE(log.Contains("Could not save 2 changed preferences before quitting; they are "
+                             "lost: Coins, TotalKills"));
+    EXPECT_EQ(PlayerPrefs::SaveProblem(),
+              "Progress could not be saved. Not saved: Coins, TotalKills");
+}
+
+TEST_F(PlayerPrefsTest, ManyOrLongLostKeysAreNamedCutShort) {
+    store->failCommits = true;
+    for (int i = 0; i < 8; ++i)
+        PlayerPrefs::SetInt("Key" + std::to_string(i), i);
+    PlayerPrefs::SetString(std::string(5 << 20, 'k'), "a five-megabyte name");
+    Engine::Quit();
+    const std::string cut = std::string(40, 'k') + "...";
+    EXPECT_EQ(PlayerPrefs::SaveProblem(), "Progress could not be saved. Not saved: Key0, Key1, "
+                                          "Key2, Key3, Key4 and 4 more");
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_TRUE(log.lines.back().text.ends_with(
+        "they are lost: Key0, Key1, Key2, Key3, Key4, Key5, Key6, Key7, " + cut))
+        << log.lines.back().text;
 }
 
 TEST_F(PlayerPrefsTest, AStoreThatKeepsNothingIsShownFromTheStart) {

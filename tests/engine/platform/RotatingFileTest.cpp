@@ -46,3 +46,24 @@ TEST(RotatingFileTest, ADeviceIsNeverRenamedAndItsFailureIsGiven) {
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
     EXPECT_FALSE(fs::exists("/dev/full.1"));
 }
+
+TEST(RotatingFileTest, ALinkInTheFilesPlaceIsNeverWrittenThrough) {
+    TempFolder folder;
+    const fs::path elsewhere = folder / "someone-elses.txt";
+    std::ofstream(elsewhere) << "theirs\n";
+    const std::pair<const char*, fs::path> links[] = {
+        {"to a file", elsewhere},
+        {"to a file not there yet", folder / "not-yet.txt"},
+    };
+    for (const auto& [name, target] : links) {
+        SCOPED_TRACE(name);
+        const fs::path file = folder / (std::string(name) + ".log");
+        fs::create_symlink(target, file);
+        RotatingFile out(file, 1 << 20);
+        EXPECT_EQ(out.OpenError(), ELOOP);
+        EXPECT_EQ(out.Append("line\n"), ELOOP);
+        EXPECT_TRUE(fs::is_symlink(file));
+    }
+    EXPECT_EQ(ReadAll(elsewhere), "theirs\n");
+    EXPECT_FALSE(fs::exists(folder / "not-yet.txt"));
+}

@@ -328,7 +328,7 @@ TEST_F(SqliteStoreTest, AWriterThatNeverLetsGoIsShownAndWhatItCostIsLogged) {
     EXPECT_EQ(PlayerPrefs::SaveProblem(), "Progress could not be saved: database is locked");
     Engine::Quit();
     EXPECT_TRUE(log.Contains("Could not save 1 changed preferences before quitting "
-                             "(database is locked); they are lost"));
+                             "(database is locked); they are lost: Coins"));
     EXPECT_EQ(log.CountErrors(), 2u) << "once when it began, once for what was lost";
 }
 

@@ -63,6 +63,20 @@ TEST_F(MenuFocusTest, EnterPressesTheDefaultAndEscapeTheBackOfTheTopScreen) {
     EXPECT_EQ(clicks[4], 1);
 }
 
+TEST_F(MenuFocusTest, EscapeRunsTheBackActionOnlyWhenNoBackButtonIsInReach) {
+    int actions = 0;
+    auto* scope = popup->GetComponent<FocusScope>();
+    scope->backAction = [&] { ++actions; };
+    popup->SetActive(true);
+    EXPECT_TRUE(MenuFocus::Cancel());
+    EXPECT_EQ(clicks[4], 1);
+    EXPECT_EQ(actions, 0) << "the back button speaks first";
+    closeButton->interactable = false;
+    EXPECT_TRUE(MenuFocus::Cancel());
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(clicks[4], 1);
+}
+
 TEST_F(MenuFocusTest, ACoveredButtonCannotHoldTheFocusAndItsFrameHides) {
     MenuFocus::Move({0, 1});
     ASSERT_EQ(MenuFocus::Focused(), topRight->gameObject);

@@ -1,5 +1,5 @@
 // The loading overlay over every scene change the player makes, in the real scenes: it is up
-// from the tap until the new scene has started, comes down once, and never flashes back.
+// from the tap until the new scene has started, starts down once, and never flashes back.
 #include "LaunchedGame.hpp"
 
 #include "game/menus/MyLoading.hpp"
@@ -43,7 +43,7 @@ class OverlayFlow : public LaunchedGame, public ::testing::WithParamInterface<Fl
         if (before == Before::Won) return WinTheMission();
         return before == Before::Died ? Die() : Pause();
     }
-    static bool OverlayUp() { return MyLoading::Instance->loadingPanel->activeSelf(); }
+    static bool OverlayUp() { return MyLoading::Instance->Covers(); }
 
     // Taps the shown object and records every frame of the next seconds.
     static std::vector<Moment> TapAndWatch(const char* name, float seconds) {

@@ -63,8 +63,8 @@ TEST_F(MenuReturnSoak, EveryReturnToTheMenuHoldsWhatTheFirstHeld) {
     };
     const std::vector<Round> rounds{
         {"won, then Back", {enter, win, tap("BackButton", 2.5f)}},
-        {"died, then the result's Shop button, which leads to the menu",
-         {enter, die, tap("BackButton", 2.5f)}},
+        {"died, then the result's Shop button, which opens the shop, and the shop's Back",
+         {enter, die, tap("BackButton", 2.5f), tap("BackButton", 0.5f)}},
         {"won, Next, then the pause popup's main menu",
          {enter,
           win,

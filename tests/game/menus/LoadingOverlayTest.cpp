@@ -9,7 +9,13 @@ namespace {
 class Overlay : public MenuFixture {
   protected:
     AdsManager* ads = nullptr;
-    void LoadMenuWithAds() {
+    void TearDown() override {
+        AdsManager::showPlaceholders = false;
+        MenuFixture::TearDown();
+    }
+    // Placeholders make every ad show, so the sequence waits for the interstitial.
+    void LoadMenuWithAds(bool adsShow = true) {
+        AdsManager::showPlaceholders = adsShow;
         ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
         LoadMenu();
     }
@@ -51,10 +57,43 @@ TEST_F(Overlay, SequenceRunsOnRealTimeWhilePaused) {
     StepSeconds(0.1f);
     EXPECT_EQ(ads->requests, std::vector<AdRequest>{AdRequest::ShowInterstitialFirst});
     StepSeconds(2.9f); // 3.15 s in all
-    EXPECT_TRUE(PanelUp());
+    EXPECT_TRUE(MyLoading::Instance->Covers());
     StepSeconds(0.1f);
+    EXPECT_FALSE(MyLoading::Instance->Covers()) << "on its way down";
+    StepSeconds(MyLoading::FadeSeconds);
     EXPECT_FALSE(PanelUp());
     EXPECT_EQ(Time::time, gameClock) << "no game time passed: the waits were real time";
+}
+
+TEST_F(Overlay, WithNoAdToShowTheSequenceAsksForOneAndFadesAwayAtOnce) {
+    LoadMenuWithAds(false);
+    Time::timeScale = 0;
+    Image* picture = MyLoading::Instance->loadingPanelImg.get();
+    MyLoading::Instance->ShowLoading("", false, false);
+    Step();
+    EXPECT_EQ(ads->requests, std::vector<AdRequest>{AdRequest::ShowInterstitialFirst});
+    EXPECT_TRUE(PanelUp());
+    EXPECT_FALSE(MyLoading::Instance->Covers());
+    StepSeconds(MyLoading::FadeSeconds / 2);
+    EXPECT_GT(picture->color.a, 0.2f);
+    EXPECT_LT(picture->color.a, 0.8f) << "half way through the fade";
+    EXPECT_FALSE(picture->raycastTarget) << "a fading overlay lets taps through";
+    StepSeconds(MyLoading::FadeSeconds / 2 + Frame);
+    EXPECT_FALSE(PanelUp());
+    EXPECT_EQ(picture->color.a, 1.0f) << "the next showing is opaque again";
+    EXPECT_TRUE(picture->raycastTarget);
+}
+
+TEST_F(Overlay, AShowingDuringTheFadeBringsTheOverlayBackWhole) {
+    LoadMenuWithAds(false);
+    MyLoading& overlay = *MyLoading::Instance;
+    overlay.ShowLoading("", false, false);
+    StepSeconds(MyLoading::FadeSeconds / 2);
+    overlay.ShowLoading("", false, true);
+    EXPECT_TRUE(overlay.Covers());
+    EXPECT_EQ(overlay.loadingPanelImg->color.a, 1.0f);
+    StepSeconds(1);
+    EXPECT_TRUE(overlay.Covers()) << "it waits for the scene change it covers";
 }
 
 TEST_F(Overlay, LeavesThePanelUpWhenAskedToAndLoadsANamedScene) {
@@ -73,7 +112,7 @@ TEST_F(Overlay, LeavesThePanelUpWhenAskedToAndLoadsANamedScene) {
 TEST_F(Overlay, WithoutAnAdsManagerTheSequenceStillEnds) {
     LoadMenu();
     MyLoading::Instance->ShowLoading("", true, false);
-    StepSeconds(3.3f);
+    StepSeconds(MyLoading::FadeSeconds + 2 * Frame);
     EXPECT_FALSE(PanelUp());
 }
 
@@ -90,6 +129,10 @@ TEST_F(Overlay, AfterALevelButtonItStaysUpIntoTheLevelUntilTheHiderTakesItDown) 
 // The hider on its own, over a stand-in overlay.
 class Hider : public MenuFixture {
   protected:
+    void TearDown() override {
+        AdsManager::showPlaceholders = false;
+        MenuFixture::TearDown();
+    }
     GameObject* panel = nullptr;
     HidLoading* hider = nullptr;
     void Build(bool withOverlay = true) {
@@ -151,12 +194,14 @@ TEST_F(Hider, WithoutALoadingCanvasDoesNothing) {
 }
 
 TEST_F(Hider, LeavesTheMenusOwnShowingToItsSequence) {
+    AdsManager::showPlaceholders = true;
+    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     LoadMenu();
     StepSeconds(3); // the menu's hider has had its first go
     ASSERT_TRUE(Click("CompaignButton"));
     StepSeconds(3.1f);
-    EXPECT_TRUE(MyLoading::Instance->loadingPanel->activeSelf());
-    StepSeconds(0.2f);
+    EXPECT_TRUE(MyLoading::Instance->Covers());
+    StepSeconds(0.2f + MyLoading::FadeSeconds);
     EXPECT_FALSE(MyLoading::Instance->loadingPanel->activeSelf());
 }
 

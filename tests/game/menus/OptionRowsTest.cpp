@@ -55,12 +55,13 @@ TEST_P(OptionRows, AFreshStoreShowsEveryDefault) {
     Open(GetParam());
     EXPECT_EQ(TextUnder(GetParam(), "FieldOfViewValue"), "97 deg");
     EXPECT_EQ(TextUnder(GetParam(), "InvertLookButtonText"), "Off");
-    EXPECT_EQ(TextUnder(GetParam(), "RawMouseButtonText"), "Off");
+    EXPECT_EQ(TextUnder(GetParam(), "RawMouseButtonText"), "On");
     EXPECT_EQ(TextUnder(GetParam(), "MasterVolumeValue"), "100%");
     EXPECT_EQ(TextUnder(GetParam(), "CrosshairStyleButtonText"), "Cross");
     EXPECT_EQ(TextUnder(GetParam(), "CrosshairSizeValue"), "x1.00");
     EXPECT_EQ(TextUnder(GetParam(), "CrosshairColourButtonText"), "White");
-    EXPECT_EQ(TextUnder(GetParam(), "SensitivityDegreesText"), "0.30 deg per count");
+    EXPECT_EQ(TextUnder(GetParam(), "SensitivityDegreesText"),
+              "0.070 deg per count\n16 cm/360 at 800 cpi");
 }
 
 TEST_P(OptionRows, ATapIsStoredAnnouncedOnceAndShownByTheOtherScreen) {

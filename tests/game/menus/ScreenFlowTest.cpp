@@ -72,19 +72,59 @@ INSTANTIATE_TEST_SUITE_P(
                       FlowCase{"RankingButton", true, false, false, false}),
     [](const auto& info) { return std::string(info.param.control); });
 
-TEST_F(MenuFixture, CampaignOverlayComesDownAfterItsSequenceWithAnInterstitial) {
+namespace {
+struct TileCase {
+    const char* tile;
+    const char* screen;
+    const char* back; // the screen's own back button, for a tap
+};
+
+class TileCover : public MenuFixture, public ::testing::WithParamInterface<TileCase> {
+  protected:
+    void TearDown() override {
+        AdsManager::showPlaceholders = false;
+        MenuFixture::TearDown();
+    }
+    static bool TapBack() {
+        return Click(FindAny(GetParam().screen)->transform->Find(GetParam().back)->gameObject);
+    }
+};
+} // namespace
+
+TEST_P(TileCover, WhileAdsShowTheOverlayComesDownAfterItsSequenceWithAnInterstitial) {
+    AdsManager::showPlaceholders = true;
     GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     LoadMenu();
-    ASSERT_TRUE(Click("CompaignButton"));
+    ASSERT_TRUE(Click(GetParam().tile));
     StepSeconds(3.1f);
     EXPECT_TRUE(IsShown("loadingPanel"));
-    EXPECT_FALSE(Click("backButton")) << "the overlay covers the map while it is up";
-    StepSeconds(0.2f);
+    EXPECT_FALSE(TapBack()) << "the overlay covers the screen while it is up";
+    StepSeconds(0.2f + MyLoading::FadeSeconds);
     EXPECT_FALSE(IsShown("loadingPanel"));
-    EXPECT_TRUE(IsShown("MapWidgetRoot"));
+    EXPECT_TRUE(IsShown(GetParam().screen));
     EXPECT_EQ(AdsManager::Instance->requests,
               std::vector<AdRequest>{AdRequest::ShowInterstitialFirst});
 }
+
+// With every request unfilled the screen is there at once: the overlay only fades away.
+TEST_P(TileCover, WithNoAdToShowTheScreenTakesATapOnceTheOverlayHasFaded) {
+    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    LoadMenu();
+    ASSERT_TRUE(Click(GetParam().tile));
+    EXPECT_TRUE(IsShown("loadingPanel"));
+    Step();
+    EXPECT_EQ(AdsManager::Instance->requests,
+              std::vector<AdRequest>{AdRequest::ShowInterstitialFirst});
+    StepSeconds(MyLoading::FadeSeconds + 2 * Frame);
+    EXPECT_FALSE(IsShown("loadingPanel"));
+    EXPECT_TRUE(TapBack()) << GetParam().screen << " did not take a tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, TileCover,
+                         ::testing::Values(TileCase{"CompaignButton", "MapWidgetRoot",
+                                                    "backButton"},
+                                           TileCase{"ShopButton", "shopWidget", "BackButton"}),
+                         [](const auto& info) { return std::string(info.param.tile); });
 
 TEST_F(MenuFixture, BackButtonsReturnHome) {
     LoadMenu();

@@ -275,6 +275,19 @@ TEST_F(MinimapTest, WithoutASystemAMarkedObjectComesAndGoesQuietly) {
     EXPECT_EQ(log.CountErrors(), 0u);
 }
 
+TEST_F(MinimapTest, AnObjectLeftBehindByItsSystemLeavesQuietlyWhenAnotherSystemCame) {
+    MinimapScene first = BuildMinimap();
+    GameObject* enemy = Marked("Enemy", {0, 0, 10});
+    Frames(1);
+    ASSERT_NE(IconOf(first, enemy), nullptr);
+    DestroyImmediate(first.system->gameObject);
+    MinimapScene second = BuildMinimap();
+    CapturingLogSink log;
+    enemy->SetActive(false);
+    EXPECT_EQ(log.CountErrors(), 0u);
+    EXPECT_TRUE(IconsOf(second, enemy).empty());
+}
+
 TEST_F(MinimapTest, EachSceneHasItsOwnSystemAndItsObjectsRegisterThere) {
     std::vector<MinimapScene> built;
     std::vector<GameObject*> enemies;

@@ -283,6 +283,30 @@ TEST_F(ResultScreen, ADeathBeforeTheTargetIsMetFailsAndLaterKillsWinNothing) {
 }
 
 namespace {
+// Whether ads can show (placeholders) or every request goes unfilled.
+class CardPlace : public ResultScreen, public ::testing::WithParamInterface<bool> {
+  protected:
+    void TearDown() override {
+        AdsManager::showPlaceholders = false;
+        ResultScreen::TearDown();
+    }
+};
+} // namespace
+
+TEST_P(CardPlace, TheCardIsCentredUnlessTheRectangleBannerShowsBesideIt) {
+    AdsManager::showPlaceholders = GetParam();
+    BuildLevel(3, 60, true);
+    screen->ResultCard = RectTransform::GetOrAdd(
+        GameObject::Create("ResultCard", screen->PlayerWonWidgit->transform));
+    PlayerDies();
+    EXPECT_EQ(screen->ResultCard->anchoredPosition.x,
+              GetParam() ? PlayerWonHandler::BesideBanner : 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, CardPlace, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Shown" : "NoFill"; });
+
+namespace {
 struct Leave {
     const char* name;
     bool won;
@@ -291,11 +315,18 @@ struct Leave {
     bool panelStays;
 };
 
-class Leaving : public ResultScreen, public ::testing::WithParamInterface<Leave> {};
+class Leaving : public ResultScreen, public ::testing::WithParamInterface<Leave> {
+  protected:
+    void TearDown() override {
+        AdsManager::showPlaceholders = false;
+        ResultScreen::TearDown();
+    }
+};
 } // namespace
 
-TEST_P(Leaving, ButtonsRestartTimeShowTheLoadingAndChangeSceneTwoSecondsLater) {
+TEST_P(Leaving, WhileAdsShowButtonsRestartTimeShowTheLoadingAndChangeSceneTwoSecondsLater) {
     const Leave& l = GetParam();
+    AdsManager::showPlaceholders = true;
     BuildLevel(3, 10, true);
     if (l.won) Kill(3);
     StepSeconds(l.won ? 2.5f : 10.5f);
@@ -314,6 +345,21 @@ TEST_P(Leaving, ButtonsRestartTimeShowTheLoadingAndChangeSceneTwoSecondsLater) {
     StepSeconds(0.2f);
     EXPECT_EQ(loads, (std::map<int, int>{{l.scene, 1}}));
     StepSeconds(3);
+    EXPECT_EQ(loads, (std::map<int, int>{{l.scene, 1}}));
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, l.scene);
+}
+
+TEST_P(Leaving, WithNoAdToShowTheSceneChangesOnTheNextFrame) {
+    const Leave& l = GetParam();
+    BuildLevel(3, 10, true);
+    if (l.won) Kill(3);
+    StepSeconds(l.won ? 2.5f : 10.5f);
+    ASSERT_TRUE(PanelShown());
+    (l.pressNext ? screen->NextButton : screen->BackButton)->Press();
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    EXPECT_TRUE(loadingRoot->activeSelf()) << "the cover is drawn once before the change";
+    EXPECT_TRUE(loads.empty());
+    StepFrames(1);
     EXPECT_EQ(loads, (std::map<int, int>{{l.scene, 1}}));
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, l.scene);
 }

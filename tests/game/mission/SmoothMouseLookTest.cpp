@@ -371,19 +371,56 @@ TEST_F(LookTest, WithoutAForcedMoveTheViewEasesAThirdOfTheWayAFrame) {
     EXPECT_NEAR(YawOf(view->transform), 90, 0.01f);
 }
 
-TEST_F(LookTest, RawLookTurnsTheViewAllTheWayInTheSameFrame) {
+struct RawCase {
+    const char* name;
+    bool rawLook;
+    const char* axis;
+    float pixels;      // on that axis, for one frame
+    float shareAtOnce; // of the turn that shows in that frame
+};
+
+class LookRaw : public LookTest, public ::testing::WithParamInterface<RawCase> {};
+
+TEST_P(LookRaw, RawLookTurnsAllTheWayForTheMouseAndDragsStillEase) {
+    const RawCase& c = GetParam();
     BuildRig();
-    look->rawLook = true;
+    look->rawLook = c.rawLook;
     Frames(30);
-    look->rotationX = 90;
-    Frame(0);
-    EXPECT_NEAR(YawOf(view->transform), 90, 0.01f);
+    Input::AddAxisDelta(c.axis, c.pixels);
+    Engine::Step(FrameSeconds);
+    const float turn = look->rotationX;
+    ASSERT_GT(turn, 1);
+    EXPECT_NEAR(YawOf(view->transform), turn * c.shareAtOnce, 0.01f);
 }
 
-TEST_F(LookTest, ADegreeACountIsTheMouseScaleTimesFourTimesTheStoredSensitivity) {
-    EXPECT_FLOAT_EQ(SmoothMouseLook::DegreesPerCount(0.75f), 0.3f);
-    EXPECT_FLOAT_EQ(SmoothMouseLook::DegreesPerCount(2.0f), 0.8f);
+INSTANTIATE_TEST_SUITE_P(Cases, LookRaw,
+                         ::testing::Values(RawCase{"rawMouse", true, "Mouse X", 40, 1},
+                                           RawCase{"easedMouse", false, "Mouse X", 40, 0.35f},
+                                           RawCase{"rawIgnoredForADrag", true, "Touch X", 40,
+                                                   0.35f},
+                                           RawCase{"rawIgnoredForAStick", true, "Pad X", 1, 0.35f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CountCase {
+    float stored;
+    float degreesPerCount;
+    float centimetresPerTurnAt800;
+};
+
+class LookMouseCounts : public LookTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(LookMouseCounts, ACountTurnsTheDesktopShare) {
+    const CountCase& c = GetParam();
+    EXPECT_NEAR(SmoothMouseLook::DegreesPerCount(c.stored), c.degreesPerCount, 1e-4f);
+    EXPECT_NEAR(SmoothMouseLook::CentimetresPerTurn(c.stored, 800), c.centimetresPerTurnAt800,
+                0.01f);
 }
+
+// The default sits where desktop shooters do; the turn grows with the stored value.
+INSTANTIATE_TEST_SUITE_P(Cases, LookMouseCounts,
+                         ::testing::Values(CountCase{0.75f, 0.07f, 16.33f},
+                                           CountCase{1.5f, 0.14f, 8.16f},
+                                           CountCase{0.1f, 0.009333f, 122.47f}));
 
 TEST_F(LookTest, TheViewNeverRollsEvenUnderARolledParent) {
     BuildRig([this] { player->transform->localRotation = Quaternion::Euler(10, 30, 25); });

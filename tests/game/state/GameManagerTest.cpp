@@ -2,6 +2,7 @@
 #include "engine/core/Time.hpp"
 #include "game/mission/TargetHandler.hpp"
 #include "game/state/Prefs.hpp"
+#include "kit/ads/AdsManager.hpp"
 
 #include "GameStateFixture.hpp"
 
@@ -353,39 +354,54 @@ struct GameplayCase {
     bool panels;
 };
 
-class GoToGameplayTest : public GameStateTest,
-                         public ::testing::WithParamInterface<GameplayCase> {};
-
-// Two seconds of scaled time after showing the loading panel, the level's scene replaces
-// the menu; without the panels the level still loads.
-TEST_P(GoToGameplayTest, LoadsTheLevelSceneAfterTwoScaledSeconds) {
-    const GameplayCase& c = GetParam();
-    std::vector<SceneEntry> scenes{{"Menu", {}}, {"Splash", {}}, {"Ads", {}}};
-    for (int i = 3; i < 9; ++i)
-        scenes.push_back({"Level" + std::to_string(i), {}});
-    SceneManager::SetBuildList(scenes);
-    SceneManager::LoadSceneNow(0);
-    int loadingShown = 0, topBarHidden = 0;
-    if (c.panels) {
-        SharedPanels::showLoading = [&] { ++loadingShown; };
-        SharedPanels::hideTopBar = [&] { ++topBarHidden; };
+class GoToGameplayTest : public GameStateTest, public ::testing::WithParamInterface<GameplayCase> {
+  protected:
+    void TearDown() override {
+        AdsManager::showPlaceholders = false;
+        GameStateTest::TearDown();
     }
-    GameManager* manager = SpawnGameManager(MakeCampaign({3, 3}));
-    Time::timeScale = c.timeScale;
+    int loadingShown = 0, topBarHidden = 0;
 
-    int expectedScene = 0;
-    if (c.start == Start::Play) {
-        manager->PlayGame(manager->episodes[1], manager->episodes[1].levels[2]);
-        expectedScene = 8;
-    } else {
+    // Starts the level of the case from the menu scene; returns the scene it should load.
+    int Start(bool adsShow) {
+        const GameplayCase& c = GetParam();
+        std::vector<SceneEntry> scenes{{"Menu", {}}, {"Splash", {}}, {"Ads", {}}};
+        for (int i = 3; i < 9; ++i)
+            scenes.push_back({"Level" + std::to_string(i), {}});
+        SceneManager::SetBuildList(scenes);
+        SceneManager::LoadSceneNow(0);
+        if (adsShow) {
+            AdsManager::showPlaceholders = true;
+            GameObject* ads = GameObject::Create("AdsManager");
+            ads->AddComponent<AdsManager>();
+            DontDestroyOnLoad(ads);
+        }
+        if (c.panels) {
+            SharedPanels::showLoading = [this] { ++loadingShown; };
+            SharedPanels::hideTopBar = [this] { ++topBarHidden; };
+        }
+        GameManager* manager = SpawnGameManager(MakeCampaign({3, 3}));
+        Time::timeScale = c.timeScale;
+        if (c.start == Start::Play) {
+            manager->PlayGame(manager->episodes[1], manager->episodes[1].levels[2]);
+            return 8;
+        }
         manager->currentEpisode = manager->episodes[1];
         manager->currentLevel = manager->episodes[1].levels[1];
-        expectedScene = 7;
         if (c.start == Start::Restart)
             manager->RestartLevel();
         else
             manager->NextLevel();
+        return 7;
     }
+};
+
+// While an ad can show, two seconds of scaled time after showing the loading panel the level's
+// scene replaces the menu; without the panels the level still loads.
+TEST_P(GoToGameplayTest, WhileAdsShowLoadsTheLevelSceneAfterTwoScaledSeconds) {
+    const GameplayCase& c = GetParam();
+    const int expectedScene = Start(true);
+    GameManager* manager = GameManager::Instance.get();
     EXPECT_EQ(loadingShown, c.panels ? 1 : 0);
     EXPECT_EQ(topBarHidden, c.panels ? 1 : 0);
 
@@ -396,6 +412,16 @@ TEST_P(GoToGameplayTest, LoadsTheLevelSceneAfterTwoScaledSeconds) {
         Engine::Step(1.0f / 60);
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, expectedScene);
     EXPECT_EQ(GameManager::Instance.get(), manager);
+}
+
+// With every ad request unfilled the level is built on the next frame, once the panel is drawn.
+TEST_P(GoToGameplayTest, WithNoAdToShowLoadsTheLevelSceneOnTheNextFrame) {
+    const GameplayCase& c = GetParam();
+    const int expectedScene = Start(false);
+    EXPECT_EQ(loadingShown, c.panels ? 1 : 0);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, expectedScene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, GoToGameplayTest,

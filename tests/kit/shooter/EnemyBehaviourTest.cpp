@@ -2,6 +2,7 @@
 #include "ShooterFixture.hpp"
 
 #include "kit/shooter/HitscanShot.hpp"
+#include "kit/shooter/ShooterEvents.hpp"
 
 #include <cmath>
 
@@ -137,12 +138,12 @@ TEST_F(EnemyBehaviourTest, APlayerWhoStaysPutIsShotFromTheSide) {
     GameObject* npc = PlaceEnemy({0, 0, 11}, 180, Sure(1.0f));
     Alert(npc);
     float widest = 0;
-    auto token = EnemyAI::OnShot.Add([&](Vector3 from, Vector3 to) {
-        if (Vector3::Distance(Flat(to), Vector3::zero()) > 0.8f) return; // not at the player
-        widest = std::max(widest, Vector3::Angle(Vector3::forward(), Flat(from)));
+    auto token = ShooterEvents::Shot.Add([&](const ShotFired& shot) {
+        if (Vector3::Distance(Flat(shot.to), Vector3::zero()) > 0.8f) return; // not at the player
+        widest = std::max(widest, Vector3::Angle(Vector3::forward(), Flat(shot.from)));
     });
     StepSeconds(25);
-    EnemyAI::OnShot.Remove(token);
+    ShooterEvents::Shot.Remove(token);
     EXPECT_GT(widest, 60.0f) << "every shot came from ahead";
 }
 
@@ -153,13 +154,14 @@ TEST_F(EnemyBehaviourTest, ItHoldsFireWhileAFriendStandsInTheLineOfFire) {
     GameObject* npc = PlaceEnemy({0, 0, 5.5f}, 180, Sure());
     Alert(npc);
     int shots = 0;
-    auto token = EnemyAI::OnShot.Add([&](Vector3, Vector3) { ++shots; });
+    auto token =
+        ShooterEvents::Shot.Add([&](const ShotFired& shot) { shots += shot.by == Fighter::Enemy; });
     StepSeconds(6);
     EXPECT_EQ(shots, 0) << "it fired through its friend";
     EXPECT_FLOAT_EQ(parts.fpsPlayer->hitPoints, 100);
     friendInFront->transform->SetPosition({3, 0, 2.75f});
     StepSeconds(6);
-    EnemyAI::OnShot.Remove(token);
+    ShooterEvents::Shot.Remove(token);
     EXPECT_GT(shots, 0) << "a clear line, and still it held fire";
 }
 
@@ -172,9 +174,10 @@ TEST_F(EnemyBehaviourTest, AShotMeantToMissNeverHurtsThePlayerAtAnyRange) {
         GameObject* npc = PlaceEnemy({0, 0, distance}, 180, style);
         Alert(npc);
         int shots = 0;
-        auto token = EnemyAI::OnShot.Add([&](Vector3, Vector3) { ++shots; });
+        auto token = ShooterEvents::Shot.Add(
+            [&](const ShotFired& shot) { shots += shot.by == Fighter::Enemy; });
         StepSeconds(12);
-        EnemyAI::OnShot.Remove(token);
+        ShooterEvents::Shot.Remove(token);
         EXPECT_GT(shots, 2) << distance << " m: it never fired";
         EXPECT_FLOAT_EQ(parts.fpsPlayer->hitPoints, 100) << distance << " m";
     }
@@ -193,10 +196,11 @@ TEST_F(EnemyBehaviourTest, ItsRateOfFireHoldsThroughCoverAndFlanking) {
     GameObject* npc = PlaceEnemy({11, 0, 0}, -90, style);
     Alert(npc);
     int shots = 0;
-    auto token = EnemyAI::OnShot.Add([&](Vector3, Vector3) { ++shots; });
+    auto token =
+        ShooterEvents::Shot.Add([&](const ShotFired& shot) { shots += shot.by == Fighter::Enemy; });
     constexpr float Seconds = 30;
     StepSeconds(Seconds);
-    EnemyAI::OnShot.Remove(token);
+    ShooterEvents::Shot.Remove(token);
     EXPECT_GT(shots, 0);
     // Bursts average one shot a fireInterval; a little slack for the burst under way.
     EXPECT_LE(shots, static_cast<int>(Seconds / style.difficulty.fireInterval * 1.25f) + 5);

@@ -5,6 +5,7 @@
 #include "kit/shooter/HitBox.hpp"
 #include "kit/shooter/Ironsights.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
+#include "kit/shooter/ViewModel.hpp"
 
 #include <vector>
 
@@ -237,14 +238,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberKey,
 
 TEST_F(PlayerWeaponsTest, EveryWeaponInHandStaysAheadOfTheCameraAtTheHipAndInTheSights) {
     MakeArena();
-    auto* sights = parts.player->GetComponent<Ironsights>();
-    ASSERT_NE(sights, nullptr);
+    auto* hands = parts.player->GetComponent<ViewModel>();
+    ASSERT_NE(hands, nullptr);
     Transform* holder = parts.weapons->weaponModels.front()->transform->parent();
     Transform* eye = parts.camera->transform;
-    for (const Vector3& at : {sights->hipPosition, sights->sightsPosition}) {
-        holder->localPosition = at;
+    for (bool aimed : {false, true}) {
         for (std::size_t i = 0; i < parts.weapons->weapons.size(); ++i) {
             const WeaponData& weapon = parts.weapons->weapons[i];
+            holder->localPosition =
+                aimed ? hands->SightsPosition(weapon) : hands->HipPosition(weapon);
             const Transform* model = parts.weapons->weaponModels[i]->transform;
             const Vector3 backEnd =
                 eye->InverseTransformPoint(model->TransformPoint({0, 0, -weapon.modelSize.z / 2}));
