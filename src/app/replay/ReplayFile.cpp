@@ -372,6 +372,27 @@ std::string Decompressed(std::string_view packed, std::size_t size) {
         throw Malformed("its contents do not check out");
     return body;
 }
+// Every byte before the last four, so a flipped byte anywhere is caught before anything is read.
+std::uint32_t Check(std::string_view bytes) {
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+void AppendCheck(Writer& w) {
+    const std::uint32_t check = Check(w.out);
+    for (int i = 0; i < 4; ++i)
+        w.Byte(static_cast<std::uint8_t>(check >> (8 * i)));
+}
+
+bool Checks(std::string_view bytes) {
+    if (bytes.size() < 4) return false;
+    std::uint32_t stored = 0;
+    for (int i = 0; i < 4; ++i)
+        stored |=
+            static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[bytes.size() - 4 + i]))
+            << (8 * i);
+    return Check(bytes.substr(0, bytes.size() - 4)) == stored;
+}
 } // namespace
 
 double Replay::Seconds() const {
@@ -389,6 +410,7 @@ std::string EncodeReplay(const Replay& replay) {
     w.Text(replay.version);
     w.Varint(body.size());
     w.out += Compressed(body);
+    AppendCheck(w);
     return w.out;
 }
 
@@ -410,8 +432,12 @@ ReadReplay DecodeReplay(std::string_view bytes, std::string_view version) {
                                       std::string(version) +
                                       ": another version plays differently, so it cannot be "
                                       "played back"};
+        // The version is read first, so another's replay says whose it is even if its layout
+        // is not ours; the rest is checked whole before it is read.
+        if (!Checks(bytes)) throw Malformed("it is cut short or changed");
         const std::size_t size = static_cast<std::size_t>(r.Varint(MostBodyBytes, "bytes"));
-        const std::string_view packed = bytes.substr(bytes.size() - r.Left());
+        if (r.Left() < 4) throw Malformed("it is cut short");
+        const std::string_view packed = bytes.substr(bytes.size() - r.Left(), r.Left() - 4);
         return {ReadBody(Decompressed(packed, size), std::move(recordedBy)), ""};
     } catch (const Malformed& e) {
         return {std::nullopt, std::string("it is damaged: ") + e.what()};
