@@ -69,7 +69,7 @@ void FourKilobyteTextAndItsCommit(benchmark::State& state) {
 }
 
 // The same hundred writes in one transaction, straight through SQLite: the table, journal
-// and sync setting of the store, and nothing of ours.
+// (its checkpoints and size limit too) and sync setting of the store, and nothing of ours.
 void BareSqliteHundredWrites(benchmark::State& state) {
     TempFolder folder;
     sqlite3* db = nullptr;
@@ -77,6 +77,11 @@ void BareSqliteHundredWrites(benchmark::State& state) {
     auto exec = [&](const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
     exec("PRAGMA journal_mode=WAL");
     exec(state.range(0) == EveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    // The journal kept as short as the store keeps it.
+    exec(("PRAGMA journal_size_limit=" + std::to_string(SqlitePreferenceStore::JournalBytesKept))
+             .c_str());
+    exec(("PRAGMA wal_autocheckpoint=" + std::to_string(SqlitePreferenceStore::CheckpointPages))
+             .c_str());
     exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT "
          "ROWID");
     sqlite3_stmt* upsert = nullptr;

@@ -4,23 +4,28 @@ TARNVALE_PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-ttf-dev
     libepoxy-dev libgl1 libglx-mesa0 libegl1 libegl-mesa0 libgl1-mesa-dri
-    libsqlite3-dev nlohmann-json3-dev libstb-dev libopenal-dev libvorbis-dev zlib1g-dev
+    libsqlite3-dev nlohmann-json3-dev libstb-dev libopenal-dev libvorbis-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
 )
 # The format check of CI (tools/format-check.sh) needs this too.
 TARNVALE_FORMAT_PACKAGES=(clang-format)
+# The browser build (tools/web.sh): the compiler, the tools that make SQLite's one-file source
+# and unpack Debian's sources, and the browser its tests drive.
+TARNVALE_WEB_PACKAGES=(emscripten tcl dpkg-dev xz-utils chromium fonts-dejavu-core)
 
+# Either function takes a list of packages; without one, TARNVALE_PACKAGES.
 tarnvale_missing_packages() {
     local pkg
-    for pkg in "${TARNVALE_PACKAGES[@]}"; do
+    (($#)) || set -- "${TARNVALE_PACKAGES[@]}"
+    for pkg in "$@"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || echo "$pkg"
     done
 }
 
 tarnvale_install_packages() {
     local missing
-    missing=$(tarnvale_missing_packages | tr '\n' ' ')
+    missing=$(tarnvale_missing_packages "$@" | tr '\n' ' ')
     [ -z "${missing// /}" ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing: $missing"

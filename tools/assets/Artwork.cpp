@@ -171,4 +171,17 @@ void Ring(PictureCanvas& c) {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     c.Ring(w * 0.5f, h * 0.5f, w * 0.5f - 0.5f, w * 0.5f - 5.0f, Rgba::Hex(0xffffff));
 }
+
+void AppIcon(PictureCanvas& c) {
+    const float size = static_cast<float>(c.width()), mid = size * 0.5f;
+    c.VerticalGradient(Rgba::Hex(0x2f3a48), Rgba::Hex(0x10151c));
+    const Rgba gold = Rgba::Hex(0xf5c542);
+    c.Ring(mid, mid, size * 0.30f, size * 0.26f, gold);
+    c.Circle(mid, mid, size * 0.035f, gold);
+    const float arm = size * 0.17f, thick = size * 0.04f;
+    c.Rect(mid - thick * 0.5f, mid - size * 0.36f, thick, arm, gold);
+    c.Rect(mid - thick * 0.5f, mid + size * 0.36f - arm, thick, arm, gold);
+    c.Rect(mid - size * 0.36f, mid - thick * 0.5f, arm, thick, gold);
+    c.Rect(mid + size * 0.36f - arm, mid - thick * 0.5f, arm, thick, gold);
+}
 } // namespace Artwork

@@ -20,4 +20,7 @@ void MinimapEnemy(PictureCanvas& c);
 void Coin(PictureCanvas& c);
 void Dot(PictureCanvas& c);
 void Ring(PictureCanvas& c);
+// The game's icon on a phone's home screen: a sight over a dark plate, any square size. The
+// plate fills the square, so a launcher's round or rounded mask crops only the background.
+void AppIcon(PictureCanvas& c);
 } // namespace Artwork

@@ -57,6 +57,9 @@ std::vector<PictureRecipe> AllPictures() {
     pictures.push_back({"Minimap/Enemy", 24, 24, MinimapEnemy});
 
     pictures.push_back({"Menu/Background", 640, 360, MenuBackground});
+    // The browser build's icons, for the web app manifest.
+    for (int size : {192, 512})
+        pictures.push_back({"Web/Icon" + std::to_string(size), size, size, AppIcon});
     pictures.push_back({"Menu/Coin", 64, 64, Coin});
     pictures.push_back({"Menu/Dot", 64, 64, Dot});
     pictures.push_back({"UI/Dot", 64, 64, Dot});

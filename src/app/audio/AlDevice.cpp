@@ -80,6 +80,8 @@ bool AlDevice::OpenCard(const Options& options) {
         return false;
     }
     context = alcCreateContext(device, Attributes(options, device).data());
+    // A library that takes none of our hints (the browser's) still mixes with its own settings.
+    if (!context) context = alcCreateContext(device, nullptr);
     if (!context || !alcMakeContextCurrent(context)) {
         problem_ = "the audio device refused a mixing context";
         return false;

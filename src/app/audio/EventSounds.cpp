@@ -56,6 +56,7 @@ EventSounds::EventSounds(Sink sink_) : sink(std::move(sink_)) {
         Listen(TargetHandler::OnPlayerWon,
                [play](int, int, float, bool won) { play(won ? "Win" : "Loss"); }),
         Listen(DailyRewards::OnClaimPrize, [play](int) { play("Reward"); }),
+        Listen(TargetHandler::OnFinalSecond, [play](int) { play("CountdownTick"); }),
     };
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Every sound of the game: the effects, made by tools/sounds and loaded from assets/Sounds/
-// by name, and the music, composed at start-up. No recorded audio; the same samples every run.
+// Every effect of the game, made by tools/sounds and loaded from assets/Sounds/ by name.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,10 +14,8 @@ class SoundBank {
     explicit SoundBank(const std::filesystem::path& folder = {});
     // The effect's mono samples in -1..1, or null for a name that has no sound.
     const std::vector<float>* Find(const std::string& name) const;
-    const std::vector<float>& music() const { return music_; }
     const std::map<std::string, std::vector<float>>& effects() const { return effects_; }
 
   private:
     std::map<std::string, std::vector<float>> effects_;
-    std::vector<float> music_;
 };

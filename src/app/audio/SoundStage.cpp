@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace {
-constexpr float MusicGain = 0.35f, EffectGain = 0.7f;
+constexpr float EffectGain = 0.7f;
 // Through a wall a sound keeps this share of its loudness, and loses its highs above
 // MuffleHz.
 constexpr float MuffledGain = 0.55f, MuffleHz = 700.0f;
@@ -74,7 +74,7 @@ float Attenuation(float distance) {
 }
 } // namespace
 
-SoundStage::SoundStage(const SoundBank& bank) : musicGain(MusicGain), effectGain(EffectGain) {
+SoundStage::SoundStage(const SoundBank& bank) : effectGain(EffectGain) {
     for (const auto& [name, samples] : bank.effects())
         sounds[name] = {Buffer(samples), Buffer(Muffle(samples)), Loudness(samples)};
     voices.resize(MaxVoices);
@@ -84,13 +84,6 @@ SoundStage::SoundStage(const SoundBank& bank) : musicGain(MusicGain), effectGain
         alSourcef(voice.source, AL_MAX_DISTANCE, FarDistance);
         alSourcef(voice.source, AL_ROLLOFF_FACTOR, Rolloff);
     }
-    if (!bank.music().empty()) {
-        musicBuffer = Buffer(bank.music());
-        alGenSources(1, &musicSource);
-        alSourcei(musicSource, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSourcei(musicSource, AL_LOOPING, AL_TRUE);
-        alSourcei(musicSource, AL_BUFFER, static_cast<ALint>(musicBuffer));
-    }
     ApplyGains();
 }
 
@@ -98,11 +91,6 @@ SoundStage::~SoundStage() {
     for (Voice& voice : voices) {
         alSourceStop(voice.source);
         alDeleteSources(1, &voice.source);
-    }
-    if (musicSource) {
-        alSourceStop(musicSource);
-        alDeleteSources(1, &musicSource);
-        alDeleteBuffers(1, &musicBuffer);
     }
     for (auto& [name, sound] : sounds) {
         alDeleteBuffers(1, &sound.clear);
@@ -182,28 +170,19 @@ void SoundStage::SetListener(Vector3 position, Vector3 forward, Vector3 up) {
     alListenerfv(AL_ORIENTATION, orientation);
 }
 
-void SoundStage::SetEnabled(bool music, bool sound) {
+void SoundStage::SetEnabled(bool sound) {
     if (!sound)
         for (Voice& voice : voices)
             alSourceStop(voice.source);
     soundOn = sound;
-    if (musicSource && music != musicOn) {
-        if (music)
-            alSourcePlay(musicSource);
-        else
-            alSourceStop(musicSource);
-    }
-    musicOn = music;
 }
 
-void SoundStage::SetVolumes(float master, float music, float effects) {
-    musicGain = MusicGain * master * music;
-    effectGain = EffectGain * master * effects;
+void SoundStage::SetVolume(float effects) {
+    effectGain = EffectGain * effects;
     ApplyGains();
 }
 
 void SoundStage::ApplyGains() {
-    if (musicSource) alSourcef(musicSource, AL_GAIN, musicGain);
     const auto playing = static_cast<float>(std::count_if(
         voices.begin(), voices.end(), [this](const Voice& v) { return IsPlaying(v); }));
     const float crowd = std::min(1.0f, std::sqrt(FullVoices / std::max(1.0f, playing)));

@@ -31,10 +31,10 @@ class SoundStage {
     bool Play(const Cue& cue);
     void SetListener(Vector3 position, Vector3 forward, Vector3 up);
     // Turning sound off also silences the effects already playing.
-    void SetEnabled(bool music, bool sound);
-    // Each 0 to 1; the master scales both.
-    void SetVolumes(float master, float music, float effects);
-    // Names of the effects playing now (music aside).
+    void SetEnabled(bool sound);
+    // 0 to 1.
+    void SetVolume(float effects);
+    // Names of the effects playing now.
     std::vector<std::string> Playing() const;
     // How loud the cue would arrive at the listener, 0 to 1: what a busy stage ranks by.
     float Audibility(const Cue& cue) const;
@@ -60,8 +60,7 @@ class SoundStage {
 
     std::map<std::string, Sound> sounds;
     std::vector<Voice> voices;
-    ALuint musicBuffer = 0, musicSource = 0;
     Vector3 listener;
-    bool musicOn = false, soundOn = true; // the music starts with the first SetEnabled
-    float musicGain, effectGain;
+    bool soundOn = true;
+    float effectGain;
 };

@@ -28,8 +28,9 @@ Vector3 ShooterPosition() {
     if (Camera* camera = Camera::main()) return camera->transform->position();
     return Vector3::zero();
 }
+} // namespace
 
-CharacterDamage* NearestLiving(bool good) {
+CharacterDamage* KitCommands::NearestLiving(bool good) {
     Vector3 from = ShooterPosition();
     CharacterDamage* nearest = nullptr;
     float best = std::numeric_limits<float>::infinity();
@@ -45,7 +46,13 @@ CharacterDamage* NearestLiving(bool good) {
     }
     return nearest;
 }
-} // namespace
+
+bool KitCommands::KillAtOnce(CharacterDamage& target, bool headshot) {
+    // Enough to finish it in one hit, whatever its hit points and head multiplier.
+    float damage = std::max(target.hitPoints, 1.0f) + 1.0f;
+    target.ApplyDamage(damage, headshot, ShooterPosition());
+    return target.IsDead();
+}
 
 std::string KitCommands::Kill(const ScriptCommand& c) {
     // Enemies come from spawners over time; wait for one like a player would, within reason.
@@ -60,10 +67,7 @@ std::string KitCommands::Kill(const ScriptCommand& c) {
     const char* who = c.good ? "good character" : "enemy";
     if (!target) return std::string("no living ") + who + " appeared within 30 s of game time";
     std::string path = UiQuery::PathOf(*target->gameObject);
-    // Enough to finish it in one hit, whatever its hit points and head multiplier.
-    float damage = std::max(target->hitPoints, 1.0f) + 1.0f;
-    target->ApplyDamage(damage, c.headshot, ShooterPosition());
-    if (!target->IsDead()) return path + " took the shot and lives";
+    if (!KillAtOnce(*target, c.headshot)) return path + " took the shot and lives";
     out << "killed " << path << (c.good ? " (good)" : "") << (c.headshot ? " (headshot)" : "")
         << '\n';
     return "";

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+class CharacterDamage;
+
 class KitCommands {
   public:
     // The longest a kill waits, in game seconds, for an enemy to spawn.
@@ -19,6 +21,10 @@ class KitCommands {
     KitCommands(std::ostream& out, std::function<void()> step) : out(out), step(std::move(step)) {}
 
     std::string Kill(const ScriptCommand& c);
+    // The living character of that side nearest the shooter, or none.
+    static CharacterDamage* NearestLiving(bool good);
+    // One hit that finishes it, from the shooter; whether it died.
+    static bool KillAtOnce(CharacterDamage& target, bool headshot);
     std::string Hurt(const ScriptCommand& c);
     std::string Ads();
     std::string Analytics();

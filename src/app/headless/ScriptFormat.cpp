@@ -1,11 +1,9 @@
 #include "app/headless/ScriptFormat.hpp"
 
-#include <charconv>
+#include "engine/core/FloatChars.hpp"
 
 std::string FormatNumber(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+    return FloatChars::Shortest(value);
 }
 
 std::string FormatPref(const std::string& key, const PrefValue& value) {

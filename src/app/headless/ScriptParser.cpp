@@ -1,5 +1,7 @@
 #include "app/headless/ScriptParser.hpp"
 
+#include "engine/core/FloatChars.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -47,12 +49,15 @@ std::string Unquote(std::string_view s) {
 }
 
 template <class T> std::optional<T> Number(std::string_view s) {
-    T value{};
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(value)) return std::nullopt;
-    return value;
+    if constexpr (std::is_same_v<T, float>) {
+        std::optional<float> value = FloatChars::Parse(s);
+        return value && std::isfinite(*value) ? value : std::nullopt;
+    } else {
+        T value{};
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+        return value;
+    }
 }
 
 // Splits a trailing "#K" off a name or text.

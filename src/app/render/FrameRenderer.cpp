@@ -1,9 +1,10 @@
 #include "app/render/FrameRenderer.hpp"
 
 #include "app/render/FrameSignature.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/platform/Camera.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +29,12 @@ bool FrameRenderer::Draw(int width, int height, const std::vector<OverlayShape>&
     if (redraw == Redraw::WhenChanged && lastDrawn == signature.value()) return false;
     lastDrawn = signature.value();
 
+    // A scene that draws the world, new since the last one: its first frame comes under the
+    // loading cover, and the driver's work for everything it can show is done there.
+    if (world_.hasViews() && SceneManager::GetActiveScene().name != warmedScene) {
+        world_.WarmUp(width, height);
+        warmedScene = SceneManager::GetActiveScene().name;
+    }
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class FrameRenderer {
@@ -37,6 +38,7 @@ class FrameRenderer {
     UiRenderer ui_;
     ScaledWorldTarget scaled;
     std::optional<std::uint64_t> lastDrawn; // the signature of the last frame drawn
+    std::optional<std::string> warmedScene; // the last scene WorldPass::WarmUp ran for
 };
 
 // The bound framebuffer's pixels as RGBA rows from the top, fully opaque.

@@ -2,8 +2,8 @@
 
 #include "engine/platform/Debug.hpp"
 
+#include "app/render/GlApi.hpp"
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 const char* const GlContext::MissingLine =
     "Tarnvale needs OpenGL 3.3 (or OpenGL ES 3.0) and this machine's graphics driver offers "
@@ -26,7 +26,7 @@ const char* GlString(GLenum name) {
 }
 
 bool Sufficient() {
-    return epoxy_is_desktop_gl() ? epoxy_gl_version() >= 33 : epoxy_gl_version() >= 30;
+    return GlIsDesktop() ? GlVersion() >= 33 : GlVersion() >= 30;
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // The OpenGL context of a window (the game's own or the offscreen one of a shot): OpenGL 3.3
-// core, else OpenGL ES 3.0, with its functions loaded by libepoxy. A driver that offers neither
-// is told to the player in one line; the driver's own words go to the log.
+// core, else OpenGL ES 3.0 (WebGL2 in the browser), with its functions loaded by libepoxy. A driver
+// that offers neither is told to the player in one line; the driver's own words go to the log.
 #include <stdexcept>
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "app/render/ImageFile.hpp"
 #include "game/state/Prefs.hpp"
 
+#include "app/render/GlApi.hpp"
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <stdexcept>
 

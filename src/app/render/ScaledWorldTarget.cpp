@@ -1,6 +1,6 @@
 #include "app/render/ScaledWorldTarget.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "app/render/ShaderProgram.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <stdexcept>
 #include <vector>
 
 namespace {
 std::string Header() {
-    if (epoxy_is_desktop_gl()) return "#version 330 core\n";
+    if (GlIsDesktop()) return "#version 330 core\n";
     return "#version 300 es\nprecision highp float;\n";
 }
 

@@ -1,7 +1,7 @@
 #include "app/render/ShapeMesh.hpp"
 #include "app/render/StreamUpload.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 // Per-frame vertex data into an array buffer. A fresh store each time, so the driver need not
 // wait for the last draw to finish with the old one; it grows by doubling and never shrinks.
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Math.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <cstddef>
 

@@ -3,11 +3,12 @@
 #include "app/render/FrameSignature.hpp"
 #include "app/render/SurfaceTextures.hpp"
 #include "app/render/TextureCache.hpp"
+#include "app/render/WarmUpList.hpp"
 #include "app/render/WorldShaders.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Camera.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +92,16 @@ void WorldPass::Draw() {
     calls = 0;
     for (std::size_t i = 0; i < viewCount; ++i)
         Draw(views[i]);
+}
+
+void WorldPass::WarmUp(int width, int height) {
+    View view;
+    view.width = std::min(width, 64);
+    view.height = std::min(height, 64);
+    view.list = MakeWarmUpList();
+    view.viewProjection =
+        Matrix4::Perspective(60, 1, 0.1f, 100) * Matrix4::View({}, Quaternion::identity());
+    Draw(view);
 }
 
 void WorldPass::Draw(View& view) {

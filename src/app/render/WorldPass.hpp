@@ -23,6 +23,12 @@ class WorldPass {
     void Prepare(const std::vector<Camera*>& cameras, int width, int height);
     void Sign(FrameSignature& signature) const;
     void Draw();
+    // Whether the last Prepare found any camera to draw.
+    bool hasViews() const { return viewCount > 0; }
+    // Draws one of everything a level can show into a corner of the bound framebuffer (which
+    // the frame clears afterwards), and loads every picture the loaded scenes' effects use, so
+    // the driver builds each program variant before play rather than in it.
+    void WarmUp(int width, int height);
     // What the last camera prepared sees.
     const WorldDrawList& drawList() const;
     // Draw calls of the last Draw.

@@ -2,22 +2,24 @@
 
 #include "engine/core/Random.hpp"
 
-#include <zlib.h>
+#include "engine/core/Digest.hpp"
 
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
 constexpr std::string_view Magic = "TVREPLAY";
-constexpr std::size_t MostBodyBytes = 64u << 20;
-constexpr std::size_t MostTextBytes = 16384; // the generator's state is the longest
+constexpr std::size_t MostTextBytes = 4096;
+constexpr std::size_t MostGeneratorWords = 1024;
 constexpr std::size_t MostStoredEntries = 100000;
 constexpr std::size_t MostNames = 4096;
 constexpr std::size_t MostCallsPerFrame = 4096;
+constexpr float WholeLimit = 1 << 24; // every whole float below it is exact
 
 // What a frame holds that differs from the frame before.
 enum Changed : unsigned {
@@ -43,12 +45,24 @@ class Writer {
         }
         Byte(static_cast<std::uint8_t>(v));
     }
-    void Signed(std::int64_t v) {
-        Varint((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
-    }
-    // Against the value before: alike floats share their high bits, so the change is short.
+    void Signed(std::int64_t v) { Varint(Zigzag(v)); }
+    // A whole number (a mouse's counts, a stick at rest or full) as itself; any other against
+    // the value before: alike floats share their high bits, so the change is short.
     void FloatAfter(float v, float before) {
-        Varint(std::bit_cast<std::uint32_t>(v) ^ std::bit_cast<std::uint32_t>(before));
+        if (IsWhole(v))
+            Varint(Zigzag(static_cast<std::int64_t>(v)) << 1);
+        else
+            Varint((static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v) ^
+                                               std::bit_cast<std::uint32_t>(before))
+                    << 1) |
+                   1);
+    }
+    static bool IsWhole(float v) {
+        // -0 keeps its sign only as bits.
+        return std::fabs(v) < WholeLimit && std::trunc(v) == v && !(v == 0 && std::signbit(v));
+    }
+    static std::uint64_t Zigzag(std::int64_t v) {
+        return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
     }
     void Float(float v) { FloatAfter(v, 0.0f); }
     void Fixed64(std::uint64_t v) {
@@ -102,8 +116,15 @@ class Reader {
         return static_cast<std::int32_t>(v);
     }
     float FloatAfter(float before) {
-        const std::uint64_t bits = Varint(UINT32_MAX, "bits in a number");
-        const float v = std::bit_cast<float>(static_cast<std::uint32_t>(bits) ^
+        const std::uint64_t code = Varint((std::uint64_t{UINT32_MAX} << 1) | 1, "bits in a number");
+        if (!(code & 1)) {
+            const std::int64_t whole =
+                static_cast<std::int64_t>(code >> 2) ^ -static_cast<std::int64_t>((code >> 1) & 1);
+            if (std::abs(whole) >= static_cast<std::int64_t>(WholeLimit))
+                throw Malformed("a number is out of range");
+            return static_cast<float>(whole);
+        }
+        const float v = std::bit_cast<float>(static_cast<std::uint32_t>(code >> 1) ^
                                              std::bit_cast<std::uint32_t>(before));
         if (!std::isfinite(v)) throw Malformed("a number is not finite");
         return v;
@@ -157,7 +178,7 @@ std::set<std::string> ReadSet(Reader& r, const std::vector<std::string>& names) 
     return set;
 }
 
-void WriteFrame(Writer& w, Names& names, const ReplayFrame& f, const ReplayFrame& before) {
+unsigned ChangesFrom(const ReplayFrame& f, const ReplayFrame& before) {
     const InputFrame &in = f.input, &was = before.input;
     unsigned changed = 0;
     if (f.delta != before.delta) changed |= DeltaChanged;
@@ -169,6 +190,13 @@ void WriteFrame(Writer& w, Names& names, const ReplayFrame& f, const ReplayFrame
     if (!in.keysDown.empty()) changed |= KeysDown;
     if (in.mouse != was.mouse) changed |= MouseChanged;
     if (!f.calls.empty()) changed |= Calls;
+    return changed;
+}
+
+// Only what changed; nothing at all is a run of frames alike, written as their count.
+void WriteFrame(Writer& w, Names& names, const ReplayFrame& f, const ReplayFrame& before,
+                unsigned changed) {
+    const InputFrame &in = f.input, &was = before.input;
     w.Varint(changed);
     if (changed & DeltaChanged) w.FloatAfter(f.delta, before.delta);
     if (changed & AxesChanged) {
@@ -200,14 +228,20 @@ void WriteFrame(Writer& w, Names& names, const ReplayFrame& f, const ReplayFrame
     }
 }
 
-ReplayFrame ReadFrame(Reader& r, const std::vector<std::string>& names, const ReplayFrame& before) {
+// What a frame keeps of the one before when nothing changed: the held state, not the edges.
+ReplayFrame Carried(const ReplayFrame& before) {
     ReplayFrame f;
     f.delta = before.delta;
     f.input.axes = before.input.axes;
     f.input.buttons = before.input.buttons;
     f.input.keys = before.input.keys;
     f.input.mouse = before.input.mouse;
-    const auto changed = static_cast<unsigned>(r.Varint(511, "changes in a frame"));
+    return f;
+}
+
+ReplayFrame ReadFrame(Reader& r, const std::vector<std::string>& names, const ReplayFrame& before,
+                      unsigned changed) {
+    ReplayFrame f = Carried(before);
     if (changed & DeltaChanged) f.delta = r.FloatAfter(before.delta);
     if (!(f.delta >= 0 && f.delta <= 1)) throw Malformed("a frame's length is out of range");
     if (changed & AxesChanged) {
@@ -271,10 +305,34 @@ std::map<std::string, PrefValue> ReadStored(Reader& r) {
     return stored;
 }
 
+// The generator's state is a few hundred numbers as text: kept as four bytes each.
+void WriteGenerator(Writer& w, const std::string& state) {
+    std::istringstream in(state);
+    std::vector<std::uint32_t> words;
+    for (std::uint32_t word = 0; in >> word;)
+        words.push_back(word);
+    w.Varint(words.size());
+    for (const std::uint32_t word : words)
+        for (int i = 0; i < 4; ++i)
+            w.Byte(static_cast<std::uint8_t>(word >> (8 * i)));
+}
+
+std::string ReadGenerator(Reader& r) {
+    std::string state;
+    for (std::size_t n = r.Count(MostGeneratorWords, "numbers in the generator"); n > 0; --n) {
+        std::uint32_t word = 0;
+        for (int i = 0; i < 4; ++i)
+            word |= static_cast<std::uint32_t>(r.Byte()) << (8 * i);
+        state += (state.empty() ? "" : " ") + std::to_string(word);
+    }
+    if (!Random::IsState(state)) throw Malformed("its generator's state is no such state");
+    return state;
+}
+
 std::string Body(const Replay& replay) {
     Writer w;
     w.Varint(replay.seed);
-    w.Text(replay.generator);
+    WriteGenerator(w, replay.generator);
     w.Text(replay.level);
     w.Signed(replay.episodeId);
     w.Signed(replay.levelId);
@@ -293,9 +351,19 @@ std::string Body(const Replay& replay) {
     Names names;
     Writer frames;
     ReplayFrame before;
-    for (const ReplayFrame& f : replay.frames) {
-        WriteFrame(frames, names, f, before);
-        before = f;
+    for (std::size_t i = 0; i < replay.frames.size();) {
+        std::size_t alike = 0;
+        while (i + alike < replay.frames.size() &&
+               ChangesFrom(replay.frames[i + alike], before) == 0)
+            ++alike;
+        if (alike > 0) {
+            frames.Varint(0);
+            frames.Varint(alike);
+            i += alike;
+            continue;
+        }
+        WriteFrame(frames, names, replay.frames[i], before, ChangesFrom(replay.frames[i], before));
+        before = replay.frames[i++];
     }
     w.Varint(names.list.size());
     for (const std::string& name : names.list)
@@ -314,9 +382,7 @@ Replay ReadBody(std::string_view body, std::string version) {
     Replay replay;
     replay.version = std::move(version);
     replay.seed = static_cast<std::uint32_t>(r.Varint(UINT32_MAX, "seeds"));
-    replay.generator = r.Text();
-    if (!Random::IsState(replay.generator))
-        throw Malformed("its generator's state is no such state");
+    replay.generator = ReadGenerator(r);
     replay.level = r.Text();
     replay.episodeId = r.Int32();
     replay.levelId = r.Int32();
@@ -340,8 +406,16 @@ Replay ReadBody(std::string_view body, std::string version) {
     const std::size_t frames = r.Count(MostReplayFrames, "frames");
     replay.frames.reserve(frames);
     ReplayFrame before;
-    for (std::size_t i = 0; i < frames; ++i)
-        before = replay.frames.emplace_back(ReadFrame(r, names, before));
+    while (replay.frames.size() < frames) {
+        const auto changed = static_cast<unsigned>(r.Varint(511, "changes in a frame"));
+        if (changed != 0) {
+            before = replay.frames.emplace_back(ReadFrame(r, names, before, changed));
+            continue;
+        }
+        const std::size_t alike = r.Varint(frames - replay.frames.size(), "frames alike");
+        if (alike == 0) throw Malformed("a run of frames is empty");
+        replay.frames.insert(replay.frames.end(), alike, Carried(before));
+    }
     const std::size_t digests = r.Count(frames / Replay::FramesPerDigest, "fingerprints");
     for (std::size_t i = 0; i < digests; ++i)
         replay.digests.push_back(r.Fixed64());
@@ -350,48 +424,19 @@ Replay ReadBody(std::string_view body, std::string version) {
     return replay;
 }
 
-std::string Compressed(const std::string& body) {
-    uLongf size = compressBound(static_cast<uLong>(body.size()));
-    std::string out(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                  reinterpret_cast<const Bytef*>(body.data()), static_cast<uLong>(body.size()),
-                  Z_BEST_COMPRESSION) != Z_OK)
-        throw std::runtime_error("the replay could not be compressed");
-    out.resize(size);
-    return out;
-}
+// Over every byte before it: any one byte changed, or the file cut, and it no longer matches.
+constexpr std::size_t CheckBytes = 8;
 
-std::string Decompressed(std::string_view packed, std::size_t size) {
-    std::string body(size, '\0');
-    uLongf got = static_cast<uLongf>(size);
-    uLong used = static_cast<uLong>(packed.size());
-    const int status = uncompress2(reinterpret_cast<Bytef*>(body.data()), &got,
-                                   reinterpret_cast<const Bytef*>(packed.data()), &used);
-    if (status == Z_BUF_ERROR && got < size) throw Malformed("it is cut short");
-    if (status != Z_OK || got != size || used != packed.size())
-        throw Malformed("its contents do not check out");
-    return body;
-}
-// Every byte before the last four, so a flipped byte anywhere is caught before anything is read.
-std::uint32_t Check(std::string_view bytes) {
-    return static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-}
-
-void AppendCheck(Writer& w) {
-    const std::uint32_t check = Check(w.out);
-    for (int i = 0; i < 4; ++i)
-        w.Byte(static_cast<std::uint8_t>(check >> (8 * i)));
+std::uint64_t Check(std::string_view bytes) {
+    Digest d;
+    d.AddBytes(bytes.data(), bytes.size());
+    return d.Value();
 }
 
 bool Checks(std::string_view bytes) {
-    if (bytes.size() < 4) return false;
-    std::uint32_t stored = 0;
-    for (int i = 0; i < 4; ++i)
-        stored |=
-            static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[bytes.size() - 4 + i]))
-            << (8 * i);
-    return Check(bytes.substr(0, bytes.size() - 4)) == stored;
+    if (bytes.size() < CheckBytes) return false;
+    Reader tail(bytes.substr(bytes.size() - CheckBytes));
+    return Check(bytes.substr(0, bytes.size() - CheckBytes)) == tail.Fixed64();
 }
 } // namespace
 
@@ -403,14 +448,12 @@ double Replay::Seconds() const {
 }
 
 std::string EncodeReplay(const Replay& replay) {
-    const std::string body = Body(replay);
     Writer w;
     w.out.append(Magic);
     w.Varint(ReplayFormat);
     w.Text(replay.version);
-    w.Varint(body.size());
-    w.out += Compressed(body);
-    AppendCheck(w);
+    w.out += Body(replay);
+    w.Fixed64(Check(w.out));
     return w.out;
 }
 
@@ -435,10 +478,11 @@ ReadReplay DecodeReplay(std::string_view bytes, std::string_view version) {
         // The version is read first, so another's replay says whose it is even if its layout
         // is not ours; the rest is checked whole before it is read.
         if (!Checks(bytes)) throw Malformed("it is cut short or changed");
-        const std::size_t size = static_cast<std::size_t>(r.Varint(MostBodyBytes, "bytes"));
-        if (r.Left() < 4) throw Malformed("it is cut short");
-        const std::string_view packed = bytes.substr(bytes.size() - r.Left(), r.Left() - 4);
-        return {ReadBody(Decompressed(packed, size), std::move(recordedBy)), ""};
+        const std::size_t bodyStart = bytes.size() - r.Left();
+        if (bodyStart + CheckBytes > bytes.size()) throw Malformed("it is cut short");
+        return {ReadBody(bytes.substr(bodyStart, bytes.size() - CheckBytes - bodyStart),
+                         std::move(recordedBy)),
+                ""};
     } catch (const Malformed& e) {
         return {std::nullopt, std::string("it is damaged: ") + e.what()};
     }

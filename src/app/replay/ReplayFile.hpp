@@ -1,6 +1,8 @@
 #pragma once
-// The replay file: a short plain header (what it is, its layout's number, the game's version)
-// and a zlib-compressed body where each frame says only what changed since the one before.
+// The replay file: a short plain header (what it is, its layout's number, the game's version),
+// the body, and a check over all of it. The body is compact without a compressor: each frame
+// says only what changed since the one before, in variable-length numbers (whole numbers as
+// themselves, other floats against the value before), and a run of frames alike is one count.
 // A file is outside input: every count and size is checked before it is used.
 #include "app/replay/Replay.hpp"
 

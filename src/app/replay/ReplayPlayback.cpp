@@ -8,8 +8,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Input.hpp"
-#include "game/content/MenuScene.hpp"
-#include "game/menus/MyLoading.hpp"
+#include "game/scenes/MenuScene.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 #include "game/state/GameManager.hpp"
 
 #include <algorithm>

@@ -1,5 +1,15 @@
 #include "app/system/Process.hpp"
 
+#ifdef __EMSCRIPTEN__
+// A page starts no programs.
+bool StartProgram(const std::vector<std::string>&) {
+    return false;
+}
+
+std::optional<std::string> RunProgram(const std::vector<std::string>&) {
+    return std::nullopt;
+}
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -53,3 +63,4 @@ std::optional<std::string> RunProgram(const std::vector<std::string>& argv) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return output;
 }
+#endif

@@ -2,8 +2,8 @@
 
 #include "app/ui/FontLibrary.hpp"
 
+#include "app/render/GlApi.hpp"
 #include <SDL_ttf.h>
-#include <epoxy/gl.h>
 
 #include <vector>
 

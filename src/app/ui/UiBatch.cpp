@@ -1,8 +1,7 @@
 #include "app/ui/UiBatch.hpp"
 
 #include "app/render/FrameSignature.hpp"
-
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <cmath>
 

@@ -27,6 +27,13 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "app/system/FolderChanges.hpp"
+#include "app/web/BrowserPage.hpp"
+
+#include <emscripten.h>
+#endif
+
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -36,8 +43,12 @@ void Tell(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tarnvale", message.c_str(), nullptr);
 }
 
-void OpenWithDesktop(const std::string& url) {
+void OpenLink(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    BrowserPage::OpenTab(url);
+#else
     if (!StartProgram({"xdg-open", url})) Debug::LogError("Could not open " + url);
+#endif
 }
 
 class GameWindow {
@@ -58,9 +69,16 @@ class GameWindow {
         frame = std::make_unique<FrameRenderer>();
         display = std::make_unique<DisplayOptions>(window, *frame, pacer, mode.refresh_rate);
         audio = std::make_unique<AudioDevice>();
-        Application::urlOpener = OpenWithDesktop;
+        Application::urlOpener = OpenLink;
         InputMap::keyLabel = DesktopKeyLabel;
         lastCounter = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+        if (BrowserPage::StorageRefused()) {
+            auto memory = std::make_unique<MemoryPreferenceStore>();
+            memory->notKept = "this browser keeps no data for this page";
+            PlayerPrefs::UseStore(std::move(memory));
+        }
+#endif
     }
 
     ~GameWindow() {
@@ -110,8 +128,34 @@ class GameWindow {
     int Finish() {
         if (!session.Quit())
             Tell("Tarnvale could not save your latest progress. " + PlayerPrefs::SaveProblem());
+#ifdef __EMSCRIPTEN__
+        BrowserPage::SaveStorage();
+        BrowserPage::Ended("Tarnvale has closed. Reload the page to play again.");
+#endif
         return 0;
     }
+
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frame: one frame, then what the page needs after it.
+    static void BrowserFrame(void* self) {
+        auto& game = *static_cast<GameWindow*>(self);
+        try {
+            if (game.Frame()) {
+                game.FollowBrowser();
+                return;
+            }
+            game.Finish();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Tarnvale stopped: ") + e.what());
+            BrowserPage::Ended(std::string("Tarnvale stopped: ") + e.what());
+        }
+        emscripten_cancel_main_loop();
+    }
+
+    void StartInBrowser() {
+        emscripten_set_main_loop_arg(BrowserFrame, this, 0, false);
+    }
+#endif
 
   private:
     void Handle(const SDL_Event& e) {
@@ -221,13 +265,37 @@ class GameWindow {
         touch.ReleaseAll();
         pointer.Cancel();
         // In play the player would come back to a running fight: pause it, as Escape would.
-        if (Captured()) {
-            Input::SetButton("Pause", true);
-            Input::SetButton("Pause", false);
-        }
+        if (Captured()) PressPause();
     }
 
-    static bool Captured() { return Cursor::lockState == CursorLockMode::Locked; }
+    static void PressPause() {
+        Input::SetButton("Pause", true);
+        Input::SetButton("Pause", false);
+    }
+
+#ifdef __EMSCRIPTEN__
+    void FollowBrowser() {
+        if (!firstFrameTold) {
+            firstFrameTold = true;
+            BrowserPage::FirstFrameDrawn();
+        }
+        // The browser keeps Escape to itself while it holds the pointer and only lets go:
+        // in play that is the player asking for the pause popup.
+        const bool locked = BrowserPage::PointerLocked();
+        if (pointerWasLocked && !locked && Captured()) PressPause();
+        pointerWasLocked = locked;
+        if (savedFiles.Changed()) BrowserPage::SaveStorage();
+        // A menu nobody touches draws at a calm rate, as on the desktop.
+        const int framesPerDraw = Pace() == FramePacer::Pace::Idle ? 4 : 1;
+        if (framesPerDraw != browserFramesPerDraw)
+            emscripten_set_main_loop_timing(EM_TIMING_RAF, framesPerDraw);
+        browserFramesPerDraw = framesPerDraw;
+    }
+#endif
+
+    static bool Captured() {
+        return Cursor::lockState == CursorLockMode::Locked;
+    }
 
     FramePacer::Pace Pace() const {
         // Long enough that a menu's short animations (a popup, a fill) still run smoothly.
@@ -297,13 +365,24 @@ class GameWindow {
     bool running = true;
     bool screenshotWanted = false;
     bool redrawWanted = true;
+#ifdef __EMSCRIPTEN__
+    FolderChanges savedFiles{session.dataFolder()};
+    bool firstFrameTold = false;
+    bool pointerWasLocked = false;
+    int browserFramesPerDraw = 1;
+#endif
 };
 
 // A desktop session names its display; without one SDL would fall back to the console's
-// framebuffer or nothing at all, and the player would stare at an empty terminal.
+// framebuffer or nothing at all, and the player would stare at an empty terminal. A page
+// always has its canvas.
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
            std::getenv("SDL_VIDEODRIVER");
+#endif
 }
 
 struct SdlLibrary {
@@ -322,6 +401,20 @@ struct SdlLibrary {
 };
 } // namespace
 
+#ifdef __EMSCRIPTEN__
+// The page outlives main(): the game is the browser's to run, one animation frame at a time.
+int RunGameWindow(const AppOptions& options) {
+    struct BrowserGame {
+        explicit BrowserGame(const AppOptions& options) : window(options) {}
+        SdlLibrary sdl;
+        GameWindow window;
+    };
+    static std::unique_ptr<BrowserGame> game;
+    game = std::make_unique<BrowserGame>(options);
+    game->window.StartInBrowser();
+    return 0;
+}
+#else
 int RunGameWindow(const AppOptions& options) {
     SdlLibrary sdl;
     try {
@@ -332,3 +425,4 @@ int RunGameWindow(const AppOptions& options) {
         throw;
     }
 }
+#endif

@@ -63,7 +63,8 @@ std::unique_ptr<PreferenceStore> PreferenceFile::Open(const fs::path& dataFolder
     auto opened = SqlitePreferenceStore::Open(file);
     // What it holds is played with; what changes stays in memory.
     if (opened.store && opened.readOnly)
-        return InMemory("The preferences file " + file.string() + " is read-only",
+        return InMemory("The preferences file " + file.string() + " can only be read (" +
+                            opened.error + ")",
                         "the save file is read-only", opened.store->LoadAll());
     if (opened.store) return std::move(opened.store);
     if (!opened.damaged)

@@ -41,6 +41,10 @@ bool IsDamage(int code) {
     }
 }
 
+bool IsBusy(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
 // Created by us so it never exists with wider permissions; SQLite gives its -wal and -shm
 // files the mode of the database file.
 std::string CreatePrivateFile(const std::filesystem::path& file) {
@@ -84,6 +88,7 @@ TextQuery QueryText(sqlite3* db, const char* sql) {
 }
 
 struct Soundness {
+    int code = SQLITE_OK;
     bool damaged = false;
     std::string error; // empty when the file can be used
 };
@@ -92,19 +97,20 @@ struct Soundness {
 Soundness CheckSound(sqlite3* db) {
     TextQuery integrity = QueryText(db, "PRAGMA integrity_check");
     if (integrity.code != SQLITE_OK)
-        return {IsDamage(integrity.code),
+        return {integrity.code, IsDamage(integrity.code),
                 std::string("integrity check failed: ") + sqlite3_errmsg(db)};
     if (integrity.firstValue != "ok")
-        return {true, "integrity check failed: " + integrity.firstValue};
+        return {SQLITE_CORRUPT, true, "integrity check failed: " + integrity.firstValue};
     TextQuery others = QueryText(db, "SELECT count(*) FROM sqlite_master WHERE name <> 'prefs' "
                                      "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
     if (others.code != SQLITE_OK)
-        return {IsDamage(others.code),
+        return {others.code, IsDamage(others.code),
                 std::string("cannot read the schema: ") + sqlite3_errmsg(db)};
     // Another program's database at our path: moved aside rather than written into.
     if (others.firstValue != "0")
-        return {true, "not a preferences database: it holds another program's tables (" +
-                          others.firstValue + ")"};
+        return {SQLITE_NOTADB, true,
+                "not a preferences database: it holds another program's tables (" +
+                    others.firstValue + ")"};
     return {};
 }
 
@@ -150,93 +156,125 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* s) cons
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file,
-                                                              Sync sync) {
+                                                              Sync sync,
+                                                              std::chrono::milliseconds lockWait) {
     OpenResult result;
-    auto fail = [&](const std::string& what, int code, sqlite3* db) {
-        result.damaged = IsDamage(code);
-        result.error = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
-        return std::move(result);
-    };
     if (std::string error = CreatePrivateFile(file); !error.empty()) {
         result.error = "cannot create " + file.string() + ": " + error;
         return result;
     }
     auto store = std::make_unique<SqlitePreferenceStore>(Token{});
-    sqlite3* raw = nullptr;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    store->db.reset(raw);
-    if (rc != SQLITE_OK) return fail("cannot open " + file.string(), rc, raw);
-    sqlite3_extended_result_codes(raw, 1);
-    // Another program busy with the file at start-up is waited for a moment.
-    sqlite3_busy_timeout(raw, static_cast<int>(OpenLockWait.count()));
-    // Until the file is known to be sound, closing it must leave its -wal as found (no
-    // checkpoint, no deletion), so that a damaged file is moved aside whole.
-    KeepJournalOnClose(raw, true);
-    result.readOnly = sqlite3_db_readonly(raw, "main") == 1;
-
-    Soundness sound = CheckSound(raw);
-    if (result.readOnly && !sound.damaged && !sound.error.empty() &&
-        !std::filesystem::exists(file.string() + "-wal")) {
-        // A read-only folder, where SQLite cannot make the -shm a WAL file is read with: with
-        // no journal to replay, the file alone is the whole store.
-        const std::string uri = "file:" + Url::Encode(file.string(), "/") + "?immutable=1";
-        raw = nullptr;
-        rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        store->db.reset(raw);
-        if (rc != SQLITE_OK) return fail("cannot open " + file.string(), rc, raw);
-        sqlite3_extended_result_codes(raw, 1);
-        sound = CheckSound(raw);
-    }
-    if (!sound.error.empty()) {
-        result.damaged = sound.damaged;
-        result.error = sound.error;
-        return result;
-    }
-    if (result.readOnly) {
-        // Only read: a missing table is an empty store.
-        if (!store->Prepare(store->selectAll, "SELECT key, type, value FROM prefs"))
-            store->selectAll.reset();
+    const Attempt writable = store->OpenWritable(file, sync, lockWait);
+    if (writable.code == SQLITE_OK) {
         result.store = std::move(store);
         return result;
     }
-    // The table and statements first: a file of someone else's is left exactly as it was.
-    TextQuery table =
-        QueryText(raw, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                       "type TEXT NOT NULL, value) WITHOUT ROWID");
-    if (table.code != SQLITE_OK)
-        return fail("cannot set up the preferences table", table.code, raw);
-    const bool prepared =
-        store->Prepare(store->begin, "BEGIN IMMEDIATE") &&
-        store->Prepare(store->commit, "COMMIT") && store->Prepare(store->rollback, "ROLLBACK") &&
-        store->Prepare(
-            store->upsert,
-            "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
-        store->Prepare(store->erase, "DELETE FROM prefs WHERE key = ?1") &&
-        store->Prepare(store->selectAll, "SELECT key, type, value FROM prefs");
-    if (!prepared) {
-        // A table of that name with other columns.
-        result.damaged = true;
-        result.error = "not a preferences database: " + store->lastError;
-        return result;
-    }
+    result.damaged = writable.damaged;
+    result.busy = IsBusy(writable.code);
+    result.error = writable.error;
+    if (result.damaged || result.busy) return result;
 
-    TextQuery journal = QueryText(raw, "PRAGMA journal_mode=WAL");
-    if (journal.code != SQLITE_OK) return fail("cannot switch to a WAL journal", journal.code, raw);
-    if (journal.firstValue != "wal") {
-        result.error = "cannot switch to a WAL journal (got " + journal.firstValue + ")";
+    // It cannot be written (a read-only file or folder, a disk too full for its journal, a
+    // format only old enough to read): what it holds is played with.
+    auto reader = std::make_unique<SqlitePreferenceStore>(Token{});
+    const Attempt readable = reader->OpenReadOnly(file);
+    if (readable.code != SQLITE_OK) {
+        result.damaged = readable.damaged;
+        result.error = writable.error + "; reading it failed too: " + readable.error;
         return result;
     }
-    // Commits are few (a handful per mission) and each is progress the player earned: every
-    // one is synced to the disk before it counts, so a power cut cannot take it back.
-    TextQuery synchronous = QueryText(raw, sync == Sync::EveryCommit ? "PRAGMA synchronous=FULL"
-                                                                     : "PRAGMA synchronous=NORMAL");
-    if (synchronous.code != SQLITE_OK)
-        return fail("cannot set the sync mode", synchronous.code, raw);
-    KeepJournalOnClose(raw, false);
-    result.store = std::move(store);
+    result.store = std::move(reader);
+    result.readOnly = true;
     return result;
+}
+
+SqlitePreferenceStore::Attempt SqlitePreferenceStore::Connect(const std::string& name, int flags,
+                                                              std::chrono::milliseconds lockWait) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) return Failed("cannot open it", rc);
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, static_cast<int>(lockWait.count()));
+    // Until the file is known to be sound, closing it must leave its -wal as found (no
+    // checkpoint, no deletion), so that a damaged file is moved aside whole.
+    KeepJournalOnClose(raw, true);
+    Soundness sound = CheckSound(raw);
+    if (!sound.error.empty()) return {sound.code, sound.damaged, sound.error};
+    return {};
+}
+
+SqlitePreferenceStore::Attempt
+SqlitePreferenceStore::OpenWritable(const std::filesystem::path& file, Sync sync,
+                                    std::chrono::milliseconds lockWait) {
+    if (Attempt a = Connect(file.string(), SQLITE_OPEN_READWRITE, lockWait); a.code != SQLITE_OK)
+        return a;
+    if (sqlite3_db_readonly(db.get(), "main") == 1)
+        return {SQLITE_READONLY, false, "the file is read-only"};
+    // The table and statements first: a file of someone else's is left exactly as it was.
+    TextQuery table = QueryText(db.get(), "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY "
+                                          "NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID");
+    if (table.code != SQLITE_OK) return Failed("cannot set up the preferences table", table.code);
+    const bool prepared =
+        Prepare(begin, "BEGIN IMMEDIATE") && Prepare(commit, "COMMIT") &&
+        Prepare(rollback, "ROLLBACK") &&
+        Prepare(upsert,
+                "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
+        Prepare(erase, "DELETE FROM prefs WHERE key = ?1") &&
+        Prepare(selectAll, "SELECT key, type, value FROM prefs");
+    // A table of that name with other columns.
+    if (!prepared) return {SQLITE_ERROR, true, "not a preferences database: " + lastError};
+
+    TextQuery journal = QueryText(db.get(), "PRAGMA journal_mode=WAL");
+    if (journal.code != SQLITE_OK) return Failed("cannot switch to a WAL journal", journal.code);
+    if (journal.firstValue != "wal")
+        return {SQLITE_READONLY, false,
+                "cannot switch to a WAL journal (got " + journal.firstValue + ")"};
+    // Commits are few (a handful per mission) and each is progress the player earned: every
+    // one is synced to the disk before it counts, so a power cut cannot take it back. The
+    // journal is folded into the file as it goes and cut back after, so it stays a few pages
+    // long and a nearly full disk still has room for the next commit.
+    const std::string settings =
+        std::string(sync == Sync::EveryCommit ? "PRAGMA synchronous=FULL"
+                                              : "PRAGMA synchronous=NORMAL") +
+        "; PRAGMA journal_size_limit=" + std::to_string(JournalBytesKept) +
+        "; PRAGMA wal_autocheckpoint=" + std::to_string(CheckpointPages);
+    if (int rc = sqlite3_exec(db.get(), settings.c_str(), nullptr, nullptr, nullptr);
+        rc != SQLITE_OK)
+        return Failed("cannot set up the journal", rc);
+    // A store the library will only read (a newer file format, a -shm it cannot write) says so
+    // here, once, rather than at every commit.
+    // (Another program's write lock is no such answer: commits wait for it as in play.)
+    if (Run(begin))
+        RollBack();
+    else if (!IsBusy(lastCode))
+        return {lastCode, false, "cannot write it: " + lastError};
+    // What a run before this one left in the journal goes into the file now.
+    sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    KeepJournalOnClose(db.get(), false);
+    return {};
+}
+
+SqlitePreferenceStore::Attempt
+SqlitePreferenceStore::OpenReadOnly(const std::filesystem::path& file) {
+    Attempt a = Connect(file.string(), SQLITE_OPEN_READONLY, OpenLockWait);
+    std::error_code ec;
+    const std::uintmax_t journal = std::filesystem::file_size(file.string() + "-wal", ec);
+    if (a.code != SQLITE_OK && !a.damaged && !IsBusy(a.code) && (ec || journal == 0)) {
+        // Where SQLite cannot make or use the -shm a WAL file is read with: with no journal to
+        // replay, the file alone is the whole store.
+        const std::string uri = "file:" + Url::Encode(file.string(), "/") + "?immutable=1";
+        a = Connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, OpenLockWait);
+    }
+    if (a.code != SQLITE_OK) return a;
+    // Only read: a missing table is an empty store.
+    if (!Prepare(selectAll, "SELECT key, type, value FROM prefs")) selectAll.reset();
+    return {};
+}
+
+SqlitePreferenceStore::Attempt SqlitePreferenceStore::Failed(const std::string& what, int code) {
+    return {code, IsDamage(code), what + ": " + sqlite3_errmsg(db.get())};
 }
 
 void SqlitePreferenceStore::SetLockWait(std::chrono::milliseconds wait) {
@@ -248,6 +286,7 @@ bool SqlitePreferenceStore::Prepare(Statement& statement, const char* sql) {
     int rc = sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     statement.reset(raw);
     if (rc == SQLITE_OK) return true;
+    lastCode = rc;
     lastError = sqlite3_errmsg(db.get());
     return false;
 }
@@ -256,6 +295,7 @@ bool SqlitePreferenceStore::Run(const Statement& statement) {
     int rc = sqlite3_step(statement.get());
     sqlite3_reset(statement.get());
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+    lastCode = rc;
     lastError = sqlite3_errstr(rc);
     return false;
 }
@@ -304,6 +344,16 @@ std::map<std::string, PrefValue> SqlitePreferenceStore::LoadAll() {
 
 bool SqlitePreferenceStore::Commit(const std::map<std::string, std::optional<PrefValue>>& changes) {
     if (changes.empty()) return true;
+    if (CommitOnce(changes)) return true;
+    if (IsBusy(lastCode)) return false;
+    // A full disk or a file-size limit: the journal folded into the file and cut to nothing
+    // may leave the room this commit needs.
+    sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    return CommitOnce(changes);
+}
+
+bool SqlitePreferenceStore::CommitOnce(
+    const std::map<std::string, std::optional<PrefValue>>& changes) {
     if (!Run(begin)) return false;
     for (const auto& [key, value] : changes) {
         if (value ? Write(key, *value) : Erase(key)) continue;

@@ -22,7 +22,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
         // The file is there but is not a sound preferences database (as opposed to a file
         // or folder we cannot reach or write).
         bool damaged = false;
-        // The file can be read but not written: `store` is only good for LoadAll.
+        // Another program has the file locked: it may open on a later try.
+        bool busy = false;
+        // The file can be read but not written: `store` is only good for LoadAll, and
+        // `error` says why it cannot be written.
         bool readOnly = false;
         std::string error;
     };
@@ -30,10 +33,15 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // back; what the game uses), or only at checkpoints (kept to measure what the first costs).
     enum class Sync { EveryCommit, AtCheckpoints };
     static constexpr std::chrono::milliseconds OpenLockWait{1000};
+    // The journal is folded into the file once it holds this many pages, and cut back to this
+    // size after: a store of a few pages never needs much room on the disk.
+    static constexpr int CheckpointPages = 32;
+    static constexpr int JournalBytesKept = 64 * 1024;
 
     // Opens or creates the file (mode 0600, WAL journal) and checks that it is sound and the
-    // game's own.
-    static OpenResult Open(const std::filesystem::path& file, Sync sync = Sync::EveryCommit);
+    // game's own. A file that cannot be written is opened read-only when it can be read.
+    static OpenResult Open(const std::filesystem::path& file, Sync sync = Sync::EveryCommit,
+                           std::chrono::milliseconds lockWait = OpenLockWait);
     explicit SqlitePreferenceStore(Token) {}
 
     std::map<std::string, PrefValue> LoadAll() override;
@@ -50,6 +58,18 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+    struct Attempt {
+        int code = 0; // SQLITE_OK when it worked
+        bool damaged = false;
+        std::string error;
+    };
+
+    Attempt Connect(const std::string& name, int flags, std::chrono::milliseconds lockWait);
+    Attempt OpenWritable(const std::filesystem::path& file, Sync sync,
+                         std::chrono::milliseconds lockWait);
+    Attempt OpenReadOnly(const std::filesystem::path& file);
+    Attempt Failed(const std::string& what, int code);
+    bool CommitOnce(const std::map<std::string, std::optional<PrefValue>>& changes);
 
     bool Prepare(Statement& statement, const char* sql);
     bool Run(const Statement& statement);
@@ -59,5 +79,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
     std::unique_ptr<sqlite3, DatabaseCloser> db;
     Statement begin, commit, rollback, upsert, erase, selectAll;
+    int lastCode = 0;
     std::string lastError;
 };

@@ -8,6 +8,7 @@
 #include "kit/shooter/FPSPlayer.hpp"
 #include "kit/timing/DelayedCall.hpp"
 
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -53,6 +54,7 @@ void TargetHandler::SetTartget() {
     // A second enabling starts the mission over, with one countdown.
     _testTimer.Cancel();
     wonAnnouncement.Cancel();
+    finalSecondTold = FinalSeconds + 1;
     _testTimer = CountdownTimer::Register(
         length,
         [this] {
@@ -61,6 +63,11 @@ void TargetHandler::SetTartget() {
         },
         [this, length](float elapsed) {
             if (TimmerText) TimmerText->text = FloatToTime(length - elapsed, "#00:00");
+            const int second = static_cast<int>(std::ceil(length - elapsed));
+            if (second >= 1 && second <= FinalSeconds && second < finalSecondTold) {
+                finalSecondTold = second;
+                OnFinalSecond.Invoke(second);
+            }
         },
         this);
 }

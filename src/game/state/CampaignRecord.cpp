@@ -1,9 +1,9 @@
 #include "game/state/CampaignRecord.hpp"
 
+#include "engine/core/FloatChars.hpp"
+
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,11 +13,7 @@ using Json = nlohmann::json;
 
 // The shortest text that reads back to the same float, always with a decimal point.
 std::string FloatText(float value) {
-    std::array<char, 64> buffer{};
-    char* end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
-            .ptr;
-    std::string text(buffer.data(), end);
+    std::string text = FloatChars::ShortestFixed(value);
     if (text.find('.') == std::string::npos) text += ".0";
     return text;
 }

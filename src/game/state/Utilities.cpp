@@ -1,9 +1,9 @@
 #include "game/state/Utilities.hpp"
 
+#include "engine/core/FloatChars.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -36,11 +36,7 @@ constexpr std::array<ClockLayout, 13> kLayouts{{
 
 // A whole float with at least minDigits digits; the sign goes before the leading zeros.
 std::string WholeNumber(float value, int minDigits) {
-    std::array<char, 48> buffer{}; // the largest float has 39 digits
-    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                              std::chars_format::fixed, 0)
-                    .ptr;
-    std::string digits(buffer.data(), end);
+    std::string digits = FloatChars::Fixed(std::fabs(value), 0);
     if (static_cast<int>(digits.size()) < minDigits)
         digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
     // A negative zero prints without a sign.

@@ -72,9 +72,10 @@ void AddPlayerHud(GameObject* canvas, const PlayerParts& player) {
                                      TextAnchor::LowerRight, Ink);
     hud->weaponText = UiBuilder::Label("WeaponText", t, Place::At({1, 0}, {-30, 80}, {260, 30}), "",
                                        20, TextAnchor::LowerRight, Ink);
+    // State texts stand by the ammunition they are about, clear of the crosshair and the target.
     hud->reloadText =
-        UiBuilder::Label("ReloadText", t, Place::At({0.5f, 0.5f}, {0, -60}, {300, 30}), "RELOADING",
-                         22, TextAnchor::MiddleCenter, Color::Hex(0xffd27a));
+        UiBuilder::Label("ReloadText", t, Place::At({1, 0}, {-30, 112}, {300, 30}), "RELOADING", 22,
+                         TextAnchor::LowerRight, Color::Hex(0xffd27a));
     Image* back = UiBuilder::Panel("HealthBar", t, Place::At({0, 0}, {30, 34}, {260, 22}),
                                    Color(0, 0, 0, 0.45f));
     back->raycastTarget = false;

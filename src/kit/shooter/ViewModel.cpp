@@ -152,21 +152,23 @@ ViewModel::Pose ViewModel::Sway(float dt) {
 }
 
 ViewModel::Pose ViewModel::Walk(float dt) {
-    if (!motor || dt <= 0) return {};
-    const float speed = motor->Speed();
-    const float walk = std::max(0.01f, motor->walkSpeed);
-    const bool aimed = sights && sights->IsAiming();
-    const float target =
-        motor->IsGrounded() ? std::min(speed / walk, 1.6f) * (aimed ? 0.25f : 1.0f) : 0.0f;
-    walkWeight = Ease(walkWeight, target, 10, dt);
-    walkPhase = std::fmod(walkPhase + speed * dt / strideMetres * 2 * Mathf::PI, 2 * Mathf::PI);
+    if (!motor) return {};
+    // Paused, the gun holds where the walk left it.
+    if (dt > 0) {
+        const float speed = motor->Speed();
+        const float walk = std::max(0.01f, motor->walkSpeed);
+        const bool aimed = sights && sights->IsAiming();
+        const float target =
+            motor->IsGrounded() ? std::min(speed / walk, 1.6f) * (aimed ? 0.25f : 1.0f) : 0.0f;
+        walkWeight = Ease(walkWeight, target, 10, dt);
+        walkPhase = std::fmod(walkPhase + speed * dt / strideMetres * 2 * Mathf::PI, 2 * Mathf::PI);
+        const bool sprinting = motor->IsSprinting() && !weapons->IsReloading();
+        sprintWeight = Ease(sprintWeight, sprinting ? 1.0f : 0.0f, 9, dt);
+    }
     const float side = std::sin(walkPhase);
     // Two dips a stride, one per footfall.
     const float dip = (1 - std::cos(2 * walkPhase)) * 0.5f;
     const Pose bob{{side * 0.011f, -dip * 0.014f, 0}, {dip * 0.8f, 0, side * 1.2f}};
-
-    const bool sprinting = motor->IsSprinting() && !weapons->IsReloading();
-    sprintWeight = Ease(sprintWeight, sprinting ? 1.0f : 0.0f, 9, dt);
     // Muzzle down and across the body, out of the way of the run.
     const Pose sprint{{-0.05f, -0.05f, -0.04f}, {16, -32, 14}};
     return bob * walkWeight + sprint * Smooth(sprintWeight);

@@ -24,7 +24,7 @@ class ViewModel : public Behaviour {
     Ref<Transform> weaponRoot;
     Vector3 hipPosition{0.22f, -0.2f, 0.45f};
     // How far ahead of the eye the holder sits in the sights.
-    float sightsDistance = 0.32f;
+    float sightsDistance = 0.4f;
     // Metres walked for one left-right sway of the walk.
     float strideMetres = 2.4f;
 

@@ -55,6 +55,7 @@ TEST_F(EventSoundsTest, EverythingTheKitAndTheGameTellHasASound) {
         {"lost", [] { TargetHandler::OnPlayerWon.Invoke(2, 0, 0, false); }, false},
         {"died", [] { FPSPlayer::OnPlayerDied.Invoke(); }, false},
         {"reward", [] { DailyRewards::OnClaimPrize.Invoke(3); }, false},
+        {"last seconds", [] { TargetHandler::OnFinalSecond.Invoke(7); }, false},
     };
     for (GunShape gun : Guns)
         cases.push_back({"player shot " + std::to_string(static_cast<int>(gun)),

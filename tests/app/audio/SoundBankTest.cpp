@@ -38,14 +38,12 @@ TEST(SoundBank, EveryEffectTheGameCanAskForHasAShortSoundWithinRange) {
         EXPECT_GT(Loudest(*sound), 0.1f) << name;
     }
     EXPECT_EQ(Bank().Find("Trumpet"), nullptr);
-    EXPECT_EQ(Bank().music().size(), 8u * SoundBank::SampleRate);
-    EXPECT_LE(Loudest(Bank().music()), 1.0f);
 }
 
 TEST(SoundBank, TheSameSoundsEveryRun) {
     SoundBank again;
     EXPECT_EQ(*again.Find("ShotShotgun"), *Bank().Find("ShotShotgun"));
-    EXPECT_EQ(again.music(), Bank().music());
+    EXPECT_EQ(*again.Find("StepSnow"), *Bank().Find("StepSnow"));
 }
 
 TEST(SoundBank, AFileThatDoesNotDecodeIsReportedAndLeftOut) {

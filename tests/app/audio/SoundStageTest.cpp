@@ -1,8 +1,7 @@
 // The stage rendered offline through OpenAL's loopback device: what a player would hear.
 #include "app/audio/SoundStage.hpp"
 
-#include "app/AppFixture.hpp"
-#include "app/audio/AlDevice.hpp"
+#include "app/audio/LoopbackFixture.hpp"
 #include "engine/physics/BoxCollider.hpp"
 
 #include <gtest/gtest.h>
@@ -18,44 +17,18 @@ const SoundBank& Bank() {
     return bank;
 }
 
-struct Heard {
-    double left = 0, right = 0; // energy of each channel
-    double highs = 0;           // energy of the sample-to-sample change: the highs
-    float peak = 0;
-    double Total() const { return left + right; }
-};
-
-struct SoundStageTest : AppFixture {
-    AlDevice device{{.loopback = true}};
+struct SoundStageTest : LoopbackFixture {
     std::unique_ptr<SoundStage> stage;
 
     void SetUp() override {
-        AppFixture::SetUp();
-        ASSERT_TRUE(device.IsOpen()) << device.problem();
+        LoopbackFixture::SetUp();
         stage = std::make_unique<SoundStage>(Bank());
-        stage->SetEnabled(false, true);
+        stage->SetEnabled(true);
         stage->SetListener({0, 1.6f, 0}, Vector3::forward(), Vector3::up());
     }
     void TearDown() override {
         stage.reset();
-        AppFixture::TearDown();
-    }
-    Heard Listen(float seconds) {
-        const int frames = static_cast<int>(seconds * AlDevice::SampleRate);
-        std::vector<float> out(static_cast<std::size_t>(frames) * 2);
-        device.Render(out.data(), frames);
-        Heard heard;
-        float lastMid = 0;
-        for (int i = 0; i < frames; ++i) {
-            const float l = out[2 * i], r = out[2 * i + 1];
-            heard.left += l * l;
-            heard.right += r * r;
-            const float mid = l + r;
-            heard.highs += (mid - lastMid) * (mid - lastMid);
-            lastMid = mid;
-            heard.peak = std::max({heard.peak, std::fabs(l), std::fabs(r)});
-        }
-        return heard;
+        LoopbackFixture::TearDown();
     }
     Heard ShotAt(Vector3 at, const char* name = "EnemyShot") {
         EXPECT_TRUE(stage->Play({name, at, false}));
@@ -133,8 +106,8 @@ TEST_F(SoundStageTest, ABusyStageKeepsThePlayersShotAndTheLoudestSounds) {
     EXPECT_EQ(count("ShotPistol"), 3);
 
     // A loud sound close by takes the place of the faintest far one.
-    stage->SetEnabled(false, false);
-    stage->SetEnabled(false, true);
+    stage->SetEnabled(false);
+    stage->SetEnabled(true);
     for (int i = 0; i < SoundStage::MaxVoices; ++i)
         stage->Play({"EnemyShot", Vector3{0, 1.6f, 10.0f + static_cast<float>(i)}, false});
     stage->Play({"EnemyShot", Vector3{0, 1.6f, 3}, false});
@@ -156,27 +129,20 @@ TEST_F(SoundStageTest, AFirefightNeverClips) {
 }
 
 TEST_F(SoundStageTest, SwitchesAndVolumes) {
-    // Music alone: on, then off at once.
-    stage->SetEnabled(true, true);
-    EXPECT_GT(Listen(0.5f).Total(), 1.0);
-    stage->SetEnabled(false, true);
-    Listen(0.05f);
-    EXPECT_EQ(Listen(0.2f).Total(), 0.0);
-    // Effects scale with their volume and the master; sound off cuts them short.
-    auto hit = [&](float master, float effects) {
-        stage->SetVolumes(master, 1, effects);
+    // Effects scale with their volume; sound off cuts them short.
+    auto hit = [&](float volume) {
+        stage->SetVolume(volume);
         stage->Play({"Hit", std::nullopt, false});
         return Listen(0.3f).Total(); // to its end
     };
-    const double full = hit(1, 1), half = hit(1, 0.5f);
+    const double full = hit(1), half = hit(0.5f);
     EXPECT_GT(half, full * 0.15);
     EXPECT_LT(half, full * 0.35); // energy goes with the square of the gain
-    EXPECT_NEAR(hit(0.5f, 1), half, half * 0.05);
-    EXPECT_EQ(hit(0, 1), 0.0);
-    stage->SetVolumes(1, 1, 1);
+    EXPECT_EQ(hit(0), 0.0);
+    stage->SetVolume(1);
     stage->Play({"ShotSniperRifle", std::nullopt, false});
     Listen(0.05f);
-    stage->SetEnabled(false, false);
+    stage->SetEnabled(false);
     Listen(0.05f);
     EXPECT_EQ(Listen(0.3f).Total(), 0.0) << "cut off, not left to ring out";
     EXPECT_TRUE(stage->Play({"Hit", std::nullopt, false})); // a known name, though silent now

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,24 @@ TEST_F(DataFolderTrouble, AReadOnlyStoreIsPlayedWithAndTheGameSaysNothingWillBeK
     const std::string checked = check.Output();
     EXPECT_EQ(checked.substr(checked.rfind('\n', checked.size() - 2) + 1), "Coins\tint\t1234\n")
         << checked;
+}
+
+TEST_F(DataFolderTrouble, AReadOnlyFolderWithAWritableStoreShowsTheSavedProgress) {
+    SaveCoins(1234);
+    // The player's own folder, which they made read-only; the store in it is writable.
+    fs::permissions(folder.path, fs::perms(0755));
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        ASSERT_EQ(::chown(entry.path().c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(data.c_str(), Nobody, Nobody), 0);
+    fs::permissions(data, fs::perms(0500));
+    const fs::path play = Script("play", "wait 4\n"
+                                         "expect-text 1234\n"
+                                         "expect-text Nothing will be saved this session: the "
+                                         "save file is read-only\n");
+    GameProcess run(Headless(play, data), folder / "play.txt",
+                    {.user = Nobody, .fileSizeLimit = {}, .environment = {}});
+    EXPECT_EQ(run.Finish(), 0) << run.Output();
+    EXPECT_EQ(fs::status(data).permissions(), fs::perms(0500)) << "the player's choice stays";
 }
 
 TEST_F(DataFolderTrouble, AFolderThatCannotBeMadeGivesAGameThatPlaysAndSaysSo) {

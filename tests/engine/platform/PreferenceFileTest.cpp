@@ -227,3 +227,40 @@ TEST_F(PreferenceFileTest, AFolderThatCannotBeUsedGivesAnInMemoryStoreForTheRun)
         EXPECT_EQ(log.lines.size(), 1u);
     }
 }
+
+// Files SQLite opens but will only read: they are played with as read-only files from the
+// first frame, not retried every frame and lost at quit.
+TEST_F(PreferenceFileTest, AStoreTheLibraryWillOnlyReadIsReadOnlyFromTheStart) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a file format newer than it writes (header byte 18 set to 3)",
+         [](const fs::path& file) {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(18);
+             bytes.put(3);
+         }},
+        {"a folder in place of the -shm",
+         [](const fs::path& file) { fs::create_directory(file.string() + "-shm"); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        TempFolder caseFolder;
+        PlayerPrefs::UseDataFolder(caseFolder.path);
+        PlayerPrefs::SetInt("Coins", 25649);
+        Engine::Step(1.0f / 60);
+        CloseStore();
+        damage(caseFolder / PreferenceFile::fileName);
+        log.lines.clear();
+
+        PlayerPrefs::UseDataFolder(caseFolder.path);
+        EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 25649);
+        EXPECT_EQ(PlayerPrefs::SaveProblem(),
+                  "Nothing will be saved this session: the save file is read-only");
+        PlayerPrefs::SetInt("Coins", 25700);
+        for (int i = 0; i < 3; ++i)
+            Engine::Step(1.0f / 60);
+        Engine::Quit();
+        EXPECT_EQ(log.CountErrors(), 1u) << "said once, at the start";
+        EXPECT_TRUE(log.Contains("can only be read")) << log.lines.front().text;
+        CloseStore();
+    }
+}

@@ -9,9 +9,15 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <limits>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -346,4 +352,155 @@ TEST_F(SqliteStoreTest, AStoredNumberBeyondAFloatsRangeReadsAsTheNearestFloat) {
     EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), -std::numeric_limits<float>::max());
     EXPECT_EQ(PlayerPrefs::GetFloat("whole"), 9223372036854775807.0f);
     EXPECT_EQ(log.CountErrors(), 0u);
+}
+
+namespace {
+// Room on the disk the store is on, as a child process sees it: a file-size limit (as `ulimit
+// -f` sets) or a small file system of its own filled up but for a few kilobytes.
+struct Room {
+    const char* name;
+    // Empty when ready; else why this machine cannot make such room.
+    std::function<std::string(const std::filesystem::path& folder)> Prepare;
+    std::function<std::string(const std::filesystem::path& folder, std::size_t bytes)> Tighten;
+    std::function<void(const std::filesystem::path& folder)> Free;
+};
+
+std::string Fill(const std::filesystem::path& file, std::size_t leaveFree) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return "cannot make the filler";
+    const std::string block(4096, 'f');
+    off_t size = 0;
+    while (::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size()))
+        size += static_cast<off_t>(block.size());
+    const bool cut = ::ftruncate(fd, std::max<off_t>(0, size - static_cast<off_t>(leaveFree))) == 0;
+    ::close(fd);
+    return cut ? "" : "cannot cut the filler";
+}
+
+const Room rooms[] = {
+    {"a file-size limit", [](const std::filesystem::path&) { return std::string(); },
+     [](const std::filesystem::path&, std::size_t bytes) {
+         rlimit limit{bytes, RLIM_INFINITY};
+         return setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "" : std::string("setrlimit failed");
+     },
+     [](const std::filesystem::path&) {
+         rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+         setrlimit(RLIMIT_FSIZE, &limit);
+     }},
+    {"a nearly full disk",
+     [](const std::filesystem::path& folder) {
+         // A file system of its own, in a mount namespace of the child's own.
+         if (unshare(CLONE_NEWNS) != 0 ||
+             mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+             mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") != 0)
+             return std::string("cannot mount a small file system here: ") + std::strerror(errno);
+         return std::string();
+     },
+     [](const std::filesystem::path& folder, std::size_t bytes) {
+         return Fill(folder / "filler", bytes);
+     },
+     [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "filler"); }},
+};
+
+// Runs `body` in a child on a fresh data folder in `room`; its report is "ok", what went
+// wrong, or "skip: " and why the room cannot be made.
+std::string InChild(const Room& room,
+                    const std::function<std::string(const std::filesystem::path&)>& body) {
+    TempFolder data;
+    int channel[2];
+    if (pipe(channel) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        close(channel[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        Engine::Reset();
+        std::string report = room.Prepare(data.path);
+        report = report.empty() ? body(data.path) : "skip: " + report;
+        if (report.empty()) report = "ok";
+        _exit(write(channel[1], report.data(), report.size()) < 0 ? 1 : 0);
+    }
+    close(channel[1]);
+    std::string report(512, '\0');
+    const ssize_t n = read(channel[0], report.data(), report.size());
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    report.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (the child failed)";
+    if (report.starts_with("skip: "))
+        std::cout << "[  SKIPPED ] " << room.name << ": " << report.substr(6) << '\n';
+    return report.starts_with("skip: ") ? "ok" : report;
+}
+
+void ReopenIn(const std::filesystem::path& folder) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+    PlayerPrefs::UseDataFolder(folder);
+}
+} // namespace
+
+TEST_F(SqliteStoreTest, AFewKilobytesFreeKeepSavingAndSavingComesBackWithTheRoom) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>()); // the children own files
+    for (const Room& room : rooms) {
+        SCOPED_TRACE(room.name);
+        EXPECT_EQ(InChild(room,
+                          [&](const std::filesystem::path& data) -> std::string {
+                              PlayerPrefs::UseDataFolder(data);
+                              PlayerPrefs::SetInt("Coins", 0);
+                              Engine::Step(1.0f / 60);
+                              if (std::string why = room.Tighten(data, 16 * 1024); !why.empty())
+                                  return why;
+                              // Far more than the room: the journal must give it back as it goes.
+                              for (std::int32_t frame = 1; frame <= 300; ++frame) {
+                                  PlayerPrefs::SetInt("Coins", frame);
+                                  PlayerPrefs::SetString("Note", std::to_string(frame) +
+                                                                     std::string(900, 'n'));
+                                  Engine::Step(1.0f / 60);
+                                  if (PlayerPrefs::HasPendingWrites())
+                                      return "frame " + std::to_string(frame) + " was not saved: " +
+                                             PlayerPrefs::Store()->FailureReason();
+                              }
+                              PlayerPrefs::SetString("Big", std::string(256 * 1024, 'b'));
+                              Engine::Step(1.0f / 60);
+                              if (!PlayerPrefs::HasPendingWrites())
+                                  return "256 KB fitted in the room";
+                              room.Free(data);
+                              Engine::Step(1.0f / 60);
+                              if (PlayerPrefs::HasPendingWrites())
+                                  return "saving did not come back";
+                              ReopenIn(data);
+                              if (PlayerPrefs::GetInt("Coins") != 300 ||
+                                  PlayerPrefs::GetString("Big").size() != 256 * 1024)
+                                  return "reopened, it holds Coins " +
+                                         std::to_string(PlayerPrefs::GetInt("Coins"));
+                              return "";
+                          }),
+                  "ok");
+    }
+}
+
+// No room at all when the game starts: the saved progress is shown, and the game says at once
+// that nothing will be kept.
+TEST_F(SqliteStoreTest, NoRoomAtStartShowsTheSavedProgressReadOnly) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+    for (const Room& room : rooms) {
+        SCOPED_TRACE(room.name);
+        EXPECT_EQ(InChild(room,
+                          [&](const std::filesystem::path& data) -> std::string {
+                              PlayerPrefs::UseDataFolder(data);
+                              PlayerPrefs::SetInt("Coins", 25649);
+                              Engine::Step(1.0f / 60);
+                              PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+                              if (std::string why = room.Tighten(data, 0); !why.empty()) return why;
+                              PlayerPrefs::UseDataFolder(data);
+                              if (PlayerPrefs::GetInt("Coins") != 25649)
+                                  return "it shows Coins " +
+                                         std::to_string(PlayerPrefs::GetInt("Coins"));
+                              if (PlayerPrefs::SaveProblem() !=
+                                  "Nothing will be saved this session: the save file is read-only")
+                                  return "it says \"" + PlayerPrefs::SaveProblem() + "\"";
+                              return "";
+                          }),
+                  "ok");
+    }
 }

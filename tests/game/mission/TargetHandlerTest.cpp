@@ -1,7 +1,7 @@
 #include "game/mission/TargetHandler.hpp"
 #include "game/mission/LevelTargetHandler.hpp"
 
-#include "MissionFixture.hpp"
+#include "game/support/MissionFixture.hpp"
 
 #include <optional>
 
@@ -258,6 +258,25 @@ TEST_F(Mission, StartShowsNoKillsOfTheLevelTargetAndRunsTheClock) {
     EXPECT_EQ(timer->text, "01:29");
     EXPECT_EQ(TargetHandler::Instance.get(), handler);
     EXPECT_EQ(handler->State(), TargetHandler::Mission::Running);
+}
+
+TEST_F(Mission, TheLastTenSecondsAreToldOnceEachAndNotWhilePaused) {
+    Start(5, 15);
+    std::vector<std::pair<int, float>> told; // the second, and the time left when told
+    EventToken token = TargetHandler::OnFinalSecond.Add([&](int second) {
+        told.push_back({second, handler->SecondsLeft()});
+    });
+    StepSeconds(8);
+    Time::timeScale = 0;
+    StepSeconds(5);
+    Time::timeScale = 1;
+    StepSeconds(10);
+    TargetHandler::OnFinalSecond.Remove(token);
+    ASSERT_EQ(told.size(), 10u);
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].first, 10 - static_cast<int>(i));
+        EXPECT_NEAR(told[i].second, static_cast<float>(told[i].first), 0.05f) << i;
+    }
 }
 
 TEST_F(Mission, EachHeadshotIsLoggedWithTheNewCount) {

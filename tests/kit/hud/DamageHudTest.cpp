@@ -1,7 +1,10 @@
 #include "kit/hud/DamageHud.hpp"
 #include "engine/core/EngineCore.hpp"
+#include "engine/platform/Screen.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "kit/hud/HudPrefab.hpp"
 #include "kit/hud/PlayerHud.hpp"
+#include "kit/support/KitWeapons.hpp"
 
 #include <gtest/gtest.h>
 
@@ -78,5 +81,19 @@ TEST_F(DamageHudTest, PlayerHudShowsAmmoAndHealth) {
     EXPECT_EQ(playerHud->healthText->text, "60");
     EXPECT_FLOAT_EQ(playerHud->healthFill->fillAmount(), 0.6f);
     EXPECT_EQ(playerHud->ammoText->text, "30 / 30");
-    EXPECT_EQ(playerHud->weaponText->text, "AK-47") << "its display name, not its key";
+    const WeaponData& carried = KitWeapons::Slots().slots.at(KitWeapons::DefaultSlot);
+    EXPECT_EQ(playerHud->weaponText->text, carried.displayName) << "its display name, not its key";
+}
+
+TEST_F(DamageHudTest, TheReloadTextStandsByTheAmmoCountClearOfTheCrosshair) {
+    auto* playerHud = hud->gameObject->GetComponent<PlayerHud>();
+    Engine::Step(1.0f / 60);
+    const Rect reload = playerHud->reloadText->rectTransform()->GetScreenRect();
+    const Rect ammo = playerHud->ammoText->rectTransform()->GetScreenRect();
+    const Vector2 centre{Screen::width / 2.0f, Screen::height / 2.0f};
+    // A target a fifth of the screen tall around the crosshair stays in view.
+    const Rect aimed{centre.x - Screen::height * 0.1f, centre.y - Screen::height * 0.1f,
+                     Screen::height * 0.2f, Screen::height * 0.2f};
+    EXPECT_FALSE(reload.Overlaps(aimed));
+    EXPECT_LT(Vector2::Distance(reload.center(), ammo.center()), Screen::height * 0.2f);
 }

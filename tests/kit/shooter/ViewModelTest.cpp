@@ -188,6 +188,19 @@ TEST_F(ViewModelTest, WalkingBobsTheGunAndSprintingLowersItUntilThePlayerStops) 
     EXPECT_LT(Place().Distance(still), 1e-3f);
 }
 
+TEST_F(ViewModelTest, APauseHoldsTheGunWhereTheWalkAndTheKickLeftIt) {
+    Select(0);
+    Input::SetAxis("Vertical", 1);
+    StepSeconds(0.3f);
+    Shoot();
+    const GunPlace before = Place();
+    Time::timeScale = 0;
+    StepSeconds(0.5f);
+    EXPECT_LT(Place().Distance(before), 1e-5f);
+    Time::timeScale = 1;
+    Input::SetAxis("Vertical", 0);
+}
+
 TEST_F(ViewModelTest, TheSightsBringTheWeaponsSightsOntoTheEyesLine) {
     for (int slot = 0; slot < Slots(); ++slot) {
         Select(slot);

@@ -1,0 +1,19 @@
+#pragma once
+// What the game asks of the page it runs in; the browser build only. The page's side is
+// src/app/web/page.js.
+#include <string>
+
+namespace BrowserPage {
+// The browser would not keep the saves (no IndexedDB, no quota): play keeps nothing.
+bool StorageRefused();
+// Copies the data folder from memory to the browser's storage, in the background.
+void SaveStorage();
+// Opens the address in a new tab, away from the game's page.
+void OpenTab(const std::string& url);
+// The browser holds the pointer for mouse look.
+bool PointerLocked();
+// The first frame is on the canvas: the loading bar goes.
+void FirstFrameDrawn();
+// The game has stopped; the page says `message` in place of the canvas.
+void Ended(const std::string& message);
+} // namespace BrowserPage
