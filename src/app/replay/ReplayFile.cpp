@@ -4,10 +4,10 @@
 
 #include "engine/core/Digest.hpp"
 
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -34,6 +34,28 @@ enum Changed : unsigned {
     Calls = 256,
 };
 
+// The browser's C++ library has no std::bit_cast yet.
+std::uint32_t BitsOf(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+std::uint64_t BitsOf(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+float FloatOf(std::uint32_t bits) {
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+double DoubleOf(std::uint64_t bits) {
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
 class Writer {
   public:
     std::string out;
@@ -52,10 +74,7 @@ class Writer {
         if (IsWhole(v))
             Varint(Zigzag(static_cast<std::int64_t>(v)) << 1);
         else
-            Varint((static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v) ^
-                                               std::bit_cast<std::uint32_t>(before))
-                    << 1) |
-                   1);
+            Varint((static_cast<std::uint64_t>(BitsOf(v) ^ BitsOf(before)) << 1) | 1);
     }
     static bool IsWhole(float v) {
         // -0 keeps its sign only as bits.
@@ -69,7 +88,7 @@ class Writer {
         for (int i = 0; i < 8; ++i)
             Byte(static_cast<std::uint8_t>(v >> (8 * i)));
     }
-    void Double(double v) { Fixed64(std::bit_cast<std::uint64_t>(v)); }
+    void Double(double v) { Fixed64(BitsOf(v)); }
     void Text(std::string_view s) {
         Varint(s.size());
         out.append(s);
@@ -124,8 +143,7 @@ class Reader {
                 throw Malformed("a number is out of range");
             return static_cast<float>(whole);
         }
-        const float v = std::bit_cast<float>(static_cast<std::uint32_t>(code >> 1) ^
-                                             std::bit_cast<std::uint32_t>(before));
+        const float v = FloatOf(static_cast<std::uint32_t>(code >> 1) ^ BitsOf(before));
         if (!std::isfinite(v)) throw Malformed("a number is not finite");
         return v;
     }
@@ -137,7 +155,7 @@ class Reader {
         return v;
     }
     double Double() {
-        const double v = std::bit_cast<double>(Fixed64());
+        const double v = DoubleOf(Fixed64());
         if (!std::isfinite(v)) throw Malformed("a clock is not finite");
         return v;
     }
