@@ -67,6 +67,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v || !ParseSize(*v, o.width, o.height))
                 return fail("--size needs WIDTHxHEIGHT, each 16 to 8192 pixels");
+        } else if (arg == "--sound-file") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--sound-file needs a file");
+            o.soundFile = *v;
         } else if (arg == "--autoplay") {
             const std::string* v = value();
             if (!v || !ParseNumber(*v, o.autoplayMissions) || o.autoplayMissions < 1)
@@ -77,6 +81,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.headless && o.scriptPath.empty() && o.autoplayMissions == 0 && o.replayPath.empty())
         return fail("--headless needs --script FILE, --replay FILE or --autoplay N");
+    if (!o.soundFile.empty() && o.autoplayMissions == 0)
+        return fail("--sound-file records an --autoplay run");
     if ((!o.scriptPath.empty()) + (o.autoplayMissions > 0) + (!o.replayPath.empty()) > 1)
         return fail("--script, --replay and --autoplay cannot be used together");
     if (!o.recordDir.empty() && o.autoplayMissions == 0)
@@ -92,6 +98,7 @@ std::string UsageText() {
            "  --record DIR           with --autoplay: write each mission's replay into DIR\n"
            "  --replay F             watch the replay F (with --headless: check it, print its\n"
            "                         result and the end state's fingerprint)\n"
+           "  --sound-file FILE      with --autoplay: record the game's sound to FILE (WAV)\n"
            "  --data-dir DIR         keep saved data and logs in DIR\n"
            "  --seed N               make the run reproducible\n"
            "  --size WxH             window / screenshot size in pixels (default 1280x720)\n"

@@ -28,6 +28,8 @@ TEST(AppOptions, ReadsEveryOption) {
     ParsedOptions check = ParseOptions({"--headless", "--replay", "r.tvreplay"});
     EXPECT_EQ(check.error, "");
     EXPECT_EQ(check.options.replayPath, "r.tvreplay");
+    EXPECT_EQ(ParseOptions({"--autoplay", "1", "--sound-file", "f.wav"}).options.soundFile,
+              "f.wav");
     EXPECT_TRUE(ParseOptions({"--version"}).options.showVersion);
     EXPECT_TRUE(ParseOptions({"--help"}).options.showHelp);
 }
@@ -41,6 +43,8 @@ TEST(AppOptions, RefusesWhatItCannotUse) {
         {{"--fly"}, "unknown option --fly"},
         {{"--script"}, "--script needs a file"},
         {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--autoplay", "1", "--sound-file"}, "--sound-file needs a file"},
+        {{"--sound-file", "f.wav"}, "--sound-file records an --autoplay run"},
         {{"--seed", "-1"}, "--seed needs a whole number"},
         {{"--seed", "x"}, "--seed needs a whole number"},
         {{"--size", "640"}, "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels"},

@@ -1,8 +1,8 @@
 #pragma once
 
-// The menu scene: the game manager, the shared persistent panels, the home screen, the
-// daily reward screen and the campaign map. Screens of the menus not built here (shop,
-// talents, settings, rankings, profile) slot in beside them; their buttons already exist.
+// The menu scene: the game manager, the shared persistent panels (top bar, message popup,
+// loading overlay, save notice, settings, pause popup, controls), the daily reward package,
+// and every menu screen: home, daily reward, campaign map, shop, talents, rankings, profile.
 namespace MenuScene {
 inline constexpr const char* Name = "Menu";
 

@@ -36,18 +36,6 @@ ScreenWidget* ScreenWidget::Find(std::type_index type) {
     return it == Listed().end() ? nullptr : it->second.get();
 }
 
-bool ScreenWidget::ShowScreen(std::type_index type) {
-    ScreenWidget* screen = Find(type);
-    if (screen) screen->Show();
-    return screen != nullptr;
-}
-
-bool ScreenWidget::HideScreen(std::type_index type) {
-    ScreenWidget* screen = Find(type);
-    if (screen) screen->Hide();
-    return screen != nullptr;
-}
-
 ScreenWidget* ScreenWidget::FindRequired(std::type_index type, const char* caller) {
     ScreenWidget* screen = Find(type);
     if (!screen) Debug::LogError(std::string(caller) + ": this scene has no " + ClassName(type));

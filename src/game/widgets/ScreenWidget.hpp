@@ -16,9 +16,6 @@ class ScreenWidget : public Behaviour {
 
     // The live screen listed under T, or null.
     template <class T> static ScreenWidget* Find() { return Find(typeid(T)); }
-    // Show / Hide of that screen when it is live; false when it is absent.
-    template <class T> static bool ShowScreen() { return ShowScreen(typeid(T)); }
-    template <class T> static bool HideScreen() { return HideScreen(typeid(T)); }
     // Find for a screen this scene is built with: its absence is an authoring error, logged
     // as one, naming the caller.
     template <class T> static ScreenWidget* FindRequired(const char* caller) {
@@ -43,7 +40,5 @@ class ScreenWidget : public Behaviour {
 
   private:
     static ScreenWidget* Find(std::type_index type);
-    static bool ShowScreen(std::type_index type);
-    static bool HideScreen(std::type_index type);
     static ScreenWidget* FindRequired(std::type_index type, const char* caller);
 };

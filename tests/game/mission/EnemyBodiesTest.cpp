@@ -3,7 +3,7 @@
 #include "game/mission/MyEnemy.hpp"
 #include "game/mission/SpawnAtDamage.hpp"
 #include "game/mission/TimedDestroy.hpp"
-#include "game/mission/Walker.hpp"
+#include "game/mission/unplaced/Walker.hpp"
 #include "game/screens/SharedPanels/MyLoading.hpp"
 #include "kit/shooter/WeaponEffects.hpp"
 

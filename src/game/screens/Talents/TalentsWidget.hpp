@@ -48,7 +48,6 @@ class TalentsWidget : public ScreenWidget {
 
     // What the next upgrade costs: 0 with no price list.
     std::int32_t UpgradeCost() const;
-    bool IsDrawing() const { return drawing; }
 
   private:
     // The cells whose talent can gain a level now.

@@ -1,4 +1,4 @@
-#include "game/mission/EdgeClimbTriggerActivate.hpp"
+#include "game/mission/unplaced/EdgeClimbTriggerActivate.hpp"
 
 void EdgeClimbTriggerActivate::OnTriggerEnter(Collider* /*other*/) {
     if (triggerToActivate) triggerToActivate->SetEnabled(true);

@@ -1,4 +1,4 @@
-#include "game/mission/bl_DamageCallback.hpp"
+#include "game/mission/unplaced/bl_DamageCallback.hpp"
 
 #include "game/mission/bl_DamageDelegate.hpp"
 

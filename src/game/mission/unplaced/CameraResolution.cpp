@@ -1,4 +1,4 @@
-#include "game/mission/CameraResolution.hpp"
+#include "game/mission/unplaced/CameraResolution.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/platform/Debug.hpp"

@@ -1,4 +1,4 @@
-#include "game/mission/Walker.hpp"
+#include "game/mission/unplaced/Walker.hpp"
 
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
