@@ -4,8 +4,8 @@
 // And leaving that level for the menu with 0, 100 or 400 enemies in it.
 #include "engine/core/EngineCore.hpp"
 #include "engine/core/Scene.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/MenuScene.hpp"
+#include "game/data/BuildIndex.hpp"
+#include "game/scenes/MenuScene.hpp"
 #include "support/BusiestLevel.hpp"
 
 #include <benchmark/benchmark.h>

@@ -11,7 +11,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Resources.hpp"
 #include "engine/platform/Screen.hpp"
-#include "game/content/MenuScene.hpp"
+#include "game/scenes/MenuScene.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Screen.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/GameScenes.hpp"
+#include "game/data/BuildIndex.hpp"
 #include "game/mission/LevelTargetHandler.hpp"
+#include "game/scenes/GameScenes.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
 

@@ -9,10 +9,10 @@
 #include "engine/platform/DataFolderLock.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PreferenceFile.hpp"
-#include "game/content/DefaultControls.hpp"
-#include "game/content/GameScenes.hpp"
-#include "game/menus/OptionRow.hpp"
+#include "game/data/DefaultControls.hpp"
+#include "game/scenes/GameScenes.hpp"
 #include "game/state/ControlBindings.hpp"
+#include "game/widgets/OptionRow.hpp"
 #include "kit/ads/AdsManager.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
 

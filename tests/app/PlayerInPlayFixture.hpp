@@ -4,7 +4,7 @@
 #include "app/AppFixture.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/InputMap.hpp"
-#include "game/content/DefaultControls.hpp"
+#include "game/data/DefaultControls.hpp"
 #include "kit/shooter/LookCameraFields.hpp"
 #include "kit/shooter/Prefabs.hpp"
 

@@ -7,8 +7,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Resources.hpp"
-#include "game/content/GunPreview.hpp"
-#include "game/content/WeaponTable.hpp"
+#include "game/data/WeaponTable.hpp"
+#include "game/widgets/GunPreview.hpp"
 #include "icons/ClearBackgroundShot.hpp"
 
 #include <cstdio>

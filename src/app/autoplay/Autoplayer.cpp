@@ -7,8 +7,8 @@
 #include "engine/core/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/menus/MapCellComponent.hpp"
 #include "game/mission/TargetHandler.hpp"
+#include "game/screens/Map/MapCellComponent.hpp"
 #include "game/state/GameManager.hpp"
 #include "game/state/Prefs.hpp"
 

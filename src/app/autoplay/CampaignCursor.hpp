@@ -1,7 +1,7 @@
 #pragma once
 // Which level the bot plays next: the first one not yet completed, then each in campaign
 // order; after the last level of the last episode the campaign starts over.
-#include "game/state/Episode.hpp"
+#include "game/data/Episode.hpp"
 
 #include <string>
 #include <vector>

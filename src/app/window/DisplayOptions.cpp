@@ -2,8 +2,8 @@
 
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Screen.hpp"
-#include "game/menus/OptionRow.hpp"
 #include "game/state/Prefs.hpp"
+#include "game/widgets/OptionRow.hpp"
 
 #include <SDL.h>
 

@@ -5,7 +5,7 @@
 // A component that can run routines. A routine dies with its behaviour (destroyed) or
 // its object (deactivated); disabling the behaviour alone leaves it running.
 class Behaviour : public Component {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other) {}
     ~Behaviour() override;

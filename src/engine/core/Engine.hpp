@@ -8,7 +8,7 @@
 enum class FramePhase { Begin, Physics, End };
 
 class Engine {
-public:
+  public:
     // Runs one frame of realDeltaSeconds (clamped, then scaled by Time::timeScale).
     static void Step(float realDeltaSeconds);
     // Services (input, physics, the preference store) hook into fixed points of the frame.

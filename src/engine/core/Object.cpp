@@ -12,13 +12,19 @@ Object::Object() : id(nextId++), life(std::make_shared<LifeBlock>()) {
     ++liveObjects;
 }
 
-Object::Object(std::string name_) : Object() { name = std::move(name_); }
+Object::Object(std::string name_) : Object() {
+    name = std::move(name_);
+}
 
-Object::Object(const Object& other) : Object() { name = other.name; }
+Object::Object(const Object& other) : Object() {
+    name = other.name;
+}
 
 Object::~Object() {
     life->target = nullptr;
     --liveObjects;
 }
 
-std::size_t LiveObjectCount() { return liveObjects; }
+std::size_t LiveObjectCount() {
+    return liveObjects;
+}

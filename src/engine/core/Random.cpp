@@ -9,7 +9,9 @@ std::mt19937& Generator() {
 }
 } // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -21,4 +23,6 @@ float Random::Range(float min, float max) {
     return std::uniform_real_distribution<float>(min, max)(Generator());
 }
 
-float Random::value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator()); }
+float Random::value() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator());
+}

@@ -3,7 +3,7 @@
 
 // The one seedable generator of the game: a seed makes a whole run reproducible.
 class Random {
-public:
+  public:
     static void InitState(std::uint32_t seed);
     // min <= result < maxExclusive; min when the range is empty.
     static int Range(int min, int maxExclusive);

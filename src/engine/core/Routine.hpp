@@ -21,7 +21,7 @@ struct WaitUntil {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         enum class Wait { None, Frame, Scaled, Real, Until };
         Wait wait = Wait::None;
@@ -55,7 +55,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle h) : handle(h) {}
     Handle handle;
 };

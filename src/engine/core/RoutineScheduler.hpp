@@ -9,7 +9,7 @@
 class Behaviour;
 
 class RoutineScheduler {
-public:
+  public:
     static RoutineScheduler& Get();
     Coroutine Start(Behaviour* owner, Routine::Handle handle);
     void Stop(std::uint64_t id);
@@ -19,7 +19,7 @@ public:
     void Clear();
     std::size_t Count() const { return running.size(); }
 
-private:
+  private:
     struct Running {
         std::uint64_t id;
         const Behaviour* owner;

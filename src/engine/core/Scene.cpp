@@ -5,9 +5,13 @@
 
 Scene::~Scene() = default;
 
-void SceneManager::SetBuildList(std::vector<SceneEntry> scenes) { World::Get().buildList = std::move(scenes); }
+void SceneManager::SetBuildList(std::vector<SceneEntry> scenes) {
+    World::Get().buildList = std::move(scenes);
+}
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(World::Get().buildList.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(World::Get().buildList.size());
+}
 
 int SceneManager::BuildIndexOf(const std::string& name) {
     auto& list = World::Get().buildList;
@@ -54,6 +58,10 @@ SceneInfo SceneManager::GetActiveScene() {
     return {w.active->buildIndex, w.active->name};
 }
 
-bool SceneManager::IsLoadPending() { return World::Get().pendingLoad >= 0; }
+bool SceneManager::IsLoadPending() {
+    return World::Get().pendingLoad >= 0;
+}
 
-void SceneManager::LoadSceneNow(int buildIndex) { World::Get().LoadNow(buildIndex); }
+void SceneManager::LoadSceneNow(int buildIndex) {
+    World::Get().LoadNow(buildIndex);
+}

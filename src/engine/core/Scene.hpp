@@ -9,7 +9,7 @@
 class GameObject;
 
 class Scene {
-public:
+  public:
     int buildIndex = -1;
     std::string name;
     std::vector<std::unique_ptr<GameObject>> roots;
@@ -28,7 +28,7 @@ struct SceneEntry {
 };
 
 class SceneManager {
-public:
+  public:
     static void SetBuildList(std::vector<SceneEntry> scenes);
     static int sceneCountInBuildSettings();
     static int BuildIndexOf(const std::string& name); // -1 when absent

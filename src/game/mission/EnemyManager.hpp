@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/GameObject.hpp"
-#include "game/menus/HidLoading.hpp"
+#include "game/screens/SharedPanels/HidLoading.hpp"
 
 // Swaps every killed enemy for a dead body. It also takes the loading overlay down after the
 // scene load, by the same rule as the menus' overlay hider.

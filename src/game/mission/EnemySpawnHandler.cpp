@@ -4,7 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Debug.hpp"
-#include "game/menus/MyLoading.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 #include "game/services/AdsCall.hpp"
 #include "game/state/GameManager.hpp"
 #include "kit/ads/AdsManager.hpp"

@@ -1,7 +1,7 @@
 #include "game/mission/OptionsFollower.hpp"
 
-#include "game/menus/OptionRow.hpp"
 #include "game/state/Prefs.hpp"
+#include "game/widgets/OptionRow.hpp"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/data/MissionReward.hpp"
 #include "game/state/GameManager.hpp"
-#include "game/state/MissionReward.hpp"
 
 #include <cstdint>
 
@@ -61,8 +61,6 @@ class PlayerWonHandler : public Behaviour {
     void RestartButtonClicked();
     void BackButtonClicked();
     Routine GotoScene(int sceneNum);
-
-    bool IsShowingResult() const { return resultShown; }
 
   private:
     enum class Failure { Killed, TimeRanOut };

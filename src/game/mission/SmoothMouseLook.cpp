@@ -6,16 +6,15 @@
 #include "engine/platform/Camera.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Screen.hpp"
-#include "game/menus/PausePopupWidget.hpp"
-#include "game/menus/SettingsWidget.hpp"
+#include "game/screens/Settings/PausePopupWidget.hpp"
+#include "game/screens/Settings/SettingsWidget.hpp"
+#include "game/state/LookSensitivity.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/shooter/CameraControl.hpp"
 
 #include <cmath>
 
 namespace {
-// The look uses four times the slider's value.
-constexpr float SensitivityFactor = 4.0f;
 // After the kit moves the player by force the view follows at once for this long.
 constexpr float SnapSeconds = 0.1f;
 constexpr float FramesPerSecond = 60.0f;
@@ -23,21 +22,11 @@ const Vector3 VerticalAxis{-1, 0, 0}; // a positive angle looks up
 } // namespace
 
 void SmoothMouseLook::UpdateSensitivity() {
-    sensitivity = StoredSensitivity() * SensitivityFactor;
+    sensitivity = StoredSensitivity() * LookSensitivity::Factor;
 }
 
 float SmoothMouseLook::ClampAngle(float angle, float min, float max) {
     return Mathf::Clamp(std::fmod(angle, 360.0f), min, max);
-}
-
-float SmoothMouseLook::DegreesPerCount(float storedSensitivity) {
-    return InputControl::MouseAxisPerCount * InputControl::DefaultMouseLookScale *
-           storedSensitivity * SensitivityFactor;
-}
-
-float SmoothMouseLook::CentimetresPerTurn(float storedSensitivity, float countsPerInch) {
-    constexpr float CentimetresPerInch = 2.54f;
-    return 360.0f / DegreesPerCount(storedSensitivity) / countsPerInch * CentimetresPerInch;
 }
 
 float SmoothMouseLook::StoredSensitivity() {
@@ -79,7 +68,7 @@ void SmoothMouseLook::Start() {
     const Transform* parent = transform->parent();
     const Vector3 parentAngles = parent ? parent->eulerAngles() : Vector3::zero();
     originalRotation = Quaternion::Euler(parentAngles.x, parentAngles.y, 0);
-    sensitivity = sensitivityAmt = StoredSensitivity() * SensitivityFactor;
+    sensitivity = sensitivityAmt = StoredSensitivity() * LookSensitivity::Factor;
     Cursor::visible = false;
 }
 

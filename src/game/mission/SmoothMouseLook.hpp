@@ -27,11 +27,6 @@ class SmoothMouseLook : public Behaviour, public LookCameraFields {
     void UpdateSensitivity();
     // The remainder of angle / 360 (sign of angle), clamped to [min, max].
     static float ClampAngle(float angle, float min, float max);
-    // How far one count of a real mouse turns the view at a stored sensitivity, not aiming.
-    static float DegreesPerCount(float storedSensitivity);
-    // How far the mouse travels for a whole turn at a stored sensitivity and the mouse's
-    // counts per inch.
-    static float CentimetresPerTurn(float storedSensitivity, float countsPerInch);
 
     void OnEnable() override;
     void OnDisable() override;

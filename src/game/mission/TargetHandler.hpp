@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/state/MissionResult.hpp"
 #include "kit/timing/CountdownTimer.hpp"
 
 #include <string>
@@ -14,7 +15,7 @@ class TargetHandler : public Behaviour {
   public:
     static inline Ref<TargetHandler> Instance;
     // Kills, headshots, seconds remaining, won.
-    static inline Event<int, int, float, bool> OnPlayerWon;
+    static inline Event<int, int, float, bool>& OnPlayerWon = MissionResult::OnPlayerWon;
     // Each of the countdown's last FinalSeconds whole seconds as it begins: 10, 9, ... 1.
     static inline Event<int> OnFinalSecond;
     static constexpr int FinalSeconds = 10;

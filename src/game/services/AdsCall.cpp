@@ -2,7 +2,7 @@
 
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Settings.hpp"
-#include "game/menus/StoreLinks.hpp"
+#include "game/services/StoreLinks.hpp"
 #include "kit/ads/AdsManager.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/ui/EventSystem.hpp"
-#include "game/menus/StoreLinks.hpp"
+#include "game/services/StoreLinks.hpp"
 
 #include <charconv>
 #include <optional>

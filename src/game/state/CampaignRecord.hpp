@@ -1,5 +1,5 @@
 #pragma once
-#include "game/state/Episode.hpp"
+#include "game/data/Episode.hpp"
 
 #include <optional>
 #include <string>

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Debug.hpp"
-#include "game/mission/TargetHandler.hpp"
 #include "game/state/CampaignRecord.hpp"
+#include "game/state/MissionResult.hpp"
 #include "game/state/Prefs.hpp"
 #include "game/state/SharedPanels.hpp"
 #include "kit/ads/AdsManager.hpp"
@@ -35,7 +35,7 @@ void GameManager::Awake() {
 void GameManager::OnEnable() {
     if (!IsInstance()) return;
     // Subscribed first, so an unreadable record still leaves wins recorded.
-    TargetHandler::OnPlayerWon.Add(this, &GameManager::OnMissionResult);
+    MissionResult::OnPlayerWon.Add(this, &GameManager::OnMissionResult);
     const std::vector<Episode> configured = episodes;
     LoadSaved();
     MergeConfigured(configured);
@@ -62,7 +62,7 @@ void GameManager::LoadSaved() {
 }
 
 void GameManager::OnDisable() {
-    TargetHandler::OnPlayerWon.Remove(this, &GameManager::OnMissionResult);
+    MissionResult::OnPlayerWon.Remove(this, &GameManager::OnMissionResult);
 }
 
 void GameManager::OnApplicationQuit() {

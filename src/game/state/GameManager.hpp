@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Object.hpp"
-#include "game/state/Episode.hpp"
-#include "game/state/Level.hpp"
+#include "game/data/Episode.hpp"
+#include "game/data/Level.hpp"
 
 #include <cstdint>
 #include <string>

@@ -57,8 +57,8 @@ template <class T> struct PrefKey {
     // stops there: a balance never turns negative after a reward, nor a count after a kill.
     T Add(T amount) const requires std::is_same_v<T, std::int32_t> {
         const std::int64_t wide = std::int64_t{Get()} + amount;
-        const T sum = static_cast<T>(std::clamp<std::int64_t>(
-            wide, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        const T sum = static_cast<T>(std::clamp<std::int64_t>(wide, std::numeric_limits<T>::min(),
+                                                              std::numeric_limits<T>::max()));
         Set(sum);
         return sum;
     }

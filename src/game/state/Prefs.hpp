@@ -1,6 +1,7 @@
 #pragma once
 // Every preference key of the game, with its stored type and the default its readers use.
 // Read and write through these records; no key text is spelled anywhere else.
+#include "game/data/WeaponTable.hpp"
 #include "game/state/CheckedPrefKey.hpp"
 #include "game/state/Constants.hpp"
 #include "game/state/PrefKey.hpp"
@@ -40,9 +41,9 @@ inline constexpr PrefKey<std::int32_t> Coins{"Coins", 0};
 inline constexpr PrefKey<std::int32_t> TotalKills{"TotalKills", 0};
 inline constexpr PrefKey<std::int32_t> HeadshotKills{"HeadshotKills", 0};
 
-inline constexpr PrefKey<std::string> CurrentWeapon{"CurrentWeapon", "AK47"};
+inline constexpr PrefKey<std::string> CurrentWeapon{"CurrentWeapon", StarterWeaponId};
 // The shooter kit's weapon slot a level starts with.
-inline constexpr PrefKey<std::int32_t> GameGunIndex{"GameGunIndex", 5};
+inline constexpr PrefKey<std::int32_t> GameGunIndex{"GameGunIndex", StarterWeaponSlot};
 // Followed by a weapon Id: Owned or NotOwned, despite the name.
 inline constexpr PrefKeyFamily<std::string> IsLocked{"IsLocked", NotOwned};
 // 0 until the ownership flags have been seeded.

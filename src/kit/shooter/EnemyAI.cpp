@@ -20,7 +20,9 @@ constexpr float PlayerChestHeight = 1.1f;
 constexpr float FlashSeconds = 0.06f;
 constexpr float SearchSeconds = 7.0f;
 constexpr float CoverRadius = 9.0f; // how far it looks for cover
-constexpr int CoverCandidates = 28; // spots tried per search
+// A search tries every n-th spot beside cover, n chosen so that 28 to 55 are tried (all of
+// them when there are fewer).
+constexpr int CoverCandidates = 28;
 constexpr int ClipShots = 12;
 constexpr float ReloadSeconds = 2.2f;
 constexpr float ShotSpacing = 0.14f; // within a burst

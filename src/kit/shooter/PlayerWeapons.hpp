@@ -46,7 +46,6 @@ class PlayerWeapons : public Behaviour {
     // How far the reload in progress has come, 0 to 1, over the weapon's reload time; -1
     // while none is.
     float ReloadProgress() const;
-    bool TargetAssistOn() const { return targetAssist; }
     // Seconds of scaled time since the last shot.
     float SinceLastShot() const;
     // Seconds of scaled time since a shot last hit an NPC, and whether that hit the head.

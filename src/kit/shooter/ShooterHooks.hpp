@@ -6,8 +6,8 @@
 
 #include <functional>
 
-// Where the kit calls into the game. The game fills these once at start-up; an empty hook
-// is skipped.
+// Where the kit calls into the game. The game fills them as it builds the scenes that need
+// them (a level, the pause popup); an empty hook is skipped.
 struct ShooterHooks {
     // The player started in a level: hide the top bar.
     static inline std::function<void()> hideTopBar;

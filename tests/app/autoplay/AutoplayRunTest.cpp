@@ -4,7 +4,7 @@
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 #include "engine/platform/TempFolder.hpp"
-#include "game/content/Campaign.hpp"
+#include "game/data/Campaign.hpp"
 #include "game/state/CampaignRecord.hpp"
 #include "game/state/Prefs.hpp"
 

@@ -4,8 +4,8 @@
 #include "app/render/OffscreenFrame.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Resources.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/GameScenes.hpp"
+#include "game/data/BuildIndex.hpp"
+#include "game/scenes/GameScenes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/platform/InputMap.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/content/DefaultControls.hpp"
+#include "game/data/DefaultControls.hpp"
 #include "kit/ads/AdsManager.hpp"
 #include "kit/analytics/AnalyticsService.hpp"
 #include "kit/shooter/CharacterDamage.hpp"

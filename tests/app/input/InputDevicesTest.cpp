@@ -5,7 +5,7 @@
 #include "app/input/KeyboardLayout.hpp"
 #include "engine/platform/InputMap.hpp"
 #include "engine/ui/InputRouter.hpp"
-#include "game/content/DefaultControls.hpp"
+#include "game/data/DefaultControls.hpp"
 
 #include <gtest/gtest.h>
 

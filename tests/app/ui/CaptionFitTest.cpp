@@ -4,11 +4,11 @@
 #include "app/ui/FontLibrary.hpp"
 #include "app/ui/TextLayout.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/menus/ControlsWidget.hpp"
-#include "game/menus/MapCellComponent.hpp"
-#include "game/menus/MapWidget.hpp"
-#include "game/menus/PausePopupWidget.hpp"
-#include "game/menus/SettingsWidget.hpp"
+#include "game/screens/Controls/ControlsWidget.hpp"
+#include "game/screens/Map/MapCellComponent.hpp"
+#include "game/screens/Map/MapWidget.hpp"
+#include "game/screens/Settings/PausePopupWidget.hpp"
+#include "game/screens/Settings/SettingsWidget.hpp"
 
 #include "game/support/MenuFixture.hpp"
 

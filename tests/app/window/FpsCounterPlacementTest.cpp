@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/menus/PausePopupWidget.hpp"
+#include "game/screens/Settings/PausePopupWidget.hpp"
 
 #include "game/hardening/LaunchedGame.hpp"
 

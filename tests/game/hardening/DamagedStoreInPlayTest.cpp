@@ -3,11 +3,11 @@
 // show, and every screen still opens and takes taps.
 #include "LaunchedGame.hpp"
 #include "engine/platform/Resources.hpp"
-#include "game/content/SettingsScreenBuilder.hpp"
-#include "game/content/ShopWeapons.hpp"
-#include "game/menus/PausePopupWidget.hpp"
-#include "game/menus/ShopWidget.hpp"
+#include "game/screens/Settings/PausePopupWidget.hpp"
+#include "game/screens/Settings/SettingsScreen.hpp"
+#include "game/screens/Shop/ShopWidget.hpp"
 #include "game/state/Prefs.hpp"
+#include "game/state/ShopWeapons.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr float Inf = std::numeric_limits<float>::infinity();
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float Lo = SettingsScreenBuilder::SensitivityMin;
-constexpr float Hi = SettingsScreenBuilder::SensitivityMax;
+constexpr float Lo = SettingsScreen::SensitivityMin;
+constexpr float Hi = SettingsScreen::SensitivityMax;
 constexpr float LookFactor = 4.0f; // the look turns four times the slider's value
 
 struct SensitivityCase {

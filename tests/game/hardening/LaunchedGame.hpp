@@ -2,10 +2,10 @@
 // The whole game from its start, as the app runs it: the real build list, the splash, the
 // menus and the levels, driven by taps at the centre of shown objects.
 #include "engine/platform/Input.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/GameScenes.hpp"
+#include "game/data/BuildIndex.hpp"
 #include "game/mission/SmoothMouseLook.hpp"
 #include "game/mission/TargetHandler.hpp"
+#include "game/scenes/GameScenes.hpp"
 #include "game/support/Enemies.hpp"
 #include "game/support/MenuFixture.hpp"
 #include "kit/shooter/CharacterDamage.hpp"

@@ -2,7 +2,7 @@
 // from the tap until the new scene has started, starts down once, and never flashes back.
 #include "LaunchedGame.hpp"
 
-#include "game/menus/MyLoading.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 
 #include <string>
 #include <vector>

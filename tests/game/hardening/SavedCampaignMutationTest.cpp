@@ -5,7 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
-#include "game/content/Campaign.hpp"
+#include "game/data/Campaign.hpp"
 #include "game/mission/TargetHandler.hpp"
 #include "game/state/CampaignRecord.hpp"
 #include "game/state/GameManager.hpp"

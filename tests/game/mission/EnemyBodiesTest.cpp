@@ -1,13 +1,13 @@
-#include "game/menus/MyLoading.hpp"
 #include "game/mission/DeadEnemy.hpp"
 #include "game/mission/EnemyManager.hpp"
 #include "game/mission/MyEnemy.hpp"
 #include "game/mission/SpawnAtDamage.hpp"
 #include "game/mission/TimedDestroy.hpp"
-#include "game/mission/Walker.hpp"
+#include "game/mission/unplaced/Walker.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 #include "kit/shooter/WeaponEffects.hpp"
 
-#include "MissionFixture.hpp"
+#include "game/support/MissionFixture.hpp"
 
 namespace {
 struct Bodies : MissionTest {

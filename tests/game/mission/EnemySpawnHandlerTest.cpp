@@ -1,9 +1,9 @@
 #include "game/mission/EnemySpawnHandler.hpp"
-#include "game/menus/MyLoading.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
 #include "game/services/AdsCall.hpp"
 #include "kit/ads/AdsManager.hpp"
 
-#include "MissionFixture.hpp"
+#include "game/support/MissionFixture.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -21,7 +21,8 @@ struct Spawning : MissionTest {
     // of this target as level index levelId.
     void BuildScene(int target, int spawnerCount, int pointCount, int levelId = 0,
                     std::function<void()> alsoInScene = {}) {
-        std::vector<LevelSetup> levels(static_cast<std::size_t>(levelId + 1), LevelSetup{target, 60});
+        std::vector<LevelSetup> levels(static_cast<std::size_t>(levelId + 1),
+                                       LevelSetup{target, 60});
         PlayLevel(levels, levelId); // it outlives the scene load
         auto build = [=, this] {
             if (alsoInScene) alsoInScene();

@@ -7,11 +7,11 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/mission/CameraResolution.hpp"
-#include "game/mission/EdgeClimbTriggerActivate.hpp"
 #include "game/mission/HealthText.hpp"
-#include "game/mission/bl_DamageCallback.hpp"
 #include "game/mission/bl_DamageDelegate.hpp"
+#include "game/mission/unplaced/CameraResolution.hpp"
+#include "game/mission/unplaced/EdgeClimbTriggerActivate.hpp"
+#include "game/mission/unplaced/bl_DamageCallback.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "game/mission/MissionStarter.hpp"
 
-#include "MissionFixture.hpp"
+#include "game/support/MissionFixture.hpp"
 
 namespace {
 struct Part : Behaviour {

@@ -2,9 +2,9 @@
 // win, the result, "Next" into level 1-2, and a restart of the game on the same data folder.
 #include "engine/platform/PreferenceFile.hpp"
 #include "engine/platform/TempFolder.hpp"
-#include "game/content/Campaign.hpp"
-#include "game/content/GameScenes.hpp"
+#include "game/data/BuildIndex.hpp"
 #include "game/mission/TargetHandler.hpp"
+#include "game/scenes/GameScenes.hpp"
 #include "game/state/Prefs.hpp"
 #include "game/support/Enemies.hpp"
 #include "game/support/MenuFixture.hpp"

@@ -1,11 +1,11 @@
 #include "game/mission/PlayerWonHandler.hpp"
-#include "game/menus/LoadingWidget.hpp"
 #include "game/mission/TargetHandler.hpp"
+#include "game/screens/SharedPanels/LoadingWidget.hpp"
 #include "game/services/AdsCall.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/ads/AdsManager.hpp"
 
-#include "MissionFixture.hpp"
+#include "game/support/MissionFixture.hpp"
 
 #include <limits>
 #include <map>

@@ -7,7 +7,8 @@
 #include "engine/platform/Input.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Screen.hpp"
-#include "game/content/SettingsScreenBuilder.hpp"
+#include "game/screens/Settings/SettingsScreen.hpp"
+#include "game/state/LookSensitivity.hpp"
 #include "game/state/Prefs.hpp"
 #include "kit/shooter/CameraControl.hpp"
 #include "kit/shooter/Prefabs.hpp"
@@ -411,8 +412,8 @@ class LookMouseCounts : public LookTest, public ::testing::WithParamInterface<Co
 
 TEST_P(LookMouseCounts, ACountTurnsTheDesktopShare) {
     const CountCase& c = GetParam();
-    EXPECT_NEAR(SmoothMouseLook::DegreesPerCount(c.stored), c.degreesPerCount, 1e-4f);
-    EXPECT_NEAR(SmoothMouseLook::CentimetresPerTurn(c.stored, 800), c.centimetresPerTurnAt800,
+    EXPECT_NEAR(LookSensitivity::DegreesPerCount(c.stored), c.degreesPerCount, 1e-4f);
+    EXPECT_NEAR(LookSensitivity::CentimetresPerTurn(c.stored, 800), c.centimetresPerTurnAt800,
                 0.01f);
 }
 
@@ -498,26 +499,25 @@ TEST_P(LookSensitivityScreens, MovingTheSliderChangesTheSensitivityAtOnceAndTheT
     EXPECT_NEAR(look->rotationX, 3 + 2, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Both, LookSensitivityScreens,
-    ::testing::Values(ScreenCase{"pausePopup",
-                                 [] {
-                                     PlayerSettingsPanel* popup =
-                                         SettingsScreenBuilder::BuildPausePopup();
-                                     return popup;
-                                 }},
-                      ScreenCase{"settingsScreen",
-                                 [] {
-                                     PlayerSettingsPanel* settings =
-                                         SettingsScreenBuilder::BuildSettings();
-                                     return settings;
-                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Both, LookSensitivityScreens,
+                         ::testing::Values(ScreenCase{"pausePopup",
+                                                      [] {
+                                                          PlayerSettingsPanel* popup =
+                                                              SettingsScreen::BuildPausePopup();
+                                                          return popup;
+                                                      }},
+                                           ScreenCase{"settingsScreen",
+                                                      [] {
+                                                          PlayerSettingsPanel* settings =
+                                                              SettingsScreen::Build();
+                                                          return settings;
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KitLookTest, TheLookStopsListeningWhenDisabled) {
     {
         DeferMoments scope;
-        SettingsScreenBuilder::BuildPausePopup();
+        SettingsScreen::BuildPausePopup();
     }
     BuildPlayer();
     Frame(0);
@@ -532,7 +532,7 @@ TEST_F(KitLookTest, TheLookStopsListeningWhenDisabled) {
 TEST_F(KitLookTest, PausingFromThePopupFreezesTheViewUntilResumed) {
     {
         DeferMoments scope;
-        SettingsScreenBuilder::BuildPausePopup();
+        SettingsScreen::BuildPausePopup();
     }
     BuildPlayer();
     Frame(1);

@@ -1,14 +1,14 @@
 // The talents bought in the menus, felt in a level: the real level scene's player starts with
 // what the stored talent levels promise.
-#include "game/content/TalentData.hpp"
-#include "game/content/TalentEffects.hpp"
-#include "game/content/WeaponTable.hpp"
+#include "game/data/TalentData.hpp"
+#include "game/data/WeaponTable.hpp"
 #include "game/state/Prefs.hpp"
+#include "game/state/TalentEffects.hpp"
 #include "kit/shooter/PlayerMotor.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
-#include "MissionFixture.hpp"
+#include "game/support/MissionFixture.hpp"
 
 namespace {
 

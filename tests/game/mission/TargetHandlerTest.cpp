@@ -1,7 +1,7 @@
 #include "game/mission/TargetHandler.hpp"
 #include "game/mission/LevelTargetHandler.hpp"
 
-#include "MissionFixture.hpp"
+#include "game/support/MissionFixture.hpp"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
-#include "game/content/DefaultControls.hpp"
+#include "game/data/DefaultControls.hpp"
 #include "game/state/Prefs.hpp"
 
 #include <gtest/gtest.h>

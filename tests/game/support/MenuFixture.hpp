@@ -19,10 +19,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiBuilder.hpp"
-#include "game/content/MenuScene.hpp"
-#include "game/content/SharedPanelsBuilder.hpp"
-#include "game/menus/ScreenWidget.hpp"
+#include "game/scenes/MenuScene.hpp"
+#include "game/screens/SharedPanels/SharedPanelsScreen.hpp"
 #include "game/state/GameManager.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 #include "kit/rewards/DailyRewardTiming.hpp"
 
 #include <gtest/gtest.h>
@@ -61,8 +61,8 @@ class MenuFixture : public ::testing::Test {
              {"TestLevel", [] {
                   using namespace UiBuilder;
                   Canvas* canvas = RootCanvas("LevelCanvas", 0);
-                  SharedPanelsBuilder::BuildLoadingWidget(canvas->transform)->Hide();
-                  SharedPanelsBuilder::BuildHidLoading();
+                  SharedPanelsScreen::BuildLoadingWidget(canvas->transform)->Hide();
+                  SharedPanelsScreen::BuildHidLoading();
               }}});
     }
     void TearDown() override {

@@ -3,7 +3,7 @@
 // listed as a screen of any type and counts what the buttons ask of it.
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
-#include "game/menus/ScreenWidget.hpp"
+#include "game/widgets/ScreenWidget.hpp"
 
 #include <optional>
 #include <typeindex>

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "kit/hud/HudPrefab.hpp"
 #include "kit/hud/PlayerHud.hpp"
+#include "kit/support/KitWeapons.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,8 @@ TEST_F(DamageHudTest, PlayerHudShowsAmmoAndHealth) {
     EXPECT_EQ(playerHud->healthText->text, "60");
     EXPECT_FLOAT_EQ(playerHud->healthFill->fillAmount(), 0.6f);
     EXPECT_EQ(playerHud->ammoText->text, "30 / 30");
-    EXPECT_EQ(playerHud->weaponText->text, "AK-47") << "its display name, not its key";
+    const WeaponData& carried = KitWeapons::Slots().slots.at(KitWeapons::DefaultSlot);
+    EXPECT_EQ(playerHud->weaponText->text, carried.displayName) << "its display name, not its key";
 }
 
 TEST_F(DamageHudTest, TheReloadTextStandsByTheAmmoCountClearOfTheCrosshair) {

@@ -176,6 +176,7 @@ TEST_F(PlayerWeaponsTest, EachShotKicksTheLookCameraAndTheKickSettles) {
 TEST_F(PlayerWeaponsTest, SemiAutomaticNeedsAPressPerShot) {
     MakeArena();
     Engine::Step(1.0f / 60);
+    parts.weapons->weapons[0].automatic = false;
     parts.weapons->SelectWeapon(0);
     StepSeconds(0.5f);
     Face(0, 45);

@@ -1,9 +1,0 @@
-#include "game/menus/OptionSwitch.hpp"
-
-void OptionSwitch::Refresh() {
-    if (key && label) label->text = key->Get() ? "On" : "Off";
-}
-
-void OptionSwitch::StoreNext() {
-    if (key) key->Set(!key->Get());
-}

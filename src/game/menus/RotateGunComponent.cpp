@@ -1,5 +1,0 @@
-#include "game/menus/RotateGunComponent.hpp"
-
-void RotateGunComponent::OnDrag(PointerEventData& eventData) {
-    if (Gun) Gun->Rotate(Vector3::up(), -eventData.delta.x, Space::Self);
-}

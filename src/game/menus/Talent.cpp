@@ -1,8 +1,0 @@
-#include "game/menus/Talent.hpp"
-
-std::string Talent::ValueText(std::int32_t value) const {
-    const std::string number = std::to_string(value);
-    const auto at = valueFormat.find("{}");
-    if (at == std::string::npos) return number;
-    return valueFormat.substr(0, at) + number + valueFormat.substr(at + 2);
-}

@@ -1,0 +1,141 @@
+#include "game/screens/Home/HomeWidget.hpp"
+
+#include "engine/platform/Screen.hpp"
+#include "game/screens/Home/DailyRewardWidget.hpp"
+#include "game/screens/Map/MapWidget.hpp"
+#include "game/screens/Ranking/RankingWidget.hpp"
+#include "game/screens/SharedPanels/LoadingWidget.hpp"
+#include "game/screens/SharedPanels/MyLoading.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
+#include "game/screens/Shop/ShopWidget.hpp"
+#include "game/screens/Talents/TalentsWidget.hpp"
+#include "game/state/GameManager.hpp"
+#include "kit/rewards/DailyRewards.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace {
+// Touches count only where the button picture is at least this opaque.
+constexpr float ButtonHitAlpha = 0.5f;
+
+void Wire(Button* button, HomeWidget* home, void (HomeWidget::*handler)()) {
+    if (button) button->onClick.AddListener(home, handler);
+}
+void Clear(Button* button) {
+    if (button) button->onClick.RemoveAllListeners();
+}
+void SetHitAlpha(Button* button) {
+    if (!button) return;
+    if (auto* image = button->GetComponent<Image>())
+        image->alphaHitTestMinimumThreshold = ButtonHitAlpha;
+}
+} // namespace
+
+void HomeWidget::Awake() {
+    RegisterFirst(Instance, this);
+    SetHitAlpha(CompaignButton);
+    SetHitAlpha(DailyBonusButton);
+    SetHitAlpha(ShopButton);
+}
+
+void HomeWidget::OnEnable() {
+    Wire(CompaignButton, this, &HomeWidget::CompaignButtonClicked);
+    Wire(ShopButton, this, &HomeWidget::ShopButtonClicked);
+    Wire(DailyBonusButton, this, &HomeWidget::DailyBonusButtonClicked);
+    Wire(TallentsButton, this, &HomeWidget::TallentsButtonClicked);
+    Wire(RankingButton, this, &HomeWidget::RankingButtonClicked);
+    DailyRewards::OnRewardAvailable.Add(this, &HomeWidget::OnRewardAvailable);
+    DailyRewards::OnRewardClaimed.Add(this, &HomeWidget::OnRewardClaimed);
+    Refresh();
+}
+
+void HomeWidget::OnDisable() {
+    for (Button* button : {CompaignButton.get(), ShopButton.get(), DailyBonusButton.get(),
+                           TallentsButton.get(), RankingButton.get()})
+        Clear(button);
+    DailyRewards::OnRewardAvailable.Remove(this, &HomeWidget::OnRewardAvailable);
+    DailyRewards::OnRewardClaimed.Remove(this, &HomeWidget::OnRewardClaimed);
+}
+
+void HomeWidget::Start() {
+    Cursor::lockState = CursorLockMode::None;
+    GameManager* manager = GameManager::Instance.get();
+    // The result screen's "Shop" comes back to the shop, not to the home screen.
+    if (manager && manager->TakeMenuReturn() == GameManager::MenuReturn::Shop) {
+        if (ScreenWidget* shop = FindRequired<ShopWidget>("HomeWidget")) {
+            if (LoadingWidget::Instance) LoadingWidget::Instance->Hide();
+            Hide();
+            shop->Show();
+            return;
+        }
+    }
+    const std::string type = manager ? manager->type : std::string();
+    if (type.empty() || type == ShopStartType) {
+        if (LoadingWidget::Instance) LoadingWidget::Instance->Hide();
+        Show();
+    }
+}
+
+void HomeWidget::Show() {
+    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    if (HomeScreenWidgetRoot) HomeScreenWidgetRoot->SetActive(true);
+    Refresh();
+}
+
+void HomeWidget::Hide() {
+    if (HomeScreenWidgetRoot) HomeScreenWidgetRoot->SetActive(false);
+}
+
+void HomeWidget::Refresh() {
+    const float progress = GameManager::Instance ? GameManager::Instance->GameProgress() : 0.0f;
+    // nearbyint rounds a half to the even neighbour: 12.5 shows 12, 37.5 shows 38.
+    const auto percent = static_cast<long>(std::nearbyint(progress * 100.0f));
+    if (percentageText) percentageText->text = std::to_string(percent) + "%";
+    if (progressImage) progressImage->SetFillAmount(progress);
+}
+
+template <class T> void HomeWidget::OpenBehindOverlay() {
+    ScreenWidget* screen = FindRequired<T>("HomeWidget");
+    if (!screen) return;
+    if (MyLoading::Instance) MyLoading::Instance->ShowLoading("", false, false);
+    Hide();
+    screen->Show();
+}
+
+template <class T> void HomeWidget::OpenOver() {
+    ScreenWidget* screen = FindRequired<T>("HomeWidget");
+    if (!screen) return;
+    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    screen->Show();
+}
+
+void HomeWidget::CompaignButtonClicked() {
+    OpenBehindOverlay<MapWidget>();
+}
+
+void HomeWidget::ShopButtonClicked() {
+    OpenBehindOverlay<ShopWidget>();
+}
+
+void HomeWidget::DailyBonusButtonClicked() {
+    if (!DailyRewardWidget::Instance) return;
+    DailyRewardWidget::Instance->Show();
+    Hide();
+}
+
+void HomeWidget::TallentsButtonClicked() {
+    OpenOver<TalentsWidget>();
+}
+
+void HomeWidget::RankingButtonClicked() {
+    OpenOver<RankingWidget>();
+}
+
+void HomeWidget::OnRewardAvailable() {
+    if (rewardAvailableNotification) rewardAvailableNotification->SetActive(true);
+}
+
+void HomeWidget::OnRewardClaimed() {
+    if (rewardAvailableNotification) rewardAvailableNotification->SetActive(false);
+}

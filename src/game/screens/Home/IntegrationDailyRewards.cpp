@@ -1,0 +1,50 @@
+#include "game/screens/Home/IntegrationDailyRewards.hpp"
+
+#include "engine/platform/Debug.hpp"
+#include "engine/platform/PlayerPrefs.hpp"
+#include "game/data/WeaponTable.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
+#include "game/state/Prefs.hpp"
+#include "kit/rewards/DailyRewards.hpp"
+
+#include <string>
+
+namespace {
+// A reward of exactly one is a weapon whose Id is the unit; any other amount is coins.
+constexpr int WeaponReward = 1;
+
+// What a weapon the player already owns pays instead: its price in the shop.
+std::int32_t CoinValueOf(const std::string& weaponId) {
+    for (const WeaponRow& row : WeaponTable())
+        if (weaponId == row.id) return row.price;
+    return 0;
+}
+} // namespace
+
+void IntegrationDailyRewards::OnEnable() {
+    DailyRewards::OnClaimPrize.Add(this, &IntegrationDailyRewards::OnClaimPrizeDailyRewards);
+}
+
+void IntegrationDailyRewards::OnDisable() {
+    DailyRewards::OnClaimPrize.Remove(this, &IntegrationDailyRewards::OnClaimPrizeDailyRewards);
+}
+
+void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
+    if (!DailyRewards::Instance) {
+        Debug::LogError("IntegrationDailyRewards: no daily-reward package to ask for day " +
+                        std::to_string(day));
+        return;
+    }
+    const Reward prize = DailyRewards::Instance->GetReward(day);
+    Debug::Log(prize.unit);
+    Debug::Log(std::to_string(prize.reward));
+    const bool weapon = prize.reward == WeaponReward;
+    if (weapon && Prefs::IsLocked.Get(prize.unit) != Prefs::Owned) {
+        Prefs::IsLocked.Set(prize.unit, Prefs::Owned);
+    } else {
+        Prefs::Coins.Add(weapon ? CoinValueOf(prize.unit) : prize.reward);
+        if (TopBarWidget::Instance) TopBarWidget::Instance->Refresh();
+    }
+    Prefs::MyRewardKey.Add(prize.reward);
+    PlayerPrefs::Save();
+}

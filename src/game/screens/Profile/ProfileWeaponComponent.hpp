@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/state/Weapon.hpp"
+
+// A weapon's icon on the player profile, with a lock while the weapon is not owned and its
+// model shown over it while it is.
+class ProfileWeaponComponent : public Behaviour {
+  public:
+    Weapon weapon;
+    Ref<Image> weaponIcon;
+    Ref<GameObject> LockedGo;
+    Ref<GameObject> model;
+
+    void Start() override;
+    // Sets the lock and the model from the ownership stored now: a weapon bought since the last
+    // look at the profile shows unlocked.
+    void Refresh();
+};

@@ -1,0 +1,54 @@
+#include "game/screens/Ranking/RankingWidget.hpp"
+
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
+#include "kit/timing/DelayedCall.hpp"
+
+namespace {
+void Wire(Button* button, RankingWidget* ranking, void (RankingWidget::*handler)()) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(ranking, handler);
+}
+} // namespace
+
+void RankingWidget::Awake() {
+    RegisterFirst(Instance, this);
+}
+
+void RankingWidget::OnEnable() {
+    // The tabs have nothing of their own to sort by: each of them only refreshes.
+    Wire(TalentButton, this, &RankingWidget::RefreshButtonClickHandler);
+    Wire(KillsButton, this, &RankingWidget::RefreshButtonClickHandler);
+    Wire(HeadshotButton, this, &RankingWidget::RefreshButtonClickHandler);
+    Wire(refreshButton, this, &RankingWidget::RefreshButtonClickHandler);
+    Wire(BackButton, this, &RankingWidget::Hide);
+}
+
+void RankingWidget::OnDisable() {
+    if (BackButton) BackButton->onClick.RemoveAllListeners();
+}
+
+void RankingWidget::Show() {
+    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    BringToFront();
+    if (rankingWidget) rankingWidget->SetActive(true);
+    RefreshButtonClickHandler();
+}
+
+void RankingWidget::Hide() {
+    if (rankingWidget) rankingWidget->SetActive(false);
+}
+
+void RankingWidget::RefreshButtonClickHandler() {
+    if (contentGo) contentGo->SetActive(false);
+    if (loadingGo) loadingGo->SetActive(true);
+    // Closing the screen does not stop it; leaving the scene does.
+    DelayedCall::Run(
+        RefreshSeconds,
+        [this] {
+            OnRefreshRanks.Invoke();
+            if (contentGo) contentGo->SetActive(true);
+            if (loadingGo) loadingGo->SetActive(false);
+        },
+        this);
+}
