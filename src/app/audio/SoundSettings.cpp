@@ -14,4 +14,5 @@ void ApplyVolumes() {
     Audio::masterVolume = Prefs::MasterVolume.Get();
     Audio::musicVolume = Prefs::MusicVolume.Get();
     Audio::effectsVolume = Prefs::EffectsVolume.Get();
+    Audio::hrtfEnabled = Prefs::HeadphoneSound.Get();
 }

@@ -16,6 +16,7 @@
 #include "game/mission/SmoothMouseLook.hpp"
 #include "game/mission/SpawnAtDamage.hpp"
 #include "game/mission/TimedDestroy.hpp"
+#include "game/scenes/DifficultyChoice.hpp"
 #include "game/scenes/LevelHud.hpp"
 #include "game/scenes/MissionPanels.hpp"
 #include "game/scenes/WeaponBar.hpp"
@@ -140,7 +141,8 @@ void Build(int episodeId, const Level& level) {
 
     Transform* templates = GameObject::Create("Templates")->transform;
     GameObject* hitEffect = BuildHitEffect(templates);
-    const EnemyStyle style = Arenas::EnemyFor(episodeId, level.Id);
+    EnemyStyle style = Arenas::EnemyFor(episodeId, level.Id);
+    style.difficulty = DifficultyChoice::Chosen().Apply(style.difficulty);
     GameObject* enemy = BuildEnemy(templates, style, hitEffect);
     LevelHud::MarkEnemy(enemy);
     MakeWeaponEffects();

@@ -69,6 +69,8 @@ inline constexpr SwitchPrefKey RawMouse{"RawMouse", true};
 inline constexpr RangedPrefKey MasterVolume{"MasterVolume", 1, 0, 1};
 inline constexpr RangedPrefKey MusicVolume{"MusicVolume", 1, 0, 1};
 inline constexpr RangedPrefKey EffectsVolume{"EffectsVolume", 1, 0, 1};
+// Head-related filters: where a sound comes from, above and behind too, in headphones.
+inline constexpr SwitchPrefKey HeadphoneSound{"HeadphoneSound", false};
 // Fullscreen on the desktop's own resolution, or a window.
 inline constexpr SwitchPrefKey Fullscreen{"Fullscreen", false};
 // The part of the window's resolution the 3D view is drawn at.
@@ -82,6 +84,10 @@ inline constexpr ChoicePrefKey CrosshairStyle{"CrosshairStyle", CrosshairStyles,
 inline constexpr RangedPrefKey CrosshairSize{"CrosshairSize", 1, 0.5f, 2};
 inline constexpr std::string_view CrosshairColours[] = {"white", "green", "yellow", "red", "cyan"};
 inline constexpr ChoicePrefKey CrosshairColour{"CrosshairColour", CrosshairColours, 0};
+
+// How hard the enemies fight; "normal" is each level's own tuning.
+inline constexpr std::string_view Difficulties[] = {"easy", "normal", "hard"};
+inline constexpr ChoicePrefKey Difficulty{"Difficulty", Difficulties, 1};
 
 inline constexpr PrefKey<std::int32_t> CombatLevel{"CombatLevel", 5};
 inline constexpr PrefKey<std::int32_t> UpgradedTime{"UpgradedTime", 0};
@@ -138,6 +144,7 @@ static_assert(detail::AllDistinct(std::array{GState.name,
                                              MasterVolume.name,
                                              MusicVolume.name,
                                              EffectsVolume.name,
+                                             HeadphoneSound.name,
                                              Fullscreen.name,
                                              RenderScale.name,
                                              Vsync.name,
@@ -145,6 +152,7 @@ static_assert(detail::AllDistinct(std::array{GState.name,
                                              CrosshairStyle.name,
                                              CrosshairSize.name,
                                              CrosshairColour.name,
+                                             Difficulty.name,
                                              CombatLevel.name,
                                              UpgradedTime.name,
                                              MapCompletedLevel.name,

@@ -100,6 +100,8 @@ Transform* Build(Transform* dialog, const Place& place) {
 
     Transform* list = content->transform;
     using Format = OptionSlider::Format;
+    Heading(list, "GameHeading", "GAME");
+    Choice(list, "Difficulty", "Difficulty", Prefs::Difficulty);
     Heading(list, "LookHeading", "LOOK");
     Range(list, "FieldOfView", "Field of view", Prefs::FieldOfView, Format::Degrees);
     Switch(list, "InvertLook", "Invert look", Prefs::InvertLook);
@@ -108,6 +110,7 @@ Transform* Build(Transform* dialog, const Place& place) {
     Range(list, "MasterVolume", "Master volume", Prefs::MasterVolume, Format::Percent);
     Range(list, "MusicVolume", "Music volume", Prefs::MusicVolume, Format::Percent);
     Range(list, "EffectsVolume", "Effects volume", Prefs::EffectsVolume, Format::Percent);
+    Switch(list, "HeadphoneSound", "Headphone 3D", Prefs::HeadphoneSound);
     Heading(list, "DisplayHeading", "DISPLAY");
     Switch(list, "Fullscreen", "Fullscreen (F11)", Prefs::Fullscreen);
     Range(list, "RenderScale", "3D resolution", Prefs::RenderScale, Format::Percent);
