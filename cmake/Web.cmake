@@ -33,13 +33,10 @@ target_link_options(tarnvale_platform INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBG
                     "--js-library=${CMAKE_SOURCE_DIR}/src/app/web/openal-mends.js"
                     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/app/web/sdl-library-functions.json")
 
-# The page: our own HTML around the canvas (index.html), the code, and the assets and UI font
-# packed beside it (tarnvale.data); the manifest, icons and service worker make it installable.
-function(tarnvale_web_page target)
-    set(page "${CMAKE_SOURCE_DIR}/src/app/web")
+# What a program of the browser build carries: the assets and the UI font, packed beside its
+# code (NAME.data), and room to grow.
+function(tarnvale_web_files target)
     set(fonts /usr/share/fonts/truetype/dejavu)
-    set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY
-                                                        "${CMAKE_BINARY_DIR}/site")
     target_link_options(
         ${target} PRIVATE
         "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
@@ -47,7 +44,18 @@ function(tarnvale_web_page target)
         "--preload-file=${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf"
         "--exclude-file=${CMAKE_SOURCE_DIR}/assets/Web"
         -sALLOW_MEMORY_GROWTH=1
-        -sINITIAL_MEMORY=64MB
+        -sINITIAL_MEMORY=64MB)
+endfunction()
+
+# The page: our own HTML around the canvas (index.html), the game and its files, the saves'
+# side (storage.js); the manifest, icons and service worker make it installable.
+function(tarnvale_web_page target)
+    set(page "${CMAKE_SOURCE_DIR}/src/app/web")
+    set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY
+                                                        "${CMAKE_BINARY_DIR}/site")
+    tarnvale_web_files(${target})
+    target_link_options(
+        ${target} PRIVATE
         -sEXPORTED_FUNCTIONS=_main,_tarnvale_test_kill,_tarnvale_test_button,_tarnvale_test_state,_tarnvale_test_texts
         -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,ccall
         "--pre-js=${page}/storage.js")

@@ -4,6 +4,8 @@
 #   tools/web.sh serve [--all]    builds, then serves build/web on http://127.0.0.1:8000/
 #                                 (--all: on every address, so a phone on the network can play)
 #   tools/web.sh test [ARGS]      builds, then runs the browser tests of tests/web
+#   tools/web.sh bench FILE       builds the benchmark pages too, measures them in headless
+#                                 Chromium and writes the figures to FILE (for ./benchmark)
 # SDL2, SDL2_ttf, FreeType and SQLite are built once from Debian's source packages into
 # build/web-deps; /etc/apt is never changed (a private source list and package lists).
 set -euo pipefail
@@ -118,9 +120,19 @@ web_serve() {
     exec node "$TARNVALE_ROOT/tools/web/serve.mjs" "$TARNVALE_ROOT/build/web" "$@"
 }
 
-web_test() {
+web_browser_tools() {
     (cd "$TARNVALE_ROOT/tests/web" && npm ci --no-audit --no-fund --silent)
+}
+
+web_test() {
+    web_browser_tools
     exec node --test --test-concurrency=1 "$TARNVALE_ROOT"/tests/web/*.test.mjs "$@"
+}
+
+web_bench() {
+    cmake --build "$TARNVALE_ROOT/build/web" -j "$(nproc)" --target web_bench bare_frame
+    web_browser_tools
+    exec node "$TARNVALE_ROOT/tools/web/bench.mjs" "$TARNVALE_ROOT/build/web" "$@"
 }
 
 command=${1:-build}
@@ -129,8 +141,9 @@ case $command in
 build) web_build ;;
 serve) web_build && web_serve "$@" ;;
 test) web_build && web_test "$@" ;;
+bench) web_build && web_bench "$@" ;;
 *)
-    echo "usage: tools/web.sh [build | serve [--all] | test]" >&2
+    echo "usage: tools/web.sh [build | serve [--all] [--port N] | test | bench FILE]" >&2
     exit 2
     ;;
 esac

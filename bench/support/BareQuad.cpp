@@ -1,6 +1,6 @@
 #include "support/BareQuad.hpp"
 
-#include <epoxy/gl.h>
+#include "app/render/GlApi.hpp"
 
 #include <stdexcept>
 
@@ -24,7 +24,7 @@ void main() { fragColor = texture(uTexture, vUv); }
 unsigned Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     const char* version =
-        epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+        GlIsDesktop() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
     const char* parts[] = {version, source};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);

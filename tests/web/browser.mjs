@@ -34,11 +34,15 @@ const launchOptions = () => ({
   ],
 });
 
+export function launchBrowser() {
+  return chromium.launch(launchOptions());
+}
+
 // The served site and a browser for one test file; `close` ends both.
 export async function start() {
   const server = await serve(site, { port: 0 });
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch(launchOptions());
+  const browser = await launchBrowser();
   return {
     url,
     browser,

@@ -76,9 +76,8 @@ std::optional<Restored> RestoreGoodCopy(const fs::path& file) {
         MoveAside(file, ignored);
         return std::nullopt;
     }
-    return Restored{
-        std::move(opened.store),
-        FormatUtcTime(std::chrono::file_clock::to_sys(copiedAt), "%Y-%m-%d %H:%M:%S UTC")};
+    return Restored{std::move(opened.store),
+                    FormatUtcTime(SystemTimeOf(copiedAt), "%Y-%m-%d %H:%M:%S UTC")};
 }
 } // namespace
 
