@@ -1,5 +1,5 @@
 // The page on a desktop browser: the home screen, mouse look under pointer lock and the way out
-// of it, a browser without WebGL2, a browser that keeps no data.
+// of it, a store link in a new tab, a browser without WebGL2, a browser that keeps no data.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { buttonAt, colourShares, desktop, openGame, start, state, waitForState, waitForText } from "./browser.mjs";
@@ -58,6 +58,21 @@ for (const way of WaysOut)
     await page.waitForFunction(() => document.pointerLockElement === null, null, { timeout: 5000 });
     await page.close();
   });
+
+test("a store link opens in a new tab, the game's page staying", async () => {
+  const context = await browser.browser.newContext(desktop);
+  // The store is not reachable from here: its page is answered locally.
+  await context.route(/\/store\/apps\//, (route) => route.fulfill({ body: "the store" }));
+  const page = await context.newPage();
+  await openGame(page, browser.url);
+  const at = await buttonAt(page, "Rate Us");
+  const [tab] = await Promise.all([context.waitForEvent("page"), page.mouse.click(at.x, at.y)]);
+  await tab.waitForLoadState();
+  assert.match(tab.url(), /\/store\/apps\/details\?id=/);
+  assert.equal(page.url(), browser.url);
+  assert.equal(await tab.evaluate(() => window.opener), null, "the store's page cannot reach the game");
+  await context.close();
+});
 
 test("a browser without WebGL2 is told so, and nothing is downloaded", async () => {
   const page = await browser.browser.newPage(desktop);
