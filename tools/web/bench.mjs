@@ -62,9 +62,9 @@ try {
     benchmarks: [
       run("BM_BrowserLevelFrame", frames.levelMs, { vs_quad: frames.levelVsQuad, enemies: frames.enemies }),
       run("BM_BrowserFullScreenQuad", frames.quadMs, {}),
-      run("BM_BrowserFirstMenuFrame", median(game), { vs_bare: median(ratios) }),
+      // The download is what the first frame waits for most.
+      run("BM_BrowserFirstMenuFrame", median(game), { vs_bare: median(ratios), download_mb: gzipped / 1e6 }),
       run("BM_BrowserBareFirstFrame", median(bare), {}),
-      run("BM_BrowserDownload", 0, { gzipped_mb: gzipped / 1e6 }),
     ],
   };
   writeFileSync(out, JSON.stringify(report, null, 2));
