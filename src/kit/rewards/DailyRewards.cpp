@@ -6,8 +6,8 @@
 #include <string>
 
 std::vector<Reward> DailyRewards::DefaultRewards() {
-    return {{"Coins", 100}, {"Coins", 200}, {"Coins", 300}, {"MP5", 1},
-            {"Coins", 500}, {"Coins", 750}, {"M4A1", 1}};
+    return {{"Coins", 100}, {"Coins", 200}, {"Coins", 300},        Reward::Weapon("MP5"),
+            {"Coins", 500}, {"Coins", 750}, Reward::Weapon("M4A1")};
 }
 
 Reward DailyRewards::GetReward(int day) const {

@@ -134,11 +134,11 @@ TEST_F(DailyRewardsTest, PackageRaisesAvailableThenPrizeThenClaimed) {
 
 TEST_F(DailyRewardsTest, GetRewardGivesTheDaysRecord) {
     auto* package = GameObject::Create("DailyRewards")->AddComponent<DailyRewards>();
-    package->rewards = {{"Coins", 100}, {"Coins", 200}, {"Coins", 300}, {"UZI", 1},
-                        {"Coins", 500}, {"Coins", 600}, {"M4", 1}};
+    package->rewards = {{"Coins", 100}, {"Coins", 200}, {"Coins", 300},      Reward::Weapon("UZI"),
+                        {"Coins", 500}, {"Coins", 600}, Reward::Weapon("M4")};
     EXPECT_EQ(package->GetReward(1), (Reward{"Coins", 100}));
-    EXPECT_EQ(package->GetReward(4), (Reward{"UZI", 1}));
-    EXPECT_EQ(package->GetReward(7), (Reward{"M4", 1}));
+    EXPECT_EQ(package->GetReward(4), (Reward::Weapon("UZI")));
+    EXPECT_EQ(package->GetReward(7), (Reward::Weapon("M4")));
     CapturingLogSink log;
     EXPECT_EQ(package->GetReward(0), Reward{});
     EXPECT_EQ(package->GetReward(8), Reward{});
