@@ -114,6 +114,7 @@ void BM_LivePlay(benchmark::State& state) {
     BareQuad quad(QuadPicture);
     WarmUp(frame, quad);
     const auto playFrame = [&] {
+        Engine::Step(Frame);
         frame.Render();
         frame.Finish();
     };

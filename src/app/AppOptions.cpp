@@ -59,6 +59,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v || !ParseSize(*v, o.width, o.height))
                 return fail("--size needs WIDTHxHEIGHT, each 16 to 8192 pixels");
+        } else if (arg == "--sound-file") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--sound-file needs a file");
+            o.soundFile = *v;
         } else if (arg == "--autoplay") {
             const std::string* v = value();
             if (!v || !ParseNumber(*v, o.autoplayMissions) || o.autoplayMissions < 1)
@@ -69,6 +73,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (o.headless && o.scriptPath.empty() && o.autoplayMissions == 0)
         return fail("--headless needs --script FILE or --autoplay N");
+    if (!o.soundFile.empty() && o.autoplayMissions == 0)
+        return fail("--sound-file records an --autoplay run");
     if (!o.scriptPath.empty() && o.autoplayMissions > 0)
         return fail("--script and --autoplay cannot be used together");
     return parsed;
@@ -79,6 +85,7 @@ std::string UsageText() {
            "  (no options)           play in a window\n"
            "  --headless --script F  run the script F without a window\n"
            "  --autoplay N           a bot plays N missions and reports each\n"
+           "  --sound-file FILE      with --autoplay: record the game's sound to FILE (WAV)\n"
            "  --data-dir DIR         keep saved data and logs in DIR\n"
            "  --seed N               make the run reproducible\n"
            "  --size WxH             window / screenshot size in pixels (default 1280x720)\n"

@@ -13,6 +13,8 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     int autoplayMissions = 0;
+    // The autoplay run's sound, mixed as a player would hear it, into this WAV file.
+    std::string soundFile;
     // The ads show as local placeholder frames instead of "no fill".
     bool adPlaceholders = false;
     bool verbose = false; // debug lines in the log too

@@ -5,8 +5,11 @@
 namespace KitKeys {
 // Shooter.
 inline constexpr const char* HealthKit = "HealthKit";
+inline constexpr int HealthKitStart = 3; // health kits of a player the store knows nothing of
 inline constexpr const char* GameGunIndex = "GameGunIndex";
 inline constexpr const char* TargetAssit = "TargetAssit";
+// The value of an on setting; anything else is off. Target assist is on while absent.
+inline constexpr const char* On = "on";
 // Daily reward.
 inline constexpr const char* LastReward = "LastReward";
 inline constexpr const char* LastRewardTime = "LastRewardTime";

@@ -22,6 +22,8 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_FALSE(plain.options.adPlaceholders);
     EXPECT_TRUE(ParseOptions({"--ad-placeholders"}).options.adPlaceholders);
     EXPECT_EQ(ParseOptions({"--autoplay", "3"}).options.autoplayMissions, 3);
+    EXPECT_EQ(ParseOptions({"--autoplay", "1", "--sound-file", "f.wav"}).options.soundFile,
+              "f.wav");
     EXPECT_TRUE(ParseOptions({"--version"}).options.showVersion);
     EXPECT_TRUE(ParseOptions({"--help"}).options.showHelp);
 }
@@ -35,6 +37,8 @@ TEST(AppOptions, RefusesWhatItCannotUse) {
         {{"--fly"}, "unknown option --fly"},
         {{"--script"}, "--script needs a file"},
         {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--autoplay", "1", "--sound-file"}, "--sound-file needs a file"},
+        {{"--sound-file", "f.wav"}, "--sound-file records an --autoplay run"},
         {{"--seed", "-1"}, "--seed needs a whole number"},
         {{"--seed", "x"}, "--seed needs a whole number"},
         {{"--size", "640"}, "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels"},

@@ -1,5 +1,6 @@
 #include "app/audio/AudioDevice.hpp"
 
+#include "app/audio/WavFile.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Audio.hpp"
@@ -9,17 +10,23 @@
 #include "kit/shooter/FPSPlayer.hpp"
 
 #include <cmath>
+#include <vector>
 
-AudioDevice::AudioDevice() : device(AlDevice::Options{false, Audio::hrtfEnabled}) {
+AudioDevice::AudioDevice(Output output)
+    : device(AlDevice::Options{output == Output::Recording, Audio::hrtfEnabled}),
+      hrtfAsked(Audio::hrtfEnabled), recording(output == Output::Recording) {
     if (!device.IsOpen()) {
         Debug::Log("No sound: " + device.problem() + "; the game plays silent");
         return;
     }
     stage = std::make_unique<SoundStage>(bank);
     music = std::make_unique<MusicDeck>();
-    Debug::Log("Sound: " + std::to_string(AlDevice::SampleRate) + " Hz stereo, " +
-               std::to_string(static_cast<int>(std::lround(device.LatencySeconds() * 1000))) +
-               " ms to the speakers" + (device.HrtfOn() ? ", headphone 3D on" : ""));
+    if (recording)
+        Debug::Log("Sound: recorded, " + std::to_string(AlDevice::SampleRate) + " Hz stereo");
+    else
+        Debug::Log("Sound: " + std::to_string(AlDevice::SampleRate) + " Hz stereo, " +
+                   std::to_string(static_cast<int>(std::lround(device.LatencySeconds() * 1000))) +
+                   " ms to the speakers" + (device.HrtfOn() ? ", headphone 3D on" : ""));
     Update();
     Audio::SetPlayer([this](const std::string& name) { Play({name, std::nullopt, false}); });
 }
@@ -32,7 +39,11 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Update() {
     if (!stage) return;
-    if (device.HrtfOn() != Audio::hrtfEnabled) device.SetHrtf(Audio::hrtfEnabled);
+    // Asked for once a change: a device without the filters stays without them.
+    if (hrtfAsked != Audio::hrtfEnabled) {
+        hrtfAsked = Audio::hrtfEnabled;
+        device.SetHrtf(hrtfAsked);
+    }
     stage->SetEnabled(Audio::soundEnabled);
     stage->SetVolume(Audio::masterVolume * Audio::effectsVolume);
     FollowPlay();
@@ -51,9 +62,21 @@ void AudioDevice::FollowPlay() {
     const GameManager* manager = GameManager::Instance.get();
     music->Want(inMission ? MusicScore::ThemeOfEpisode(manager ? manager->currentEpisode.Id : 0)
                           : MusicScore::MenuTheme);
+    if (recording) music->Settle();
     music->SetEnabled(Audio::musicEnabled);
     music->SetVolume(MusicGain * Audio::masterVolume * Audio::musicVolume);
     music->Update(seconds, mood.Tense());
+}
+
+void AudioDevice::Record(WavFile& file, float seconds) {
+    if (!stage || !recording) return;
+    // Whole frames only, the fraction carried to the next call, so no time is lost.
+    owed += seconds * static_cast<float>(AlDevice::SampleRate);
+    const int frames = static_cast<int>(owed);
+    owed -= static_cast<float>(frames);
+    std::vector<float> mixed(static_cast<std::size_t>(frames) * 2);
+    device.Render(mixed.data(), frames);
+    file.Append(mixed.data(), frames);
 }
 
 void AudioDevice::Play(const Cue& cue) {

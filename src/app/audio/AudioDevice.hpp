@@ -14,15 +14,22 @@
 #include <set>
 #include <string>
 
+class WavFile;
+
 class AudioDevice {
   public:
-    AudioDevice();
+    enum class Output { Card, Recording };
+    // Recording mixes into memory for Record, every theme composed before play goes on, so
+    // the same run sounds the same.
+    explicit AudioDevice(Output output = Output::Card);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     // Once a frame, on the main thread.
     void Update();
+    // Recording only: mixes the next `seconds` into the file.
+    void Record(WavFile& file, float seconds);
 
   private:
     void Play(const Cue& cue);
@@ -34,5 +41,8 @@ class AudioDevice {
     std::unique_ptr<MusicDeck> music;
     MusicMood mood;
     std::set<std::string> unknownNames;
+    bool hrtfAsked = false;
+    bool recording = false;
+    float owed = 0; // frames of a recording not yet mixed
     EventSounds events{[this](const Cue& cue) { Play(cue); }};
 };

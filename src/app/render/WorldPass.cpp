@@ -14,6 +14,12 @@
 #include <cmath>
 
 namespace {
+// How far the part reaches from its centre: half the diagonal of its box.
+float Reach(const PartRecord& p) {
+    return 0.5f * std::sqrt(p.axes[0].sqrMagnitude() + p.axes[1].sqrMagnitude() +
+                            p.axes[2].sqrMagnitude());
+}
+
 void SetColor(int location, Color c) {
     glUniform3f(location, c.r, c.g, c.b);
 }
@@ -115,6 +121,7 @@ void WorldPass::Draw(View& view) {
 
     current = &view.list;
     eye = view.eye;
+    frustum = Frustum(view.viewProjection);
     const Matrix4& viewProjection = view.viewProjection;
 
     glEnable(GL_CULL_FACE);
@@ -183,7 +190,8 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
     const auto& parts = current->parts;
     order.clear();
     for (std::size_t i = 0; i < parts.size(); ++i)
-        if (parts[i].layer == layer && (parts[i].color.a < 1.0f) == seeThrough)
+        if (parts[i].layer == layer && (parts[i].color.a < 1.0f) == seeThrough &&
+            frustum.Touches(parts[i].center, Reach(parts[i])))
             order.push_back(static_cast<int>(i));
     auto distance = [&](int i) {
         return (parts[static_cast<std::size_t>(i)].center - eye).sqrMagnitude();
@@ -225,6 +233,7 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
             in.color[3] = p.color.a;
             in.repeatsPerMetre = 1.0f / p.tileMetres;
             in.unlit = p.unlit ? 1.0f : 0.0f;
+            in.lightsReach = LightsReach(p) ? 1.0f : 0.0f;
             instances.push_back(in);
         }
         std::string path = SurfaceTexturePath(first.surface);
@@ -235,6 +244,13 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
         ++calls;
         run = end;
     }
+}
+
+bool WorldPass::LightsReach(const PartRecord& part) const {
+    const float reach = Reach(part);
+    for (const LightRecord& light : current->lights)
+        if ((light.position - part.center).magnitude() < reach + light.range) return true;
+    return false;
 }
 
 void WorldPass::UseEffectProgram(const Matrix4& viewProjection, bool additive) {

@@ -2,6 +2,7 @@
 // Draws one camera's view of the world: solid parts lit by the sun, the sky and ground
 // ambient and a few point lights, with fog; then shadows, decals, see-through parts,
 // billboards and tracers; then what the camera carries, over a cleared depth buffer.
+#include "app/render/Frustum.hpp"
 #include "app/render/Matrix4.hpp"
 #include "app/render/ShaderProgram.hpp"
 #include "app/render/ShapeMesh.hpp"
@@ -46,6 +47,8 @@ class WorldPass {
     void Draw(View& view);
     void DrawPasses(DrawLayer layer, const Matrix4& viewProjection);
     void DrawParts(DrawLayer layer, bool seeThrough);
+    // Whether any point light of the view comes within range of the part.
+    bool LightsReach(const PartRecord& part) const;
     void DrawShadows(const Matrix4& viewProjection);
     void DrawQuads(DrawLayer layer, const Matrix4& viewProjection);
     void UseLitProgram(const Matrix4& viewProjection);
@@ -58,6 +61,7 @@ class WorldPass {
     std::size_t viewCount = 0;
     // The view being drawn.
     const WorldDrawList* current = nullptr;
+    Frustum frustum{Matrix4::Identity()};
     ShaderProgram lit, effect;
     std::array<std::unique_ptr<ShapeMesh>, 3> meshes;
     TriangleBatch batch;

@@ -1,9 +1,10 @@
 #pragma once
 // GLSL of the world pass, in the subset OpenGL 3.3 and OpenGL ES 3.0 share.
 
-// Solid parts, one instance each: per-pixel sun, sky and ground ambient, point lights, a
-// little specular and distance fog. Texture coordinates count metres along the part's own
-// edges, so a texture keeps its scale on any size of part and stays put on a moving one.
+// Solid parts, one instance each: per-pixel sun, sky and ground ambient, point lights (for the
+// parts one reaches), a little specular and distance fog. Texture coordinates count metres along
+// the part's own edges, so a texture keeps its scale on any size of part and stays put on a moving
+// one.
 inline const char* const LitVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -12,13 +13,14 @@ layout(location = 3) in vec3 aAxisY;
 layout(location = 4) in vec3 aAxisZ;
 layout(location = 5) in vec3 aCenter;
 layout(location = 6) in vec4 aColor;
-layout(location = 7) in vec2 aSurface; // repeats per metre, unlit
+layout(location = 7) in vec3 aSurface; // repeats per metre, unlit, reached by a point light
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out float vUnlit;
+flat out float vUnlit;
+flat out float vLightsReach;
 void main() {
     vec3 world = aAxisX * aPosition.x + aAxisY * aPosition.y + aAxisZ * aPosition.z + aCenter;
     // The cofactor matrix turns normals right under any scale, even a flat part's.
@@ -32,6 +34,7 @@ void main() {
     vWorld = world;
     vColor = aColor;
     vUnlit = aSurface.y;
+    vLightsReach = aSurface.z;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -55,7 +58,8 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vUnlit;
+flat in float vUnlit;
+flat in float vLightsReach;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 base = vColor * texture(uTexture, vUv);
@@ -70,7 +74,9 @@ void main() {
     vec3 v = toEye / max(distance, 1e-4);
     float sun = max(dot(n, uTowardsSun), 0.0);
     vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * sun;
-    for (int i = 0; i < uLightCount; ++i) {
+    // Most parts lie beyond every light's range, where the lights add nothing.
+    int lights = vLightsReach > 0.5 ? uLightCount : 0;
+    for (int i = 0; i < lights; ++i) {
         vec3 d = uLightPosition[i] - vWorld;
         float reach = max(1.0 - length(d) / uLightRange[i], 0.0);
         light += uLightColor[i] * (reach * reach * max(dot(n, normalize(d)), 0.0));

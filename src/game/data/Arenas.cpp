@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace {
 const std::array<ArenaTheme, 4> Themes{{
@@ -116,10 +117,11 @@ const std::array<ArenaTheme, 4> Themes{{
      .spawnInterval = 3.0f},
 }};
 
-// Enemies come in on the far side, the player starts on the near one, clear of the walls.
+// Enemies come in on the far side, the player starts on the near one, clear of the walls. An
+// episode has as many maps as it lists.
 // clang-format off
-const std::array<std::array<ArenaMap, 2>, 4> Maps{{
-    {{
+const std::array<std::vector<ArenaMap>, 4> Maps{{
+    {
         {{
             "############",
             "#E...C...E.#",
@@ -148,8 +150,8 @@ const std::array<std::array<ArenaMap, 2>, 4> Maps{{
             "#..P..P.P..#",
             "############",
         }},
-    }},
-    {{
+    },
+    {
         {{
             "##############",
             "#E....C.....E#",
@@ -182,8 +184,8 @@ const std::array<std::array<ArenaMap, 2>, 4> Maps{{
             "#..P...P..P..#",
             "##############",
         }},
-    }},
-    {{
+    },
+    {
         {{
             "################",
             "#E......C.....E#",
@@ -220,8 +222,8 @@ const std::array<std::array<ArenaMap, 2>, 4> Maps{{
             "#..P...P....P..#",
             "################",
         }},
-    }},
-    {{
+    },
+    {
         {{
             "##################",
             "#E.......C......E#",
@@ -262,7 +264,7 @@ const std::array<std::array<ArenaMap, 2>, 4> Maps{{
             "#..P....P....P...#",
             "##################",
         }},
-    }},
+    },
 }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "game/data/MissionReward.hpp"
 
+#include "engine/core/Random.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -45,4 +47,8 @@ MissionReward MissionReward::Won(std::int32_t kills, std::int32_t headshots, std
 MissionReward MissionReward::Failed(std::int32_t kills, std::int32_t headshots, float secondsLeft,
                                     std::int32_t coinsPerKill) {
     return Tally(kills, headshots, 0, secondsLeft, false, coinsPerKill);
+}
+
+std::int32_t MissionReward::DrawBonus() {
+    return Random::Range(0, BonusDrawEnd);
 }

@@ -6,6 +6,8 @@
 struct MissionReward {
     // Coins per kill, per headshot and per bonus point.
     static constexpr std::int32_t CoinsPerKill = 200;
+    // A won mission draws its bonus points from 0 up to, not including, this.
+    static constexpr std::int32_t BonusDrawEnd = 2;
 
     std::int32_t kills = 0;
     std::int32_t killsCoins = 0;
@@ -20,6 +22,8 @@ struct MissionReward {
     // A won mission pays its kills, headshots, bonus and every whole second left.
     static MissionReward Won(std::int32_t kills, std::int32_t headshots, std::int32_t bonus,
                              float secondsLeft, std::int32_t coinsPerKill = CoinsPerKill);
+    // The bonus points of a won mission, drawn from the game's random generator.
+    static std::int32_t DrawBonus();
     // A failed one pays its kills and headshots; the seconds left are shown, not paid.
     static MissionReward Failed(std::int32_t kills, std::int32_t headshots, float secondsLeft,
                                 std::int32_t coinsPerKill = CoinsPerKill);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // What a talent's value changes in play.
@@ -18,6 +19,8 @@ enum class TalentEffect {
 // One talent of the talents screen: its level records, when it opens by itself and what its
 // value does in a level.
 struct TalentCellData {
+    // The talent's level is saved under this key ("TalentLevel" family); never change one.
+    std::string saveKey;
     std::vector<Talent> levels;
     std::optional<std::int32_t> unlockCombatLevel;
     TalentEffect effect = TalentEffect::MaxHealth;

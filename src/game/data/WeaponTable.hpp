@@ -20,8 +20,15 @@ struct WeaponRow {
     WeaponData figures;     // its name is the id, its display name the asset name
 };
 
+// The ids of the weapons other data names (the starter weapon, the daily reward's prizes).
+namespace WeaponId {
+inline constexpr const char* AK47 = "AK47";
+inline constexpr const char* MP5 = "MP5";
+inline constexpr const char* M4A1 = "M4A1";
+} // namespace WeaponId
+
 // The weapon every new player owns and is equipped with: the table's first row.
-inline constexpr const char* StarterWeaponId = "AK47";
+inline constexpr const char* StarterWeaponId = WeaponId::AK47;
 inline constexpr int StarterWeaponSlot = 5;
 
 // Every weapon, on-sale ones in shop order; the first is the one every new player owns.

@@ -1,6 +1,5 @@
 #include "game/mission/PlayerWonHandler.hpp"
 
-#include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Debug.hpp"
@@ -79,7 +78,7 @@ void PlayerWonHandler::OnPlayerWon(int kills, int headshots, float timeRemaining
         resultFocus->backButton = BackButton;
         resultFocus->backAction = nullptr;
     }
-    const int bonus = Random::Range(0, 2);
+    const std::int32_t bonus = MissionReward::DrawBonus();
     SetStats(MissionReward::Won(kills, headshots, bonus, timeRemaining, eachKillReward));
     ShowResult();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/data/Campaign.hpp"
+#include "game/data/DailyRewardCalendar.hpp"
 #include "game/screens/Controls/ControlsScreen.hpp"
 #include "game/screens/Home/HomeScreen.hpp"
 #include "game/screens/Home/IntegrationDailyRewards.hpp"
@@ -33,7 +34,7 @@ void Build() {
     ControlsScreen::Build();
 
     // The reward package runs while its screen is closed, so the home dot can follow it.
-    MakeDailyRewards();
+    MakeDailyRewards(DailyRewardCalendar());
     GameObject::Create("IntegrationDailyRewards")->AddComponent<IntegrationDailyRewards>();
     // The cross-promotion panel sends its design events through it.
     GameObject::Create("AdsCall")->AddComponent<AdsCall>();

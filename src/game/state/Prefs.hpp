@@ -5,6 +5,7 @@
 #include "game/state/CheckedPrefKey.hpp"
 #include "game/state/Constants.hpp"
 #include "game/state/PrefKey.hpp"
+#include "kit/KitKeys.hpp"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +28,7 @@ inline constexpr std::string_view FirstSlot = "0";
 } // namespace detail
 
 // Values of the on/off settings and of the weapon ownership flags.
-inline constexpr std::string_view On = "on";
+inline constexpr std::string_view On = KitKeys::On;
 inline constexpr std::string_view Off = "off";
 inline constexpr std::string_view Owned = "1";
 inline constexpr std::string_view NotOwned = "0";
@@ -43,7 +44,7 @@ inline constexpr PrefKey<std::int32_t> HeadshotKills{"HeadshotKills", 0};
 
 inline constexpr PrefKey<std::string> CurrentWeapon{"CurrentWeapon", StarterWeaponId};
 // The shooter kit's weapon slot a level starts with.
-inline constexpr PrefKey<std::int32_t> GameGunIndex{"GameGunIndex", StarterWeaponSlot};
+inline constexpr PrefKey<std::int32_t> GameGunIndex{KitKeys::GameGunIndex, StarterWeaponSlot};
 // Followed by a weapon Id: Owned or NotOwned, despite the name.
 inline constexpr PrefKeyFamily<std::string> IsLocked{"IsLocked", NotOwned};
 // 0 until the ownership flags have been seeded.
@@ -52,7 +53,7 @@ inline constexpr PrefKey<std::int32_t> IsFirstPlay{Constants::ISFIRSTPLAY, 0};
 inline constexpr PrefKey<float> Sensitivity{"Sensitivity", 0.75f};
 inline constexpr PrefKey<std::string> Music{"Music", On};
 inline constexpr PrefKey<std::string> Sound{"Sound", On};
-inline constexpr PrefKey<std::string> TargetAssit{"TargetAssit", On};
+inline constexpr PrefKey<std::string> TargetAssit{KitKeys::TargetAssit, On};
 // The player's bindings, a JSON object from action name to place ("Jump": "Space"); absent
 // until the first rebind. Actions it does not name keep their defaults.
 inline constexpr PrefKey<std::string> KeyBindings{"KeyBindings", ""};
@@ -69,6 +70,8 @@ inline constexpr SwitchPrefKey RawMouse{"RawMouse", true};
 inline constexpr RangedPrefKey MasterVolume{"MasterVolume", 1, 0, 1};
 inline constexpr RangedPrefKey MusicVolume{"MusicVolume", 1, 0, 1};
 inline constexpr RangedPrefKey EffectsVolume{"EffectsVolume", 1, 0, 1};
+// Head-related filters: where a sound comes from, above and behind too, in headphones.
+inline constexpr SwitchPrefKey HeadphoneSound{"HeadphoneSound", false};
 // Fullscreen on the desktop's own resolution, or a window.
 inline constexpr SwitchPrefKey Fullscreen{"Fullscreen", false};
 // The part of the window's resolution the 3D view is drawn at.
@@ -89,7 +92,7 @@ inline constexpr ChoicePrefKey Difficulty{"Difficulty", Difficulties, 1};
 
 inline constexpr PrefKey<std::int32_t> CombatLevel{"CombatLevel", 5};
 inline constexpr PrefKey<std::int32_t> UpgradedTime{"UpgradedTime", 0};
-// Keyed by the Name of a talent's first level record; -1 means locked.
+// Keyed by a talent's save key (its row's saveKey); -1 means locked.
 inline constexpr PrefKeyFamily<std::int32_t> TalentLevel{"", -1};
 
 // Written by the campaign map every time it starts; nothing reads them.
@@ -106,11 +109,11 @@ inline constexpr PrefKey<std::int32_t> MyRewardKey{"MY_REWARD_KEY", 0};
 // listed so that no game key ever takes their texts.
 namespace Kit {
 inline constexpr PrefKey<std::int32_t> GrenadesKit{"GrenadesKit", 3};
-inline constexpr PrefKey<std::int32_t> HealthKit{"HealthKit", 3};
+inline constexpr PrefKey<std::int32_t> HealthKit{KitKeys::HealthKit, KitKeys::HealthKitStart};
 inline constexpr PrefKey<std::int32_t> GameType{"Game Type", 0};
-inline constexpr PrefKey<std::int32_t> LastReward{"LastReward", 0};
-inline constexpr PrefKey<std::string> LastRewardTime{"LastRewardTime", ""};
-inline constexpr PrefKey<std::string> DebugTime{"DebugTime", ""};
+inline constexpr PrefKey<std::int32_t> LastReward{KitKeys::LastReward, 0};
+inline constexpr PrefKey<std::string> LastRewardTime{KitKeys::LastRewardTime, ""};
+inline constexpr PrefKey<std::int32_t> DebugTime{KitKeys::DebugTime, 0};
 inline constexpr PrefKey<float> MinimapCameraHeight{"MinimapCameraHeight", 0.0f};
 } // namespace Kit
 
@@ -142,6 +145,7 @@ static_assert(detail::AllDistinct(std::array{GState.name,
                                              MasterVolume.name,
                                              MusicVolume.name,
                                              EffectsVolume.name,
+                                             HeadphoneSound.name,
                                              Fullscreen.name,
                                              RenderScale.name,
                                              Vsync.name,

@@ -15,8 +15,8 @@ PlayerTalents TalentsInPlay(const std::vector<TalentCellData>& talents) {
     PlayerTalents player;
     for (const TalentCellData& talent : talents) {
         if (talent.levels.empty()) continue;
-        const auto value = static_cast<float>(
-            TalentValueAt(talent, Prefs::TalentLevel.Get(talent.levels.front().Name)));
+        const auto value =
+            static_cast<float>(TalentValueAt(talent, Prefs::TalentLevel.Get(talent.saveKey)));
         switch (talent.effect) {
         case TalentEffect::HeadshotBonus:
             player.headshotBonusPercent = value;

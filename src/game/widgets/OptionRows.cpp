@@ -110,6 +110,7 @@ Transform* Build(Transform* dialog, const Place& place) {
     Range(list, "MasterVolume", "Master volume", Prefs::MasterVolume, Format::Percent);
     Range(list, "MusicVolume", "Music volume", Prefs::MusicVolume, Format::Percent);
     Range(list, "EffectsVolume", "Effects volume", Prefs::EffectsVolume, Format::Percent);
+    Switch(list, "HeadphoneSound", "Headphone 3D", Prefs::HeadphoneSound);
     Heading(list, "DisplayHeading", "DISPLAY");
     Switch(list, "Fullscreen", "Fullscreen (F11)", Prefs::Fullscreen);
     Range(list, "RenderScale", "3D resolution", Prefs::RenderScale, Format::Percent);

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "kit/rewards/Reward.hpp"
 
 #include <string>
 #include <vector>
@@ -38,8 +39,8 @@ class DailyRewardView : public Behaviour {
     void Update() override;
 };
 
-// "DailyRewards": the package object, outside any menu panel so its notifications run while
-// the reward screen is closed.
-GameObject* MakeDailyRewards(Transform* parent = nullptr);
+// "DailyRewards": the package object with the game's calendar, outside any menu panel so its
+// notifications run while the reward screen is closed.
+GameObject* MakeDailyRewards(std::vector<Reward> calendar, Transform* parent = nullptr);
 // "DailyRewardView": the view, stretched over a panel of the reward screen.
 DailyRewardView* MakeDailyRewardView(Transform* panel);

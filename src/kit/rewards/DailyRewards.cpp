@@ -5,11 +5,6 @@
 
 #include <string>
 
-std::vector<Reward> DailyRewards::DefaultRewards() {
-    return {{"Coins", 100}, {"Coins", 200}, {"Coins", 300},        Reward::Weapon("MP5"),
-            {"Coins", 500}, {"Coins", 750}, Reward::Weapon("M4A1")};
-}
-
 Reward DailyRewards::GetReward(int day) const {
     if (day < 1 || day > static_cast<int>(rewards.size())) {
         Debug::LogError("DailyRewards: no reward for day " + std::to_string(day));

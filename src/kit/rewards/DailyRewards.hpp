@@ -18,9 +18,8 @@ class DailyRewards : public Behaviour {
     // The claimed day, counted from 1; raised before OnRewardClaimed.
     static inline Event<int> OnClaimPrize;
 
-    // Seven entries, day 1 first.
-    std::vector<Reward> rewards = DefaultRewards();
-    static std::vector<Reward> DefaultRewards();
+    // Seven entries, day 1 first: the game's calendar.
+    std::vector<Reward> rewards;
 
     // The record of day 1..7; an empty record (and an error line) for any other day.
     Reward GetReward(int day) const;

@@ -3,9 +3,13 @@
 #include "kit/rewards/DailyRewardView.hpp"
 #include "kit/rewards/DailyRewards.hpp"
 
-GameObject* MakeDailyRewards(Transform* parent) {
+#include <utility>
+
+GameObject* MakeDailyRewards(std::vector<Reward> calendar, Transform* parent) {
+    // The calendar is in place before the package wakes and checks it.
+    DeferMoments scope;
     GameObject* go = GameObject::Create("DailyRewards", parent);
-    go->AddComponent<DailyRewards>();
+    go->AddComponent<DailyRewards>()->rewards = std::move(calendar);
     return go;
 }
 

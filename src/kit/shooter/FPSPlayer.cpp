@@ -57,7 +57,7 @@ void FPSPlayer::Start() {
         maximumHitPoints = hitPoints = std::max(1.0f, talents.maxHealth);
         healthKitAmount = std::max(0.0f, talents.healthKitHeal);
     }
-    healthKits = PlayerPrefs::GetInt(KitKeys::HealthKit, 3);
+    healthKits = PlayerPrefs::GetInt(KitKeys::HealthKit, KitKeys::HealthKitStart);
     if (ShooterHooks::hideTopBar) ShooterHooks::hideTopBar();
     TellHealth();
 }

@@ -100,7 +100,7 @@ void PlayerWeapons::Start() {
     if (!player) player = GetComponent<FPSPlayer>();
     if (!input) input = GetComponent<InputControl>();
     look = LookCameraFields::FindIn(gameObject);
-    targetAssist = PlayerPrefs::GetString(KitKeys::TargetAssit, "on") == "on";
+    targetAssist = PlayerPrefs::GetString(KitKeys::TargetAssit, KitKeys::On) == KitKeys::On;
     if (weapons.empty()) {
         Debug::LogError("PlayerWeapons: the game gave no weapon slots");
         return;

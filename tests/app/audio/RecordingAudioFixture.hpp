@@ -16,6 +16,7 @@ struct RecordingAudioFixture : AppFixture {
     void TearDown() override {
         Audio::SetPlayer(nullptr);
         Audio::musicEnabled = Audio::soundEnabled = true;
+        Audio::hrtfEnabled = false;
         Audio::masterVolume = Audio::musicVolume = Audio::effectsVolume = 1;
         AppFixture::TearDown();
     }

@@ -43,7 +43,10 @@ TEST_F(SoundSettingsTest, VolumesComeFromTheStoreAndAnUnusableOneIsFull) {
     PlayerPrefs::SetFloat("MasterVolume", 0.5f);
     PlayerPrefs::SetFloat("MusicVolume", 0.25f);
     PlayerPrefs::SetFloat("EffectsVolume", 7);
+    EXPECT_FALSE(Audio::hrtfEnabled);
+    PlayerPrefs::SetString("HeadphoneSound", "on");
     ApplyVolumes();
+    EXPECT_TRUE(Audio::hrtfEnabled);
     EXPECT_FLOAT_EQ(Audio::masterVolume, 0.5f);
     EXPECT_FLOAT_EQ(Audio::musicVolume, 0.25f);
     EXPECT_FLOAT_EQ(Audio::effectsVolume, 1);

@@ -149,4 +149,15 @@ TEST_F(SoundStageTest, SwitchesAndVolumes) {
     EXPECT_TRUE(stage->Playing().empty());
     EXPECT_FALSE(stage->Play({"Trumpet", std::nullopt, false}));
 }
+
+TEST_F(SoundStageTest, HeadphoneFiltersSwitchOnAndOffAndKeepTheSides) {
+    device.SetHrtf(true);
+    if (device.HrtfOn()) {
+        stage->SetListener({0, 1.6f, 0}, Vector3::forward(), Vector3::up());
+        const Heard heard = ShotAt({-4, 1.6f, 0});
+        EXPECT_GT(heard.left, 2 * heard.right);
+    }
+    device.SetHrtf(false);
+    EXPECT_FALSE(device.HrtfOn());
+}
 } // namespace

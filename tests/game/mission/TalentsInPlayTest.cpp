@@ -20,7 +20,7 @@ const TalentCellData& TalentOf(const std::vector<TalentCellData>& talents, Talen
 
 void StoreLevel(TalentEffect effect, std::int32_t level) {
     const std::vector<TalentCellData> talents = TalentCells();
-    Prefs::TalentLevel.Set(TalentOf(talents, effect).levels.front().Name, level);
+    Prefs::TalentLevel.Set(TalentOf(talents, effect).saveKey, level);
 }
 
 std::int32_t TopValue(TalentEffect effect) {

@@ -4,6 +4,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "kit/rewards/DailyRewards.hpp"
+#include "kit/rewards/TestCalendar.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ struct DailyRewardViewTest : ::testing::Test {
         EventSystem::Reset();
         PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
         DailyRewardTiming::clock = [this] { return now; };
-        MakeDailyRewards();
+        MakeDailyRewards(TestCalendar());
         Canvas* canvas = UiBuilder::RootCanvas("Canvas", 0);
         view = MakeDailyRewardView(canvas->transform);
         Engine::Step(1.0f / 60);
@@ -42,7 +43,7 @@ TEST_F(DailyRewardViewTest, ClaimButtonClaimsTheHighlightedDayAndShowsTheWait) {
     EXPECT_EQ(CellColors(), (std::vector<Color>{V::Claimable, V::Later, V::Later, V::Later,
                                                 V::Later, V::Later, V::Later}));
     EXPECT_EQ(view->dayTexts[0]->text, "Day 1\n100 Coins");
-    EXPECT_EQ(view->dayTexts[3]->text, "Day 4\nMP5");
+    EXPECT_EQ(view->dayTexts[3]->text, "Day 4\nEnemy");
     EXPECT_EQ(view->timerText->text, "Your reward is ready!");
 
     std::vector<int> prizes;
@@ -76,7 +77,7 @@ TEST_F(DailyRewardViewTest, WeaponDaysShowTheWeaponsPictureFromTheFolderTheScene
         const char* day4;
         const char* day7;
     };
-    for (const Case& c : {Case{"WeaponIcons/", "WeaponIcons/MP5", "WeaponIcons/M4A1"},
+    for (const Case& c : {Case{"Minimap/", "Minimap/Enemy", "Minimap/Player"},
                           Case{"NoSuchFolder/", "(off)", "(off)"}}) {
         SCOPED_TRACE(c.folder);
         view->weaponPictureFolder = c.folder;

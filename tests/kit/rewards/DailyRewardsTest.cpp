@@ -3,6 +3,8 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "kit/KitKeys.hpp"
+#include "kit/rewards/DailyRewardView.hpp"
+#include "kit/rewards/TestCalendar.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -102,7 +104,7 @@ TEST_F(DailyRewardsTest, UnreadableStoredEntriesAreTakenAsAbsentAndLogged) {
     CapturingLogSink log;
     PlayerPrefs::SetInt(KitKeys::LastReward, 42);
     PlayerPrefs::SetString(KitKeys::LastRewardTime, "tomorrow");
-    GameObject::Create("DailyRewards")->AddComponent<DailyRewards>();
+    MakeDailyRewards(TestCalendar());
     Engine::Step(1.0f / 60);
     EXPECT_EQ(log.CountErrors(), 1u);
     EXPECT_EQ(DailyRewardTiming::Claim(), 1);
@@ -114,7 +116,7 @@ TEST_F(DailyRewardsTest, PackageRaisesAvailableThenPrizeThenClaimed) {
     auto prize = DailyRewards::OnClaimPrize.Add(
         [&](int day) { heard.push_back("prize " + std::to_string(day)); });
     auto claimed = DailyRewards::OnRewardClaimed.Add([&] { heard.push_back("claimed"); });
-    auto* package = GameObject::Create("DailyRewards")->AddComponent<DailyRewards>();
+    auto* package = MakeDailyRewards(TestCalendar())->GetComponent<DailyRewards>();
     EXPECT_EQ(DailyRewards::Instance.get(), package);
 
     Engine::Step(1.0f / 60);
@@ -133,9 +135,14 @@ TEST_F(DailyRewardsTest, PackageRaisesAvailableThenPrizeThenClaimed) {
 }
 
 TEST_F(DailyRewardsTest, GetRewardGivesTheDaysRecord) {
-    auto* package = GameObject::Create("DailyRewards")->AddComponent<DailyRewards>();
-    package->rewards = {{"Coins", 100}, {"Coins", 200}, {"Coins", 300},      Reward::Weapon("UZI"),
-                        {"Coins", 500}, {"Coins", 600}, Reward::Weapon("M4")};
+    auto* package = MakeDailyRewards({{"Coins", 100},
+                                      {"Coins", 200},
+                                      {"Coins", 300},
+                                      Reward::Weapon("UZI"),
+                                      {"Coins", 500},
+                                      {"Coins", 600},
+                                      Reward::Weapon("M4")})
+                        ->GetComponent<DailyRewards>();
     EXPECT_EQ(package->GetReward(1), (Reward{"Coins", 100}));
     EXPECT_EQ(package->GetReward(4), (Reward::Weapon("UZI")));
     EXPECT_EQ(package->GetReward(7), (Reward::Weapon("M4")));

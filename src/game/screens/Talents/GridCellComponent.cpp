@@ -22,7 +22,7 @@ void GridCellComponent::Start() {
 }
 
 std::string GridCellComponent::Key() const {
-    return talentLevels.empty() ? std::string() : talentLevels.front().Name;
+    return talentLevels.empty() ? std::string() : saveKey;
 }
 
 void GridCellComponent::Refresh() {

@@ -16,6 +16,7 @@ class GridCellComponent : public Behaviour {
   public:
     Ref<GameObject> Locked; // shown while the talent is locked
     Ref<Button> button;
+    std::string saveKey;              // the talent's key in the "TalentLevel" family
     std::vector<Talent> talentLevels; // at least one record
     std::int32_t currentLevel = -1;
     // A locked talent opens at level 0 once the combat level reaches this; without it the

@@ -38,6 +38,7 @@ GridCellComponent* BuildCell(int number, const TalentCellData& data, Transform* 
                                  Place::Centered({0, 0}, CellSize), S::PanelRaised);
     auto* cell = button->gameObject->AddComponent<GridCellComponent>();
     cell->button = button;
+    cell->saveKey = data.saveKey;
     cell->talentLevels = data.levels;
     cell->unlockCombatLevel = data.unlockCombatLevel;
     Transform* t = button->transform;

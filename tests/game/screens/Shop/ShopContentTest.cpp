@@ -1,9 +1,10 @@
 #include "game/data/Campaign.hpp"
+#include "game/data/DailyRewardCalendar.hpp"
 #include "game/data/TalentData.hpp"
 #include "game/data/WeaponTable.hpp"
 #include "game/state/Prefs.hpp"
 #include "game/state/ShopWeapons.hpp"
-#include "kit/rewards/DailyRewards.hpp"
+#include "kit/rewards/Reward.hpp"
 #include "kit/shooter/WeaponData.hpp"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST(ShopWeapons, SwitchToTheKitSlotTheyAreNamedAfterAndShowItsStatistics) {
 
 TEST(ShopWeapons, IncludeEveryWeaponTheDailyRewardGives) {
     const std::vector<Weapon> weapons = ShopWeapons();
-    for (const Reward& reward : DailyRewards::DefaultRewards()) {
+    for (const Reward& reward : DailyRewardCalendar()) {
         if (reward.reward != 1) continue;
         EXPECT_TRUE(std::any_of(weapons.begin(), weapons.end(), [&](const Weapon& w) {
             return w.Id == reward.unit;

@@ -38,7 +38,7 @@ TEST_F(TalentsFixture, AFreshScreenShowsNoUpgradesTheStartingCombatLevelAndTheFi
         const bool open = data[i].unlockCombatLevel && *data[i].unlockCombatLevel <= 5;
         EXPECT_EQ(CellAt(i)->currentLevel, open ? 0 : -1) << i;
         EXPECT_EQ(CellAt(i)->Locked->activeSelf(), !open) << i;
-        EXPECT_EQ(Prefs::TalentLevel.Get(data[i].levels.front().Name), open ? 0 : -1) << i;
+        EXPECT_EQ(Prefs::TalentLevel.Get(data[i].saveKey), open ? 0 : -1) << i;
     }
 }
 
