@@ -5,20 +5,23 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
-#include <vector>
-
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
+#ifndef __EMSCRIPTEN__
 #include <unistd.h>
+#endif
 
 namespace {
 // Mixing updates a second, for the loopback device; a sound card takes its period from the
 // library's settings (ShortPeriods).
 constexpr int RefreshHz = 200;
 
+#ifndef __EMSCRIPTEN__
 // OpenAL Soft mixes 1024-frame periods unless its settings say otherwise: three of those are
 // 70 ms, four frames late. While it opens the card it reads our settings too, for periods of
-// 256 frames (17 ms), unless the player points it at settings of his own.
+// 256 frames (17 ms), unless the player points it at settings of his own. (A browser mixes on
+// its own terms.)
 class ShortPeriods {
   public:
     ShortPeriods() {
@@ -43,6 +46,7 @@ class ShortPeriods {
   private:
     std::string path;
 };
+#endif
 
 std::vector<ALCint> Attributes(const AlDevice::Options& options, ALCdevice* device) {
     std::vector<ALCint> attributes = {ALC_FREQUENCY, AlDevice::SampleRate, ALC_REFRESH, RefreshHz};
@@ -72,7 +76,9 @@ AlDevice::AlDevice(Options options) : loopback(options.loopback) {
 
 bool AlDevice::OpenCard(const Options& options) {
     {
+#ifndef __EMSCRIPTEN__
         ShortPeriods periods;
+#endif
         device = alcOpenDevice(nullptr);
     }
     if (!device) {

@@ -11,4 +11,6 @@ struct Cue {
     std::optional<Vector3> at;
     // The player's own shot: never cut to make room for another.
     bool own = false;
+    // Played faster (higher) or slower: repeats of one sound each a little different.
+    float pitch = 1;
 };

@@ -21,6 +21,10 @@ EventSounds::EventSounds(Sink sink_) : sink(std::move(sink_)) {
     auto play = [this](std::string name, std::optional<Vector3> at = {}) {
         sink({std::move(name), at, false});
     };
+    // Sounds heard over and over: each step and each bullet's strike a little different.
+    auto varied = [this](std::string name, std::optional<Vector3> at) {
+        sink({std::move(name), at, false, Vary(0.08f)});
+    };
     unsubscribe = {
         Listen(ShooterEvents::Shot, [this](const ShotFired& shot) { Shot(shot); }),
         Listen(ShooterEvents::Reload,
@@ -29,12 +33,12 @@ EventSounds::EventSounds(Sink sink_) : sink(std::move(sink_)) {
         Listen(ShooterEvents::WeaponSwitched, [play](GunShape) { play("WeaponSwitch"); }),
         Listen(ShooterEvents::FleshHit, [play](Vector3 at, bool) { play("Hit", at); }),
         Listen(ShooterEvents::SurfaceHit,
-               [play](Vector3 at, Surface surface) { play(ImpactSound(surface), at); }),
+               [varied](Vector3 at, Surface surface) { varied(ImpactSound(surface), at); }),
         Listen(ShooterEvents::Footstep,
-               [play](Fighter who, Vector3 at, Surface surface) {
+               [varied](Fighter who, Vector3 at, Surface surface) {
                    // The player's own steps are under him, not somewhere in the world.
-                   play(StepSound(surface),
-                        who == Fighter::Player ? std::nullopt : std::optional<Vector3>(at));
+                   varied(StepSound(surface),
+                          who == Fighter::Player ? std::nullopt : std::optional<Vector3>(at));
                }),
         Listen(ShooterEvents::Killed,
                [play](Vector3 at, bool headshot) {
@@ -69,7 +73,7 @@ void EventSounds::Shot(const ShotFired& shot) {
     if (shot.by == Fighter::Player)
         sink({ShotSound(shot.gun), std::nullopt, true});
     else
-        sink({"EnemyShot", shot.from, false});
+        sink({"EnemyShot", shot.from, false, Vary(0.04f)});
 }
 
 void EventSounds::Hurt(float, Vector3 attacker) {
@@ -90,6 +94,12 @@ void EventSounds::Shout(const std::string& name, Vector3 at) {
     if (Time::time - lastShout < ShoutGapSeconds && Time::time >= lastShout) return;
     lastShout = Time::time;
     sink({name, at, false});
+}
+
+float EventSounds::Vary(float spread) {
+    variation = variation * 1664525u + 1013904223u;
+    const float unit = static_cast<float>(variation >> 8) / static_cast<float>(1u << 24);
+    return 1 + spread * (2 * unit - 1);
 }
 
 std::string EventSounds::ShotSound(GunShape gun) {

@@ -7,6 +7,7 @@
 #include "engine/core/Event.hpp"
 #include "kit/shooter/ShooterEvents.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,9 +29,12 @@ class EventSounds {
     void Shot(const ShotFired& shot);
     void Hurt(float damage, Vector3 attacker);
     void Shout(const std::string& name, Vector3 at);
+    // A pitch within `spread` of 1, from a generator of our own: play's stays untouched.
+    float Vary(float spread);
 
     Sink sink;
     std::vector<std::function<void()>> unsubscribe;
     // The game clock of the last shout: a squad spotting the player at once is one shout.
     float lastShout = -100;
+    std::uint32_t variation = 0x9e3779b9u;
 };

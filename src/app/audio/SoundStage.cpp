@@ -156,6 +156,7 @@ void SoundStage::Start(Voice& voice, const Sound& sound, const Cue& cue, float r
     alSourcefv(voice.source, AL_POSITION, at);
     alSourcei(voice.source, AL_BUFFER,
               static_cast<ALint>(voice.muffled ? sound.muffled : sound.clear));
+    alSourcef(voice.source, AL_PITCH, cue.pitch);
     alSourcePlay(voice.source);
     ApplyGains();
 }

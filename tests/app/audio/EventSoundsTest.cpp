@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace {
 struct EventSoundsTest : AppFixture {
@@ -95,6 +96,22 @@ TEST_F(EventSoundsTest, EachWeaponSoundsItsOwnAndOnlyThePlayersShotIsHisOwn) {
     ShooterEvents::Shot.Invoke({Fighter::Enemy, GunShape::Pistol, {1, 2, 3}, {}});
     EXPECT_FALSE(heard.back().own);
     EXPECT_EQ(heard.back().at, (Vector3{1, 2, 3}));
+}
+
+TEST_F(EventSoundsTest, RepeatedStepsAndStrikesEachSoundALittleDifferent) {
+    std::set<float> pitches;
+    for (int i = 0; i < 8; ++i) {
+        ShooterEvents::Footstep.Invoke(Fighter::Enemy, {}, Surface::Sand);
+        ShooterEvents::SurfaceHit.Invoke({}, Surface::Crate);
+    }
+    for (const Cue& cue : heard) {
+        pitches.insert(cue.pitch);
+        EXPECT_NEAR(cue.pitch, 1.0f, 0.1f);
+    }
+    EXPECT_GT(pitches.size(), 12u);
+    // The player's own shot is his gun's, every time.
+    ShooterEvents::Shot.Invoke({Fighter::Player, GunShape::Pistol, {}, {}});
+    EXPECT_EQ(heard.back().pitch, 1.0f);
 }
 
 TEST_F(EventSoundsTest, AKillIsHeardWhereTheEnemyFellAndAHeadshotRingsOut) {
