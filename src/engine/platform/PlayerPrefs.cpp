@@ -24,7 +24,15 @@ struct PrefsState {
     std::optional<double> failingSince;
     bool changesLost = false;          // the last commit failed: nothing will try again
     std::vector<std::string> lostKeys; // what it could not save, sorted
+    std::optional<double> copiedAt;    // unscaled time of this store's last good copy
+    bool uncopied = false;             // commits since then
 };
+
+void KeepGoodCopy(PrefsState& s) {
+    s.store->KeepGoodCopy();
+    s.copiedAt = Time::unscaledTimeAsDouble;
+    s.uncopied = false;
+}
 
 PrefsState& State() {
     static PrefsState state;
@@ -39,6 +47,13 @@ template <class T> T Get(const std::string& key, T defaultValue) {
     return defaultValue;
 }
 
+void Set(const std::string& key, PrefValue value) {
+    auto& s = State();
+    s.entries[key] = value;
+    s.pending[key] = std::move(value);
+}
+} // namespace
+
 // "a, b and 3 more": a key may be anything a file held, so each is cut short too.
 std::string NameKeys(const std::vector<std::string>& keys, std::size_t most) {
     constexpr std::size_t longestName = 40;
@@ -50,13 +65,6 @@ std::string NameKeys(const std::vector<std::string>& keys, std::size_t most) {
     if (keys.size() > most) names += " and " + std::to_string(keys.size() - most) + " more";
     return names;
 }
-
-void Set(const std::string& key, PrefValue value) {
-    auto& s = State();
-    s.entries[key] = value;
-    s.pending[key] = std::move(value);
-}
-} // namespace
 
 bool MemoryPreferenceStore::Commit(const std::map<std::string, std::optional<PrefValue>>& changes) {
     if (failCommits) return false;
@@ -109,6 +117,9 @@ void PlayerPrefs::Save() {
     if (s.pending.empty()) return;
     if (s.store->Commit(s.pending)) {
         s.pending.clear();
+        s.uncopied = true;
+        if (!s.copiedAt || Time::unscaledTimeAsDouble - *s.copiedAt >= GoodCopySeconds)
+            KeepGoodCopy(s);
         if (s.failingSince) Debug::Log("Saved the preferences again");
         s.failingSince.reset();
         return;
@@ -125,10 +136,13 @@ void PlayerPrefs::Save() {
 
 void PlayerPrefs::SaveBeforeQuit() {
     auto& s = State();
-    if (s.pending.empty()) return;
-    s.store->SetLockWait(QuitLockWait);
-    Save();
-    s.store->SetLockWait(FrameLockWait);
+    if (!s.pending.empty()) {
+        s.store->SetLockWait(QuitLockWait);
+        Save();
+        s.store->SetLockWait(FrameLockWait);
+    }
+    // What was saved, whatever could not be, is sound: the copy a later damage goes back to.
+    if (s.uncopied) KeepGoodCopy(s);
     if (s.pending.empty()) return;
     s.lostKeys.clear();
     for (const auto& [key, value] : s.pending)
@@ -164,6 +178,8 @@ void PlayerPrefs::UseStore(std::unique_ptr<PreferenceStore> store) {
     s.failingSince.reset();
     s.changesLost = false;
     s.lostKeys.clear();
+    s.copiedAt.reset();
+    s.uncopied = false;
 }
 
 void PlayerPrefs::UseDataFolder(const std::filesystem::path& folder) {

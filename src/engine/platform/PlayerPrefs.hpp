@@ -23,12 +23,18 @@ class PreferenceStore {
     virtual bool Commit(const std::map<std::string, std::optional<PrefValue>>& changes) = 0;
     // Why the last Commit failed, for the log.
     virtual std::string FailureReason() const { return {}; }
+    // Copies what is stored to a last good copy beside it, which a store found damaged when it
+    // is opened is restored from.
+    virtual void KeepGoodCopy() {}
     // How long a commit may wait for a lock another program holds on the storage.
     virtual void SetLockWait(std::chrono::milliseconds) {}
     // Why nothing written here outlives the run (it stands in for storage that could not be
     // used); empty for a store that keeps what it is given.
     virtual std::string NotKeptReason() const { return {}; }
 };
+
+// "a, b and 3 more" for a list of keys, each cut short when long.
+std::string NameKeys(const std::vector<std::string>& keys, std::size_t most);
 
 class MemoryPreferenceStore final : public PreferenceStore {
   public:
@@ -61,6 +67,8 @@ class PlayerPrefs {
     // A commit in play waits this long for a lock held elsewhere (the next frame tries again).
     static constexpr std::chrono::milliseconds FrameLockWait{10};
     static constexpr std::chrono::milliseconds QuitLockWait{3000};
+    // A last good copy is kept at most this often in play, and when the game quits.
+    static constexpr double GoodCopySeconds = 60.0;
     // Saving that keeps failing this long is shown to the player.
     static constexpr double NoticeAfterSeconds = 2.0;
     static constexpr std::size_t MostKeysNamedInTheLog = 50;

@@ -3,8 +3,11 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/SqlitePreferenceStore.hpp"
 #include "engine/platform/UtcTime.hpp"
+#include "engine/platform/WholeFile.hpp"
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -49,6 +52,34 @@ std::optional<std::string> MoveAside(const fs::path& file, std::string& error) {
     }
     return target;
 }
+struct Restored {
+    std::unique_ptr<PreferenceStore> store;
+    std::string when; // the copy's time, for the log
+};
+
+// The last good copy put in the damaged file's place, when there is one and it opens sound;
+// a copy that does not is moved aside in its turn.
+std::optional<Restored> RestoreGoodCopy(const fs::path& file) {
+    const fs::path copy = SqlitePreferenceStore::GoodCopyOf(file);
+    std::error_code ec;
+    const auto copiedAt = fs::last_write_time(copy, ec);
+    if (ec) return std::nullopt;
+    std::ifstream in(copy, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in.good() && !in.eof()) return std::nullopt;
+    if (!WholeFile::Write(file, bytes, WholeFile::Existing::Replace, WholeFile::Readers::Owner)
+             .error.empty())
+        return std::nullopt;
+    auto opened = SqlitePreferenceStore::Open(file);
+    if (!opened.store || opened.readOnly) {
+        std::string ignored;
+        MoveAside(file, ignored);
+        return std::nullopt;
+    }
+    return Restored{
+        std::move(opened.store),
+        FormatUtcTime(std::chrono::file_clock::to_sys(copiedAt), "%Y-%m-%d %H:%M:%S UTC")};
+}
 } // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceFile::Open(const fs::path& dataFolder) {
@@ -78,11 +109,15 @@ std::unique_ptr<PreferenceStore> PreferenceFile::Open(const fs::path& dataFolder
     if (!movedTo)
         return InMemory(damage + " and could not be moved aside: " + moveError,
                         "the save file is damaged and cannot be replaced");
+    const std::string moved = damage + "; moved it to " + *movedTo;
+    if (auto restored = RestoreGoodCopy(file)) {
+        Debug::LogError(moved + " and went back to its last good copy, of " + restored->when);
+        return std::move(restored->store);
+    }
     auto fresh = SqlitePreferenceStore::Open(file);
     if (!fresh.store || fresh.readOnly)
-        return InMemory(damage + "; moved it to " + *movedTo +
-                            " but could not start a fresh one: " + fresh.error,
+        return InMemory(moved + " but could not start a fresh one: " + fresh.error,
                         "the save file is damaged and cannot be replaced");
-    Debug::LogError(damage + "; moved it to " + *movedTo + " and started with fresh preferences");
+    Debug::LogError(moved + " and started with fresh preferences");
     return std::move(fresh.store);
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/SqlitePreferenceStore.hpp"
 
 #include "engine/platform/Debug.hpp"
+#include "engine/platform/EntrySum.hpp"
 #include "engine/platform/Url.hpp"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 constexpr const char* intType = "int";
@@ -61,6 +63,28 @@ void KeepJournalOnClose(sqlite3* db, bool keep) {
     int flag = keep ? 1 : 0;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, flag, nullptr);
     sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
+}
+
+// The whole of `from` into a new file at `to`, synced, readable without a journal. Empty, or
+// why it failed.
+std::string CopyStore(sqlite3* from, const std::filesystem::path& to) {
+    // What a copy cut short left, its journal too, which SQLite would play into the new one.
+    ::unlink(to.c_str());
+    ::unlink((to.string() + "-journal").c_str());
+    if (std::string error = CreatePrivateFile(to); !error.empty()) return error;
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(to.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, SqlitePreferenceStore::DatabaseCloser> copy(raw);
+    if (rc != SQLITE_OK) return sqlite3_errstr(rc);
+    if (sqlite3_backup* backup = sqlite3_backup_init(raw, "main", from, "main")) {
+        sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+    }
+    rc = sqlite3_errcode(raw);
+    if (rc != SQLITE_OK) return sqlite3_errmsg(raw);
+    // The pages came with the store's WAL mark: a copy keeps to its one file.
+    rc = sqlite3_exec(raw, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? "" : sqlite3_errmsg(raw);
 }
 
 struct TextQuery {
@@ -119,6 +143,21 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
     return text ? std::string(text,
                               static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string();
+}
+
+// A value as the file holds it, for its check.
+StoredValue StoredColumn(sqlite3_stmt* row, int column) {
+    StoredValue value;
+    value.storage = sqlite3_column_type(row, column);
+    if (value.storage == SQLITE_INTEGER) value.integer = sqlite3_column_int64(row, column);
+    if (value.storage == SQLITE_FLOAT) value.real = sqlite3_column_double(row, column);
+    if (value.storage == SQLITE_TEXT || value.storage == SQLITE_BLOB) {
+        const void* bytes = value.storage == SQLITE_TEXT ? sqlite3_column_text(row, column)
+                                                         : sqlite3_column_blob(row, column);
+        value.bytes = {static_cast<const char*>(bytes),
+                       static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
+    }
+    return value;
 }
 
 std::optional<PrefValue> DecodeValue(const std::string& type, sqlite3_stmt* row) {
@@ -213,18 +252,27 @@ SqlitePreferenceStore::OpenWritable(const std::filesystem::path& file, Sync sync
         return {SQLITE_READONLY, false, "the file is read-only"};
     // The table and statements first: a file of someone else's is left exactly as it was.
     TextQuery table = QueryText(db.get(), "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY "
-                                          "NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID");
+                                          "NOT NULL, type TEXT NOT NULL, value, sum INTEGER) "
+                                          "WITHOUT ROWID");
     if (table.code != SQLITE_OK) return Failed("cannot set up the preferences table", table.code);
+    // A table of that name with other columns.
+    if (!Prepare(selectAll, "SELECT key, type, value FROM prefs"))
+        return {SQLITE_ERROR, true, "not a preferences database: " + lastError};
+    // A store of an earlier game has no checks yet: it is taken as sound and gains them.
+    if (!HasSums()) {
+        TextQuery added = QueryText(db.get(), "ALTER TABLE prefs ADD COLUMN sum INTEGER");
+        if (added.code != SQLITE_OK) return Failed("cannot add the entries' checks", added.code);
+    }
     const bool prepared =
         Prepare(begin, "BEGIN IMMEDIATE") && Prepare(commit, "COMMIT") &&
         Prepare(rollback, "ROLLBACK") &&
-        Prepare(upsert,
-                "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
+        Prepare(upsert, "INSERT INTO prefs (key, type, value, sum) VALUES (?1, ?2, ?3, ?4) "
+                        "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
+                        "value = excluded.value, sum = excluded.sum") &&
         Prepare(erase, "DELETE FROM prefs WHERE key = ?1") &&
-        Prepare(selectAll, "SELECT key, type, value FROM prefs");
-    // A table of that name with other columns.
+        Prepare(setSum, "UPDATE prefs SET sum = ?2 WHERE key = ?1");
     if (!prepared) return {SQLITE_ERROR, true, "not a preferences database: " + lastError};
+    if (Attempt checked = CheckSums(true); checked.code != SQLITE_OK) return checked;
 
     TextQuery journal = QueryText(db.get(), "PRAGMA journal_mode=WAL");
     if (journal.code != SQLITE_OK) return Failed("cannot switch to a WAL journal", journal.code);
@@ -253,6 +301,9 @@ SqlitePreferenceStore::OpenWritable(const std::filesystem::path& file, Sync sync
     // What a run before this one left in the journal goes into the file now.
     sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     KeepJournalOnClose(db.get(), false);
+    this->file = file;
+    std::error_code ec;
+    if (!std::filesystem::exists(GoodCopyOf(file), ec)) KeepGoodCopy();
     return {};
 }
 
@@ -269,12 +320,79 @@ SqlitePreferenceStore::OpenReadOnly(const std::filesystem::path& file) {
     }
     if (a.code != SQLITE_OK) return a;
     // Only read: a missing table is an empty store.
-    if (!Prepare(selectAll, "SELECT key, type, value FROM prefs")) selectAll.reset();
-    return {};
+    if (!Prepare(selectAll, "SELECT key, type, value FROM prefs")) {
+        selectAll.reset();
+        return {};
+    }
+    return HasSums() ? CheckSums(false) : Attempt{};
+}
+
+bool SqlitePreferenceStore::HasSums() {
+    Statement probe;
+    return Prepare(probe, "SELECT sum FROM prefs");
+}
+
+SqlitePreferenceStore::Attempt SqlitePreferenceStore::CheckSums(bool writable) {
+    Statement rows;
+    if (!Prepare(rows, "SELECT key, type, value, sum FROM prefs"))
+        return {lastCode, IsDamage(lastCode), "cannot read the entries' checks: " + lastError};
+    std::vector<std::string> failing;
+    std::vector<std::pair<std::string, std::int64_t>> unchecked;
+    int rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(rows.get(), 0);
+        const std::int64_t sum =
+            EntrySum(key, ColumnText(rows.get(), 1), StoredColumn(rows.get(), 2));
+        if (sqlite3_column_type(rows.get(), 3) == SQLITE_NULL)
+            unchecked.emplace_back(std::move(key), sum);
+        else if (sqlite3_column_int64(rows.get(), 3) != sum)
+            failing.push_back(std::move(key));
+    }
+    if (rc != SQLITE_DONE)
+        return {rc, IsDamage(rc), std::string("cannot read the entries: ") + sqlite3_errstr(rc)};
+    if (!failing.empty())
+        return {SQLITE_CORRUPT, true,
+                "entries fail their check: " +
+                    NameKeys(failing, PlayerPrefs::MostKeysNamedInTheLog)};
+    if (!writable || unchecked.empty()) return {};
+    // Entries written without a check (by an earlier game) gain one, all together.
+    if (!Run(begin)) return {lastCode, false, "cannot write it: " + lastError};
+    for (const auto& [key, sum] : unchecked) {
+        sqlite3_bind_text(setSum.get(), 1, key.data(), static_cast<int>(key.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_int64(setSum.get(), 2, sum);
+        if (!Run(setSum)) {
+            RollBack();
+            return {lastCode, false, "cannot write it: " + lastError};
+        }
+    }
+    if (Run(commit)) return {};
+    RollBack();
+    return {lastCode, false, "cannot write it: " + lastError};
 }
 
 SqlitePreferenceStore::Attempt SqlitePreferenceStore::Failed(const std::string& what, int code) {
     return {code, IsDamage(code), what + ": " + sqlite3_errmsg(db.get())};
+}
+
+std::filesystem::path SqlitePreferenceStore::GoodCopyOf(const std::filesystem::path& file) {
+    return file.string() + ".last-good";
+}
+
+void SqlitePreferenceStore::KeepGoodCopy() {
+    if (file.empty()) return;
+    const std::filesystem::path copy = GoodCopyOf(file);
+    const std::filesystem::path made = copy.string() + "-new";
+    std::string error = CopyStore(db.get(), made);
+    // Only a whole copy takes the name: a kill or a full disk midway leaves the one before.
+    if (error.empty() && ::rename(made.c_str(), copy.c_str()) != 0) error = std::strerror(errno);
+    if (!error.empty()) {
+        ::unlink(made.c_str());
+        if (!copyFailing)
+            Debug::LogError("Could not keep a good copy of the preferences in " + copy.string() +
+                            ": " + error);
+    }
+    copyFailing = !error.empty();
 }
 
 void SqlitePreferenceStore::SetLockWait(std::chrono::milliseconds wait) {
@@ -303,17 +421,26 @@ bool SqlitePreferenceStore::Run(const Statement& statement) {
 bool SqlitePreferenceStore::Write(const std::string& key, const PrefValue& value) {
     sqlite3_stmt* s = upsert.get();
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    StoredValue stored;
+    const char* type;
     if (auto* i = std::get_if<std::int32_t>(&value)) {
-        sqlite3_bind_text(s, 2, intType, -1, SQLITE_STATIC);
+        type = intType;
+        stored = {SQLITE_INTEGER, *i, 0, {}};
         sqlite3_bind_int(s, 3, *i);
     } else if (auto* f = std::get_if<float>(&value)) {
-        sqlite3_bind_text(s, 2, floatType, -1, SQLITE_STATIC);
-        sqlite3_bind_double(s, 3, static_cast<double>(*f));
+        type = floatType;
+        // SQLite keeps a NaN as NULL.
+        const double real = static_cast<double>(*f);
+        stored = {std::isnan(real) ? SQLITE_NULL : SQLITE_FLOAT, 0, real, {}};
+        sqlite3_bind_double(s, 3, real);
     } else {
         const auto& text = std::get<std::string>(value);
-        sqlite3_bind_text(s, 2, textType, -1, SQLITE_STATIC);
+        type = textType;
+        stored = {SQLITE_TEXT, 0, 0, text};
         sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
+    sqlite3_bind_text(s, 2, type, -1, SQLITE_STATIC);
+    sqlite3_bind_int64(s, 4, EntrySum(key, type, stored));
     return Run(upsert);
 }
 

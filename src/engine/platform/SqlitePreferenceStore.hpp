@@ -1,6 +1,6 @@
 #pragma once
-// Preferences in an SQLite file: one row per entry (key, type, value). Keys and values only
-// ever reach SQL as bound parameters.
+// Preferences in an SQLite file: one row per entry (key, type, value, and the entry's check,
+// EntrySum). Keys and values only ever reach SQL as bound parameters.
 #include "engine/platform/PlayerPrefs.hpp"
 
 #include <chrono>
@@ -44,7 +44,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
                            std::chrono::milliseconds lockWait = OpenLockWait);
     explicit SqlitePreferenceStore(Token) {}
 
+    // Where the last good copy of `file` is kept: a whole store of its own, no journal.
+    static std::filesystem::path GoodCopyOf(const std::filesystem::path& file);
+
     std::map<std::string, PrefValue> LoadAll() override;
+    void KeepGoodCopy() override;
     bool Commit(const std::map<std::string, std::optional<PrefValue>>& changes) override;
     std::string FailureReason() const override { return lastError; }
     void SetLockWait(std::chrono::milliseconds wait) override;
@@ -69,6 +73,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
                          std::chrono::milliseconds lockWait);
     Attempt OpenReadOnly(const std::filesystem::path& file);
     Attempt Failed(const std::string& what, int code);
+    bool HasSums();
+    // Every entry against its check; entries without one gain it when `writable`.
+    Attempt CheckSums(bool writable);
     bool CommitOnce(const std::map<std::string, std::optional<PrefValue>>& changes);
 
     bool Prepare(Statement& statement, const char* sql);
@@ -77,8 +84,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
     bool Erase(const std::string& key);
     void RollBack();
 
+    std::filesystem::path file; // set once it is open for writing
+    bool copyFailing = false;   // said once until a copy works again
     std::unique_ptr<sqlite3, DatabaseCloser> db;
-    Statement begin, commit, rollback, upsert, erase, selectAll;
+    Statement begin, commit, rollback, upsert, erase, selectAll, setSum;
     int lastCode = 0;
     std::string lastError;
 };

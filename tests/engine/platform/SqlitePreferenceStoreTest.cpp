@@ -203,11 +203,10 @@ TEST_F(SqliteStoreTest, StoredRowsThatDoNotFitTheirTypeReadAsAbsent) {
     Engine::Step(1.0f / 60);
     {
         OtherConnection other(File());
-        ASSERT_EQ(
-            other.Exec(
-                "INSERT INTO prefs VALUES ('word', 'int', 'abc'), ('huge', 'int', 1099511627776), "
-                "('flag', 'bool', 1), ('blob', 'text', x'00ff')"),
-            SQLITE_OK);
+        ASSERT_EQ(other.Exec("INSERT INTO prefs (key, type, value) VALUES ('word', 'int', 'abc'), "
+                             "('huge', 'int', 1099511627776), "
+                             "('flag', 'bool', 1), ('blob', 'text', x'00ff')"),
+                  SQLITE_OK);
     }
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
@@ -343,9 +342,10 @@ TEST_F(SqliteStoreTest, AStoredNumberBeyondAFloatsRangeReadsAsTheNearestFloat) {
     Engine::Step(1.0f / 60);
     {
         OtherConnection other(File());
-        ASSERT_EQ(other.Exec("INSERT INTO prefs VALUES ('huge', 'float', 1e300), "
-                             "('tiny', 'float', -1e300), ('whole', 'float', 9223372036854775807)"),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            other.Exec("INSERT INTO prefs (key, type, value) VALUES ('huge', 'float', 1e300), "
+                       "('tiny', 'float', -1e300), ('whole', 'float', 9223372036854775807)"),
+            SQLITE_OK);
     }
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetFloat("huge"), std::numeric_limits<float>::max());

@@ -1,0 +1,50 @@
+#include "engine/platform/EntrySum.hpp"
+
+#include <cstring>
+#include <sqlite3.h>
+
+namespace {
+class Fnv1a {
+  public:
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+    }
+    // Its length first, so that no two lists of texts run together alike.
+    void AddText(std::string_view text) {
+        AddNumber(text.size());
+        Add(text.data(), text.size());
+    }
+    template <class T> void AddNumber(T number) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &number, sizeof number);
+        Add(bytes, sizeof bytes);
+    }
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+};
+} // namespace
+
+std::int64_t EntrySum(std::string_view key, std::string_view type, const StoredValue& value) {
+    Fnv1a sum;
+    sum.AddText(key);
+    sum.AddText(type);
+    sum.AddNumber(static_cast<std::int32_t>(value.storage));
+    switch (value.storage) {
+    case SQLITE_INTEGER:
+        sum.AddNumber(value.integer);
+        break;
+    case SQLITE_FLOAT:
+        sum.AddNumber(value.real);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        sum.AddText(value.bytes);
+        break;
+    default:
+        break;
+    }
+    std::int64_t stored;
+    std::memcpy(&stored, &sum.hash, sizeof stored);
+    return stored;
+}
