@@ -64,7 +64,9 @@ GameSession::GameSession(const AppOptions& options) {
         Debug::Log(line);
     Application::persistentDataPath = dataFolder_;
     PlayerPrefs::UseStore(PreferenceFile::Open(folder));
-    ControlBindings::Install(DefaultControls());
+    // What is read from the store once at start waits until it can be read.
+    savedReadHook = Engine::AddFrameHook(FramePhase::End, [this] { ApplySavedOnce(); });
+    ApplySavedOnce();
     AnalyticsService::SetDataFolder(dataFolder_);
     AdsManager::showPlaceholders = options.adPlaceholders;
     // Scripts are reproducible unless they ask otherwise; play in a window differs each time.
@@ -73,13 +75,20 @@ GameSession::GameSession(const AppOptions& options) {
     soundSettingsHook = Engine::AddFrameHook(FramePhase::End, ApplySoundSettings);
     ApplySoundSettings();
     optionsChanged = OptionRow::OnOptionsChanged.Add(ApplyVolumes);
-    ApplyVolumes();
     InstallGameScenes();
     SceneManager::LoadSceneNow(FirstSceneIndex());
 }
 
+void GameSession::ApplySavedOnce() {
+    if (savedApplied || !PlayerPrefs::Loaded()) return;
+    savedApplied = true;
+    ControlBindings::Install(DefaultControls());
+    ApplyVolumes();
+}
+
 GameSession::~GameSession() {
     Quit();
+    Engine::RemoveFrameHook(savedReadHook);
     Engine::RemoveFrameHook(soundSettingsHook);
     OptionRow::OnOptionsChanged.Remove(optionsChanged);
     // The file is closed before its lock is let go, and its last lines reach the log.

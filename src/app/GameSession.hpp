@@ -34,12 +34,16 @@ class GameSession {
     bool Quit();
 
   private:
+    void ApplySavedOnce();
+
     std::unique_ptr<DataFolderLock> folderLock;
     std::unique_ptr<DataFolderLock> storeLock;
     std::string dataFolder_;
     std::uint64_t stderrSink = 0;
     std::unique_ptr<FileLogSink> fileLog;
     std::uint64_t soundSettingsHook = 0;
+    std::uint64_t savedReadHook = 0;
+    bool savedApplied = false;
     EventToken optionsChanged;
     bool quit = false;
 };
