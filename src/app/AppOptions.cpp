@@ -46,6 +46,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             const std::string* v = value();
             if (!v) return fail("--script needs a file");
             o.scriptPath = *v;
+        } else if (arg == "--replay") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--replay needs a file");
+            o.replayPath = *v;
+        } else if (arg == "--record") {
+            const std::string* v = value();
+            if (!v || v->empty()) return fail("--record needs a folder");
+            o.recordDir = *v;
         } else if (arg == "--data-dir") {
             const std::string* v = value();
             if (!v || v->empty()) return fail("--data-dir needs a folder");
@@ -71,12 +79,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             return fail("unknown option " + arg);
         }
     }
-    if (o.headless && o.scriptPath.empty() && o.autoplayMissions == 0)
-        return fail("--headless needs --script FILE or --autoplay N");
+    if (o.headless && o.scriptPath.empty() && o.autoplayMissions == 0 && o.replayPath.empty())
+        return fail("--headless needs --script FILE, --replay FILE or --autoplay N");
     if (!o.soundFile.empty() && o.autoplayMissions == 0)
         return fail("--sound-file records an --autoplay run");
-    if (!o.scriptPath.empty() && o.autoplayMissions > 0)
-        return fail("--script and --autoplay cannot be used together");
+    if ((!o.scriptPath.empty()) + (o.autoplayMissions > 0) + (!o.replayPath.empty()) > 1)
+        return fail("--script, --replay and --autoplay cannot be used together");
+    if (!o.recordDir.empty() && o.autoplayMissions == 0)
+        return fail("--record goes with --autoplay N");
     return parsed;
 }
 
@@ -85,6 +95,9 @@ std::string UsageText() {
            "  (no options)           play in a window\n"
            "  --headless --script F  run the script F without a window\n"
            "  --autoplay N           a bot plays N missions and reports each\n"
+           "  --record DIR           with --autoplay: write each mission's replay into DIR\n"
+           "  --replay F             watch the replay F (with --headless: check it, print its\n"
+           "                         result and the end state's fingerprint)\n"
            "  --sound-file FILE      with --autoplay: record the game's sound to FILE (WAV)\n"
            "  --data-dir DIR         keep saved data and logs in DIR\n"
            "  --seed N               make the run reproducible\n"

@@ -8,7 +8,9 @@
 struct AppOptions {
     bool headless = false;
     std::string scriptPath;
-    std::string dataDir; // empty: the default data folder
+    std::string dataDir;    // empty: the default data folder
+    std::string replayPath; // a replay to watch, or to check headless
+    std::string recordDir;  // the bot writes each mission's replay here
     std::optional<std::uint32_t> seed;
     int width = 1280;
     int height = 720;

@@ -55,23 +55,50 @@ GameSession::GameSession(const AppOptions& options) {
         storeLock = std::move(store.lock);
         dataFolder_ = folder.string();
     }
-    stderrSink = Debug::AddSink([](const LogLine& line) {
-        if (Debug::Shows(line))
-            std::cerr << (line.level == LogLevel::Error ? "error: " : "") << line.text << '\n';
-    });
+    AddStderrSink();
     if (usable) fileLog = std::make_unique<FileLogSink>(folder / FileLogSink::fileName);
     for (const std::string& line : modesCorrected)
         Debug::Log(line);
     Application::persistentDataPath = dataFolder_;
     PlayerPrefs::UseStore(PreferenceFile::Open(folder));
+    AnalyticsService::SetDataFolder(dataFolder_);
+    std::optional<ReplayShelf> shelf;
+    if (!options.recordDir.empty())
+        shelf.emplace(options.recordDir, std::nullopt);
+    else if (usable)
+        shelf.emplace(folder / ReplayShelf::FolderName, ReplayShelf::RecentCount);
+    // Scripts are reproducible unless they ask otherwise; play in a window differs each time.
+    const std::uint32_t seed =
+        options.seed ? *options.seed : (options.headless ? 1u : std::random_device{}());
+    recorder_ = std::make_unique<MissionRecorder>(std::move(shelf), seed);
+    Start(options, seed);
+}
+
+GameSession::GameSession(const AppOptions& options, const Replay& replay) {
+    AddStderrSink();
+    Application::persistentDataPath.clear();
+    auto store = std::make_unique<MemoryPreferenceStore>();
+    store->entries = replay.stored;
+    store->notKept = "a replay keeps nothing";
+    PlayerPrefs::UseStore(std::move(store));
+    AnalyticsService::SetDataFolder({});
+    // The mission takes the recorded generator; start-up's draws only need to be alike.
+    Start(options, replay.seed);
+}
+
+void GameSession::AddStderrSink() {
+    stderrSink = Debug::AddSink([](const LogLine& line) {
+        if (Debug::Shows(line))
+            std::cerr << (line.level == LogLevel::Error ? "error: " : "") << line.text << '\n';
+    });
+}
+
+void GameSession::Start(const AppOptions& options, std::uint32_t seed) {
     // What is read from the store once at start waits until it can be read.
     savedReadHook = Engine::AddFrameHook(FramePhase::End, [this] { ApplySavedOnce(); });
     ApplySavedOnce();
-    AnalyticsService::SetDataFolder(dataFolder_);
     AdsManager::showPlaceholders = options.adPlaceholders;
-    // Scripts are reproducible unless they ask otherwise; play in a window differs each time.
-    Random::InitState(options.seed ? *options.seed
-                                   : (options.headless ? 1u : std::random_device{}()));
+    Random::InitState(seed);
     soundSettingsHook = Engine::AddFrameHook(FramePhase::End, ApplySoundSettings);
     ApplySoundSettings();
     optionsChanged = OptionRow::OnOptionsChanged.Add(ApplyVolumes);
@@ -101,6 +128,7 @@ GameSession::~GameSession() {
 bool GameSession::Quit() {
     if (!quit) {
         quit = true;
+        if (recorder_) recorder_->Finish();
         Engine::Quit();
     }
     return !PlayerPrefs::HasPendingWrites();

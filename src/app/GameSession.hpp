@@ -3,6 +3,7 @@
 // folder, the log, the preference store, the analytics file, the seed, the build list and
 // the first scene.
 #include "app/AppOptions.hpp"
+#include "app/replay/MissionRecorder.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/platform/DataFolderLock.hpp"
 #include "engine/platform/FileLogSink.hpp"
@@ -21,8 +22,11 @@ class DataFolderInUse : public std::runtime_error {
 class GameSession {
   public:
     // Throws DataFolderInUse when another run has the folder. A folder that cannot be made
-    // or used gives a game that plays and keeps nothing.
+    // or used gives a game that plays and keeps nothing. Every mission is recorded.
     explicit GameSession(const AppOptions& options);
+    // A session that plays a replay back: the stored state it began with, in memory only, no
+    // data folder, no analytics, nothing recorded.
+    GameSession(const AppOptions& options, const Replay& replay);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -33,7 +37,12 @@ class GameSession {
     // False when changes could not be saved (the log says why).
     bool Quit();
 
+    // Records the missions of this session (none for a replay's).
+    MissionRecorder* recorder() { return recorder_.get(); }
+
   private:
+    void AddStderrSink();
+    void Start(const AppOptions& options, std::uint32_t seed);
     void ApplySavedOnce();
 
     std::unique_ptr<DataFolderLock> folderLock;
@@ -45,5 +54,6 @@ class GameSession {
     std::uint64_t savedReadHook = 0;
     bool savedApplied = false;
     EventToken optionsChanged;
+    std::unique_ptr<MissionRecorder> recorder_;
     bool quit = false;
 };

@@ -2,6 +2,7 @@
 #include "app/GameSession.hpp"
 #include "app/autoplay/AutoplayApp.hpp"
 #include "app/headless/HeadlessApp.hpp"
+#include "app/replay/ReplayCheck.hpp"
 #include "app/window/GameWindow.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Settings.hpp"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     }
     try {
         if (options.autoplayMissions > 0) return RunAutoplay(options);
+        if (options.headless && !options.replayPath.empty()) return RunReplayCheck(options);
         if (options.headless) return RunHeadlessScript(options);
         return RunGameWindow(options);
     } catch (const DataFolderInUse& e) {

@@ -22,6 +22,12 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_FALSE(plain.options.adPlaceholders);
     EXPECT_TRUE(ParseOptions({"--ad-placeholders"}).options.adPlaceholders);
     EXPECT_EQ(ParseOptions({"--autoplay", "3"}).options.autoplayMissions, 3);
+    ParsedOptions bot = ParseOptions({"--autoplay", "2", "--record", "out"});
+    EXPECT_EQ(bot.error, "");
+    EXPECT_EQ(bot.options.recordDir, "out");
+    ParsedOptions check = ParseOptions({"--headless", "--replay", "r.tvreplay"});
+    EXPECT_EQ(check.error, "");
+    EXPECT_EQ(check.options.replayPath, "r.tvreplay");
     EXPECT_EQ(ParseOptions({"--autoplay", "1", "--sound-file", "f.wav"}).options.soundFile,
               "f.wav");
     EXPECT_TRUE(ParseOptions({"--version"}).options.showVersion);
@@ -45,8 +51,14 @@ TEST(AppOptions, RefusesWhatItCannotUse) {
         {{"--size", "0x100"}, "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels"},
         {{"--size", "99999x100"}, "--size needs WIDTHxHEIGHT, each 16 to 8192 pixels"},
         {{"--autoplay", "0"}, "--autoplay needs a number of missions"},
-        {{"--headless"}, "--headless needs --script FILE or --autoplay N"},
-        {{"--script", "a", "--autoplay", "2"}, "--script and --autoplay cannot be used together"},
+        {{"--headless"}, "--headless needs --script FILE, --replay FILE or --autoplay N"},
+        {{"--script", "a", "--autoplay", "2"},
+         "--script, --replay and --autoplay cannot be used together"},
+        {{"--replay", "r", "--script", "a"},
+         "--script, --replay and --autoplay cannot be used together"},
+        {{"--replay"}, "--replay needs a file"},
+        {{"--record"}, "--record needs a folder"},
+        {{"--record", "d"}, "--record goes with --autoplay N"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];

@@ -2,7 +2,11 @@
 
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
+#include "game/mission/PlayerWonHandler.hpp"
+#include "game/mission/TargetHandler.hpp"
+#include "game/state/Prefs.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +19,30 @@ std::string MissionReport::Line() const {
     return "mission " + std::to_string(number) + ": level " + level + (won ? " won" : " lost") +
            " kills " + std::to_string(kills) + " headshots " + std::to_string(headshots) +
            " left " + left + " coins " + std::to_string(coins);
+}
+
+std::string LevelOfScene(std::string sceneName) {
+    constexpr std::string_view Prefix = "Level ";
+    if (sceneName.starts_with(Prefix)) sceneName.erase(0, Prefix.size());
+    return sceneName;
+}
+
+MissionReport ReportOf(const PlayerWonHandler& result, std::string level) {
+    auto numberIn = [](const Ref<Text>& label) {
+        int value = 0;
+        if (label)
+            std::from_chars(label->text.data(), label->text.data() + label->text.size(), value);
+        return value;
+    };
+    MissionReport line;
+    line.level = std::move(level);
+    line.won = result.PopupTitle && result.PopupTitle->text == "MISSION COMPLETED";
+    line.kills = numberIn(result.PlayerKillsCountText);
+    line.headshots = numberIn(result.PlayerHeadshotKillsCountText);
+    if (const TargetHandler* mission = TargetHandler::Instance.get())
+        line.secondsLeft = mission->_testTimer.GetTimeRemaining();
+    line.coins = Prefs::Coins.Get();
+    return line;
 }
 
 LiveCounts LiveCounts::Now() {

@@ -18,6 +18,12 @@ struct MissionReport {
     std::string Line() const;
 };
 
+class PlayerWonHandler;
+// "1-1" from the scene "Level 1-1".
+std::string LevelOfScene(std::string sceneName);
+// The mission on the result screen: all but its number. `level` as in "1-1".
+MissionReport ReportOf(const PlayerWonHandler& result, std::string level);
+
 struct LiveCounts {
     std::size_t objects = 0;
     std::size_t subscriptions = 0;

@@ -16,23 +16,7 @@
 #include <vector>
 
 namespace {
-constexpr std::string_view LevelScenePrefix = "Level ";
 constexpr std::string_view InterstitialName = "AdInterstitial";
-
-int NumberIn(const Ref<Text>& label) {
-    int value = 0;
-    if (!label) return 0;
-    const std::string& text = label->text;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-// "1-1" from the scene "Level 1-1".
-std::string LevelOfScene() {
-    std::string name = SceneManager::GetActiveScene().name;
-    if (name.starts_with(LevelScenePrefix)) name.erase(0, LevelScenePrefix.size());
-    return name;
-}
 } // namespace
 
 Autoplayer::Autoplayer(std::ostream& out_, int missions_) : out(out_), missions(missions_) {
@@ -163,15 +147,8 @@ Autoplayer::Progress Autoplayer::OnResult() {
 }
 
 void Autoplayer::Report(const PlayerWonHandler& result) {
-    MissionReport line;
+    MissionReport line = ReportOf(result, LevelOfScene(SceneManager::GetActiveScene().name));
     line.number = ++played;
-    line.level = LevelOfScene();
-    line.won = result.PopupTitle && result.PopupTitle->text == "MISSION COMPLETED";
-    line.kills = NumberIn(result.PlayerKillsCountText);
-    line.headshots = NumberIn(result.PlayerHeadshotKillsCountText);
-    if (const TargetHandler* mission = TargetHandler::Instance.get())
-        line.secondsLeft = mission->_testTimer.GetTimeRemaining();
-    line.coins = Prefs::Coins.Get();
     out << line.Line() << std::endl;
     lastWon = line.won;
     losingStreak = lastWon ? 0 : losingStreak + 1;

@@ -18,7 +18,8 @@ class FrameSignature {
             Mix(word);
         }
         std::uint64_t tail = 0;
-        std::memcpy(&tail, p, count);
+        // An empty list may come as a null pointer, which memcpy must not be given.
+        if (count > 0) std::memcpy(&tail, p, count);
         Mix(tail ^ (static_cast<std::uint64_t>(count) << 56));
     }
     void Add(std::uint64_t value) { Mix(value); }

@@ -81,6 +81,16 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine::Handle handle) {
     return Coroutine{id};
 }
 
+void RoutineScheduler::MoveWaits(double scaled, double unscaled, std::int64_t frames) {
+    for (Running& r : running) {
+        if (r.stopped || r.handle.done()) continue;
+        Routine::promise_type& p = r.handle.promise();
+        p.suspendedFrame += frames;
+        if (p.wait == Routine::promise_type::Wait::Scaled) p.until += scaled;
+        if (p.wait == Routine::promise_type::Wait::Real) p.until += unscaled;
+    }
+}
+
 bool RoutineScheduler::Ready(const Routine::promise_type& p) const {
     if (p.suspendedFrame >= Time::frameCount) return false; // never twice in one frame
     switch (p.wait) {

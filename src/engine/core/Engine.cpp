@@ -75,6 +75,13 @@ void Engine::Quit() {
     w.RunHooks(FramePhase::End);
 }
 
+void Engine::MoveClocks(const Time::Clocks& to) {
+    const Time::Clocks from = Time::Save();
+    RoutineScheduler::Get().MoveWaits(to.time - from.time, to.unscaledTime - from.unscaledTime,
+                                      to.frameCount - from.frameCount);
+    Time::Restore(to);
+}
+
 bool Engine::IsQuitting() {
     return World::Get().quitting;
 }

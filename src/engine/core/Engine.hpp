@@ -2,6 +2,8 @@
 // One frame, in order: input (FrameBegin hooks) -> Start of components new this frame ->
 // Update -> routines whose wait is over -> LateUpdate -> physics (Physics hooks) ->
 // end-of-frame destruction -> pending scene load -> FrameEnd hooks (e.g. saving).
+#include "engine/core/Time.hpp"
+
 #include <cstdint>
 #include <functional>
 
@@ -19,4 +21,7 @@ class Engine {
     static bool IsQuitting();
     // Frees every object and scene and resets the clocks; hooks and the build list stay.
     static void Reset();
+    // Sets the clocks to `to`; what waits on them keeps its distance (a routine half way
+    // through a two-second wait still has one second to go).
+    static void MoveClocks(const Time::Clocks& to);
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The one seedable generator of the game: a seed makes a whole run reproducible.
 class Random {
@@ -11,4 +12,11 @@ class Random {
     static float Range(float min, float max);
     // 0 <= result <= 1.
     static float value();
+    // A digest of where the generator stands: two runs that drew alike agree on it.
+    static std::uint64_t StateDigest();
+    // Where the generator stands, as text, and putting it back there; false (and the
+    // generator untouched) for text that is no such state.
+    static std::string SaveState();
+    static bool RestoreState(const std::string& state);
+    static bool IsState(const std::string& state);
 };

@@ -18,6 +18,8 @@ class RoutineScheduler {
     void Tick();
     void Clear();
     std::size_t Count() const { return running.size(); }
+    // The clocks jump (see Engine::MoveClocks): every wait moves with them.
+    void MoveWaits(double scaled, double unscaled, std::int64_t frames);
 
   private:
     struct Running {

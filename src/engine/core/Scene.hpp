@@ -44,4 +44,6 @@ class SceneManager {
     static void LoadSceneNow(int buildIndex);
     // Raised after a scene's builder ran and its objects woke.
     static inline Event<SceneInfo> sceneLoaded;
+    // Raised once the old scene is gone, before the new one's builder runs.
+    static inline Event<SceneInfo> sceneBuilding;
 };

@@ -21,6 +21,7 @@ struct Time {
         double time = 0, unscaledTime = 0;
         float deltaTime = 0, unscaledDeltaTime = 0, smoothDeltaTime = 0, timeScale = 1;
         std::int64_t frameCount = 0;
+        bool operator==(const Clocks&) const = default;
     };
     static Clocks Save() {
         return {timeAsDouble,      unscaledTimeAsDouble, deltaTime,

@@ -324,6 +324,7 @@ void World::LoadNow(int buildIndex) {
     active = std::make_unique<Scene>();
     active->buildIndex = buildIndex;
     active->name = buildList[buildIndex].name;
+    SceneManager::sceneBuilding.Invoke(SceneInfo{active->buildIndex, active->name});
     {
         DeferMoments defer;
         if (buildList[buildIndex].build) buildList[buildIndex].build();

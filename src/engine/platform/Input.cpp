@@ -28,6 +28,7 @@ struct Edges {
 };
 
 struct InputState {
+    std::function<void()> settled;
     std::map<std::string, float> axes, pendingDeltas, frameDeltas;
     Edges buttons, keys;
     Vector2 mouse;
@@ -41,6 +42,7 @@ InputState& State() {
             s->pendingDeltas.clear();
             s->buttons.BeginFrame();
             s->keys.BeginFrame();
+            if (s->settled) s->settled();
         });
         return s;
     }();
@@ -99,4 +101,42 @@ void Input::ResetAll() {
         s.keys.Set(name, false);
     s.axes.clear();
     s.pendingDeltas.clear();
+}
+
+void Input::OnFrameSettled(std::function<void()> settled) {
+    // Made now, so its hook runs from the next frame on.
+    State().settled = std::move(settled);
+}
+
+InputFrame Input::Frame() {
+    auto& s = State();
+    InputFrame f;
+    for (const auto& [name, value] : s.axes)
+        f.axes[name] = value;
+    for (const auto& [name, value] : s.frameDeltas)
+        f.axes[name] += value;
+    std::erase_if(f.axes, [](const auto& axis) { return axis.second == 0.0f; });
+    for (const std::string& name : s.buttons.held)
+        f.buttons.insert(name);
+    f.buttons.insert(s.buttons.down.begin(), s.buttons.down.end());
+    f.buttonsDown = s.buttons.down;
+    f.buttonsUp = s.buttons.up;
+    f.keys = s.keys.held;
+    f.keys.insert(s.keys.down.begin(), s.keys.down.end());
+    f.keysDown = s.keys.down;
+    f.mouse = s.mouse;
+    return f;
+}
+
+void Input::ReplaceFrame(const InputFrame& f) {
+    auto& s = State();
+    s.axes = f.axes;
+    s.frameDeltas.clear();
+    s.buttons.held = f.buttons;
+    s.buttons.down = f.buttonsDown;
+    s.buttons.up = f.buttonsUp;
+    s.keys.held = f.keys;
+    s.keys.down = f.keysDown;
+    s.keys.up.clear();
+    s.mouse = f.mouse;
 }

@@ -4,7 +4,19 @@
 // frames still gives that frame a GetButtonDown and a GetButtonUp.
 #include "engine/core/Math.hpp"
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
+
+// Everything the game can read of the input in one frame.
+struct InputFrame {
+    std::map<std::string, float> axes; // as GetAxis gives them (held value and this frame's delta)
+    std::set<std::string> buttons, buttonsDown, buttonsUp; // held, pressed, released
+    std::set<std::string> keys, keysDown;
+    Vector2 mouse;
+    bool operator==(const InputFrame&) const = default;
+};
 
 class Input {
   public:
@@ -27,4 +39,10 @@ class Input {
     static void SetMousePosition(Vector2 position);
     // Releases everything (focus lost, scene reset in tests).
     static void ResetAll();
+
+    // What this frame reads, and putting in what another run's frame read (a replay).
+    static InputFrame Frame();
+    static void ReplaceFrame(const InputFrame& frame);
+    // `settled` runs once each frame's input is settled, before anything reads it (null: none).
+    static void OnFrameSettled(std::function<void()> settled);
 };

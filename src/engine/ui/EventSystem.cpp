@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/Selectable.hpp"
+#include "engine/ui/UiCall.hpp"
 
 namespace {
 struct PointerState {
@@ -128,14 +129,17 @@ GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) {
 }
 
 void EventSystem::PointerDown(Vector2 screenPoint) {
+    UiCall::Tell({UiCall::Kind::PointerDown, screenPoint, {}});
     Press(screenPoint);
 }
 
 void EventSystem::PointerUp(Vector2 screenPoint) {
+    UiCall::Tell({UiCall::Kind::PointerUp, screenPoint, {}});
     Release(screenPoint);
 }
 
 GameObject* EventSystem::Click(Vector2 screenPoint) {
+    UiCall::Tell({UiCall::Kind::Click, screenPoint, {}});
     Landing landing = Press(screenPoint);
     // A tap is one instant: the release lands where the press did, unless the press handler
     // took that element away.
@@ -157,6 +161,7 @@ bool EventSystem::ClickOn(const GameObject* target) {
 }
 
 void EventSystem::PointerMove(Vector2 screenPoint) {
+    UiCall::Tell({UiCall::Kind::PointerMove, screenPoint, {}});
     PointerState& s = State();
     auto [go, handler] = FindHandler<IPointerEnterHandler>(RaycastTopmost(screenPoint));
     if (go == s.hoverObject.get()) return;
@@ -167,6 +172,7 @@ void EventSystem::PointerMove(Vector2 screenPoint) {
 }
 
 void EventSystem::Drag(Vector2 screenPoint, Vector2 delta) {
+    UiCall::Tell({UiCall::Kind::Drag, screenPoint, delta});
     PointerState& s = State();
     if (!HandlerOn<IDragHandler>(s.dragObject.get())) {
         s.dragObject = nullptr;
@@ -188,6 +194,7 @@ void EventSystem::Drag(Vector2 screenPoint, Vector2 delta) {
 }
 
 void EventSystem::EndDrag(Vector2 screenPoint) {
+    UiCall::Tell({UiCall::Kind::EndDrag, screenPoint, {}});
     PointerState& s = State();
     Ref<GameObject> dragged = s.dragObject;
     s.dragObject = nullptr;
@@ -198,6 +205,7 @@ void EventSystem::EndDrag(Vector2 screenPoint) {
 }
 
 void EventSystem::Scroll(Vector2 screenPoint, Vector2 scrollDelta) {
+    UiCall::Tell({UiCall::Kind::Scroll, screenPoint, scrollDelta});
     auto [go, handler] = FindHandler<IScrollHandler>(RaycastTopmost(screenPoint));
     if (!handler) return;
     PointerEventData data = EventAt(screenPoint);

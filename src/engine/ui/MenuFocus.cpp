@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/UiCall.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +129,7 @@ void MenuFocus::Clear() {
 }
 
 bool MenuFocus::Move(Vector2 direction) {
+    UiCall::Tell({UiCall::Kind::FocusMove, direction, {}});
     GameObject* from = Focused();
     if (!from) return FocusFirst();
     if (auto* slider = from->GetComponent<Slider>(); slider && direction.y == 0 && direction.x != 0)
@@ -153,6 +155,7 @@ bool MenuFocus::Move(Vector2 direction) {
 }
 
 bool MenuFocus::Tab(bool backwards) {
+    UiCall::Tell({UiCall::Kind::FocusTab, {}, {backwards ? 1.0f : 0.0f, 0}});
     GameObject* from = Focused();
     if (!from) return FocusFirst();
     auto all = Reachable();
@@ -165,6 +168,7 @@ bool MenuFocus::Tab(bool backwards) {
 }
 
 bool MenuFocus::Submit() {
+    UiCall::Tell({UiCall::Kind::Submit, {}, {}});
     if (GameObject* go = Focused()) {
         if (auto* button = go->GetComponent<Button>()) button->Press();
         return true;
@@ -177,6 +181,7 @@ bool MenuFocus::Submit() {
 }
 
 bool MenuFocus::Cancel() {
+    UiCall::Tell({UiCall::Kind::Cancel, {}, {}});
     FocusScope* scope = TopScope();
     if (!scope) return false;
     if (Button* target = FirstReachable({scope->backButton.get(), scope->backFallback.get()})) {

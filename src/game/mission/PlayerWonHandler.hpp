@@ -61,6 +61,8 @@ class PlayerWonHandler : public Behaviour {
     void RestartButtonClicked();
     void BackButtonClicked();
     Routine GotoScene(int sceneNum);
+    // The mission's outcome is on screen (a replay of the mission ends there).
+    bool IsShowingResult() const { return resultShown; }
 
   private:
     enum class Failure { Killed, TimeRanOut };

@@ -196,6 +196,8 @@ void PlayerWeapons::Fire() {
         // A flash of its own each time: the same star twice in a row looks printed.
         const float size = flashSize * Random::Range(0.8f, 1.2f);
         muzzleFlash->size = {size, size};
+        // In the frame of the shot, with the kick.
+        ShowFlash();
     }
     Kick();
 }

@@ -130,24 +130,26 @@ ViewModel::Pose ViewModel::Kick() {
 
 ViewModel::Pose ViewModel::Sway(float dt) {
     const Transform* eye = weaponRoot->parent();
-    if (!eye || dt <= 0) return {{swayAngles.y * 0.002f, -swayAngles.x * 0.002f, 0}, swayAngles};
-    const Quaternion view = eye->rotation();
-    Vector3 turn; // degrees this frame: x up, y right
-    if (viewKnown) {
-        const Vector3 f = Quaternion::Inverse(viewBefore) * (view * Vector3::forward());
-        turn = {std::asin(Mathf::Clamp(f.y, -1.0f, 1.0f)) * Mathf::Rad2Deg,
-                std::atan2(f.x, f.z) * Mathf::Rad2Deg, 0};
-        // A jump of the view (a new start point) is no turn of the player's.
-        if (std::fabs(turn.x) > 25 || std::fabs(turn.y) > 25) turn = {};
+    // Paused, the gun holds where the sway left it.
+    if (eye && dt > 0) {
+        const Quaternion view = eye->rotation();
+        Vector3 turn; // degrees this frame: x up, y right
+        if (viewKnown) {
+            const Vector3 f = Quaternion::Inverse(viewBefore) * (view * Vector3::forward());
+            turn = {std::asin(Mathf::Clamp(f.y, -1.0f, 1.0f)) * Mathf::Rad2Deg,
+                    std::atan2(f.x, f.z) * Mathf::Rad2Deg, 0};
+            // A jump of the view (a new start point) is no turn of the player's.
+            if (std::fabs(turn.x) > 25 || std::fabs(turn.y) > 25) turn = {};
+        }
+        viewBefore = view;
+        viewKnown = true;
+        // The gun lags: a turn right leaves its muzzle to the left, a look up leaves it low.
+        constexpr float LagPerDegreePerSecond = 0.012f, MostLag = 6.0f;
+        const float up = std::clamp(turn.x / dt * LagPerDegreePerSecond, -MostLag, MostLag);
+        const float right = std::clamp(-turn.y / dt * LagPerDegreePerSecond, -MostLag, MostLag);
+        swayAngles.x = Ease(swayAngles.x, up, 14, dt);
+        swayAngles.y = Ease(swayAngles.y, right, 14, dt);
     }
-    viewBefore = view;
-    viewKnown = true;
-    // The gun lags behind: a turn right leaves its muzzle to the left, a look up leaves it low.
-    constexpr float LagPerDegreePerSecond = 0.012f, MostLag = 6.0f;
-    const Vector3 target{std::clamp(turn.x / dt * LagPerDegreePerSecond, -MostLag, MostLag),
-                         std::clamp(-turn.y / dt * LagPerDegreePerSecond, -MostLag, MostLag), 0};
-    swayAngles.x = Ease(swayAngles.x, target.x, 14, dt);
-    swayAngles.y = Ease(swayAngles.y, target.y, 14, dt);
     return {{swayAngles.y * 0.002f, -swayAngles.x * 0.002f, 0}, swayAngles};
 }
 

@@ -65,6 +65,11 @@ TEST_F(ViewModelTest, EveryWeaponKicksBackAndUpAtOnceAndIsStillAgainWithinItsRec
         EXPECT_GT(kicked.muzzle.y - kicked.back.y, idle.muzzle.y - idle.back.y + 0.005f)
             << "the muzzle rises";
         EXPECT_LT(kicked.back.z, idle.back.z - 0.005f) << "the gun comes back";
+        // The flash goes with the muzzle.
+        const Transform* model = Shown()->transform;
+        const Vector3 muzzle = model->TransformPoint({0, 0, weapon.modelSize.z / 2});
+        EXPECT_LT((parts.weapons->muzzleFlash->transform->position() - muzzle).magnitude(), 0.2f);
+        EXPECT_TRUE(parts.weapons->muzzleFlash->IsEnabled());
         const float recovery = ViewModel::RecoverySeconds(weapon);
         EXPECT_LT(recovery, 1 / weapon.fireRate + Frame) << "still before the next shot";
         StepSeconds(recovery);
