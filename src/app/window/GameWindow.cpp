@@ -11,6 +11,8 @@
 #include "app/input/TouchControls.hpp"
 #include "app/render/FrameRenderer.hpp"
 #include "app/render/GlContext.hpp"
+#include "app/replay/ReplayFile.hpp"
+#include "app/replay/ReplayViewer.hpp"
 #include "app/system/Process.hpp"
 #include "app/window/DisplayOptions.hpp"
 #include "app/window/FramePacer.hpp"
@@ -34,8 +36,10 @@
 #include <emscripten.h>
 #endif
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -53,11 +57,18 @@ void OpenLink(const std::string& url) {
 
 class GameWindow {
   public:
-    explicit GameWindow(const AppOptions& options) : session(options) {
+    // With a replay, the window shows it instead of a game to play.
+    GameWindow(const AppOptions& options, std::optional<Replay> replay) {
+        if (replay)
+            viewer = std::make_unique<ReplayViewer>(options, std::move(*replay));
+        else
+            session = std::make_unique<GameSession>(options);
         GlContext::RequestFramebuffer();
+        // A replay is watched at the size it was played at: its taps land where they did.
         window = SDL_CreateWindow(
-            "Tarnvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-            options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
+            "Tarnvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            viewer ? Screen::width : options.width, viewer ? Screen::height : options.height,
+            (viewer ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) | SDL_WINDOW_OPENGL);
         if (!window) {
             Debug::LogError(std::string("No OpenGL window: ") + SDL_GetError());
             throw GlUnavailable(GlContext::MissingLine);
@@ -107,17 +118,22 @@ class GameWindow {
             Handle(event);
         }
         if (!running) return false;
-        FollowWindowSize();
-        FollowCursor();
         Uint64 now = SDL_GetPerformanceCounter();
         float delta = static_cast<float>(now - lastCounter) /
                       static_cast<float>(SDL_GetPerformanceFrequency());
         lastCounter = now;
         display->fps().Tick(delta);
-        input.Tick(delta);
-        for (int steps = stepClock.StepsFor(delta); steps > 0; --steps) {
-            Engine::Step(PlayStepSeconds);
-            if (Application::quitRequested) return false;
+        if (viewer) {
+            viewer->Advance(delta);
+            SDL_SetWindowTitle(window, ("Tarnvale " + viewer->Status()).c_str());
+        } else {
+            FollowWindowSize();
+            FollowCursor();
+            input.Tick(delta);
+            for (int steps = stepClock.StepsFor(delta); steps > 0; --steps) {
+                Engine::Step(PlayStepSeconds);
+                if (Application::quitRequested) return false;
+            }
         }
         audio->Update();
         Draw();
@@ -126,7 +142,7 @@ class GameWindow {
 
     // Saves what is left; gives the process's exit status.
     int Finish() {
-        if (!session.Quit())
+        if (session && !session->Quit())
             Tell("Tarnvale could not save your latest progress. " + PlayerPrefs::SaveProblem());
 #ifdef __EMSCRIPTEN__
         BrowserPage::SaveStorage();
@@ -159,6 +175,7 @@ class GameWindow {
 
   private:
     void Handle(const SDL_Event& e) {
+        if (viewer) return WatchReplay(e);
         if (pads.Handle(e)) return;
         switch (e.type) {
         case SDL_QUIT:
@@ -205,10 +222,53 @@ class GameWindow {
         }
     }
 
+    // Watching: Space pauses, Up and Down change the speed, Left and Right jump five seconds,
+    // Home starts over; Escape or closing the window ends it. The game hears none of it.
+    void WatchReplay(const SDL_Event& e) {
+        if (e.type == SDL_QUIT) running = false;
+        if (e.type != SDL_KEYDOWN) return;
+        switch (e.key.keysym.sym) {
+        case SDLK_SPACE:
+            viewer->TogglePause();
+            break;
+        case SDLK_UP:
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS:
+            viewer->Faster();
+            break;
+        case SDLK_DOWN:
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            viewer->Slower();
+            break;
+        case SDLK_LEFT:
+            viewer->Seek(viewer->Seconds() - ReplayViewer::SeekSeconds);
+            break;
+        case SDLK_RIGHT:
+            viewer->Seek(viewer->Seconds() + ReplayViewer::SeekSeconds);
+            break;
+        case SDLK_HOME:
+            viewer->Seek(0);
+            break;
+        case SDLK_ESCAPE:
+            running = false;
+            break;
+        case SDLK_F12:
+            screenshotWanted = true;
+            break;
+        default:
+            break;
+        }
+        redrawWanted = true;
+    }
+
     void Key(const SDL_KeyboardEvent& key) {
         bool down = key.type == SDL_KEYDOWN;
         if (down && key.repeat) return;
+#ifndef __EMSCRIPTEN__
+        // F11 makes the window full screen; in a browser the key is the browser's own.
         if (down && key.keysym.sym == SDLK_F11) display->ToggleFullscreen();
+#endif
         if (down && key.keysym.sym == SDLK_F12) screenshotWanted = true;
         // Play goes by the key's place, so W A S D sit where they should on any layout.
         if (std::string place = DesktopKeyPlace(key.keysym.scancode); !place.empty())
@@ -285,11 +345,9 @@ class GameWindow {
         if (pointerWasLocked && !locked && Captured()) PressPause();
         pointerWasLocked = locked;
         if (savedFiles.Changed()) BrowserPage::SaveStorage();
-        // A menu nobody touches draws at a calm rate, as on the desktop.
-        const int framesPerDraw = Pace() == FramePacer::Pace::Idle ? 4 : 1;
-        if (framesPerDraw != browserFramesPerDraw)
-            emscripten_set_main_loop_timing(EM_TIMING_RAF, framesPerDraw);
-        browserFramesPerDraw = framesPerDraw;
+        // The display's pace, or a calm one for a menu nobody touches, as on the desktop; set
+        // every frame, since SDL turns the swap interval into a timing of its own.
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, Pace() == FramePacer::Pace::Idle ? 4 : 1);
     }
 #endif
 
@@ -343,12 +401,13 @@ class GameWindow {
             return;
         if (screenshotWanted) {
             screenshotWanted = false;
-            SaveScreenshot(Screen::width, Screen::height, session.dataFolder());
+            SaveScreenshot(Screen::width, Screen::height, session ? session->dataFolder() : "");
         }
         SDL_GL_SwapWindow(window);
     }
 
-    GameSession session;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<ReplayViewer> viewer;
     SDL_Window* window = nullptr;
     std::unique_ptr<GlContext> context;
     std::unique_ptr<FrameRenderer> frame;
@@ -366,10 +425,9 @@ class GameWindow {
     bool screenshotWanted = false;
     bool redrawWanted = true;
 #ifdef __EMSCRIPTEN__
-    FolderChanges savedFiles{session.dataFolder()};
+    FolderChanges savedFiles{session ? session->dataFolder() : std::string()};
     bool firstFrameTold = false;
     bool pointerWasLocked = false;
-    int browserFramesPerDraw = 1;
 #endif
 };
 
@@ -405,7 +463,7 @@ struct SdlLibrary {
 // The page outlives main(): the game is the browser's to run, one animation frame at a time.
 int RunGameWindow(const AppOptions& options) {
     struct BrowserGame {
-        explicit BrowserGame(const AppOptions& options) : window(options) {}
+        explicit BrowserGame(const AppOptions& options) : window(options, std::nullopt) {}
         SdlLibrary sdl;
         GameWindow window;
     };
@@ -416,9 +474,22 @@ int RunGameWindow(const AppOptions& options) {
 }
 #else
 int RunGameWindow(const AppOptions& options) {
+    std::optional<Replay> replay;
+    if (!options.replayPath.empty()) {
+        ReadReplay read = LoadReplay(options.replayPath, TARNVALE_VERSION);
+        if (!read.replay) {
+            std::fprintf(stderr, "tarnvale: %s\n", read.problem.c_str());
+            Tell("Tarnvale " + read.problem + ".");
+            return 1;
+        }
+        replay = std::move(read.replay);
+        // The window opens at the size the mission was played at.
+        Screen::width = replay->screenWidth;
+        Screen::height = replay->screenHeight;
+    }
     SdlLibrary sdl;
     try {
-        return GameWindow(options).Run();
+        return GameWindow(options, std::move(replay)).Run();
     } catch (const DataFolderInUse& e) {
         // Started from a desktop menu, the terminal line would go unseen.
         Tell(std::string("Tarnvale: ") + e.what() + ".");

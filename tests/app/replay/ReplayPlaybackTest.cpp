@@ -6,6 +6,7 @@
 #include "app/GameSession.hpp"
 #include "app/PlayStep.hpp"
 #include "app/autoplay/Autoplayer.hpp"
+#include "app/replay/ReplayViewer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/Screen.hpp"
@@ -134,4 +135,36 @@ TEST_F(ReplayPlaybackTest, APlaybackTouchesNoSavedData) {
         unsetenv("XDG_DATA_HOME");
     EXPECT_TRUE(played.endMatches);
     EXPECT_TRUE(std::filesystem::is_empty(home.path)) << "the playback wrote into a data folder";
+}
+
+TEST_F(ReplayPlaybackTest, WatchedAtAnySpeedAndSoughtBackItEndsAsRecorded) {
+    const Replay replay = RecordMission();
+    AppOptions options;
+    ReplayViewer viewer(options, replay);
+    ASSERT_EQ(viewer.Problem(), "");
+    viewer.Slower();
+    viewer.Slower();
+    viewer.Slower(); // held at the slowest
+    EXPECT_FLOAT_EQ(viewer.Speed(), ReplayViewer::Speeds.front());
+    for (int frame = 0; frame < 120; ++frame)
+        viewer.Advance(1.0f / 144);
+    EXPECT_NEAR(viewer.Seconds(), 120 / 144.0 * 0.25, 2 * PlayStepSeconds);
+    viewer.TogglePause();
+    const double pausedAt = viewer.Seconds();
+    viewer.Advance(1.0f);
+    EXPECT_EQ(viewer.Seconds(), pausedAt);
+    viewer.TogglePause();
+    for (int i = 0; i < 6; ++i)
+        viewer.Faster();
+    EXPECT_FLOAT_EQ(viewer.Speed(), ReplayViewer::Speeds.back());
+    viewer.Seek(3);
+    EXPECT_NEAR(viewer.Seconds(), 3, PlayStepSeconds);
+    viewer.Seek(1); // back: played again from the start
+    EXPECT_NEAR(viewer.Seconds(), 1, PlayStepSeconds);
+    EXPECT_TRUE(viewer.InStep());
+    while (!viewer.AtEnd())
+        viewer.Advance(1.0f / 60);
+    EXPECT_TRUE(viewer.InStep());
+    EXPECT_EQ(viewer.EndDigest(), replay.endDigest);
+    EXPECT_NE(viewer.Status().find("(end)"), std::string::npos) << viewer.Status();
 }
