@@ -32,6 +32,7 @@ bool EnemyAnimator::Fighting() const {
 
 void EnemyAnimator::OnEnable() {
     lastPosition = transform->position();
+    applied.reset();
 }
 
 void EnemyAnimator::Update() {
@@ -58,6 +59,8 @@ void EnemyAnimator::Update() {
         input.sinceHit = Time::time - damage->lastHitTime;
         input.hitInHead = damage->lastHitHeadshot;
     }
-    FigurePoses::Apply(FigurePoses::At(input), joints);
+    const FigurePose pose = FigurePoses::At(input);
+    FigurePoses::Apply(pose, joints, applied ? &*applied : nullptr);
+    applied = pose;
     if (muzzleLight) muzzleLight->SetEnabled(input.sinceShot < LightSeconds);
 }

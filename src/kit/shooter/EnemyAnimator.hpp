@@ -4,6 +4,9 @@
 #include "kit/shooter/CharacterDamage.hpp"
 #include "kit/shooter/EnemyAI.hpp"
 #include "kit/shooter/EnemyFigure.hpp"
+#include "kit/shooter/FigurePose.hpp"
+
+#include <optional>
 
 // Moves an NPC's figure after what the NPC does: steps as far as its root moves, shoulders
 // the rifle while it fights, gets down with it behind cover, kicks with each shot, flinches when
@@ -34,4 +37,5 @@ class EnemyAnimator : public Behaviour {
     float walkAmount = 0;
     float aim = 0;
     float crouch = 0;
+    std::optional<FigurePose> applied; // the pose the joints were last turned to
 };

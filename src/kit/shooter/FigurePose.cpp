@@ -78,25 +78,27 @@ FigurePose At(const PoseInput& in) {
     return pose;
 }
 
-void Apply(const FigurePose& pose, const FigureJoints& j) {
-    auto turn = [](const Ref<Transform>& joint, Vector3 euler) {
-        if (joint) joint->localRotation = Quaternion::Euler(euler);
+void Apply(const FigurePose& pose, const FigureJoints& j, const FigurePose* last) {
+    auto turn = [&](const Ref<Transform>& joint, Vector3 FigurePose::*angles) {
+        if (joint && (!last || last->*angles != pose.*angles))
+            joint->localRotation = Quaternion::Euler(pose.*angles);
     };
     if (j.hips) {
-        j.hips->localRotation = Quaternion::Euler(pose.hips);
-        j.hips->localPosition = {0, EnemyFigures::HipHeight - pose.hipsDrop, 0};
+        turn(j.hips, &FigurePose::hips);
+        if (!last || last->hipsDrop != pose.hipsDrop)
+            j.hips->localPosition = {0, EnemyFigures::HipHeight - pose.hipsDrop, 0};
     }
-    turn(j.spine, pose.spine);
-    turn(j.neck, pose.neck);
-    turn(j.leftHip, pose.leftHip);
-    turn(j.rightHip, pose.rightHip);
-    turn(j.leftKnee, pose.leftKnee);
-    turn(j.rightKnee, pose.rightKnee);
-    turn(j.leftShoulder, pose.leftShoulder);
-    turn(j.rightShoulder, pose.rightShoulder);
-    turn(j.leftElbow, pose.leftElbow);
-    turn(j.rightElbow, pose.rightElbow);
-    turn(j.rifle, pose.rifle);
+    turn(j.spine, &FigurePose::spine);
+    turn(j.neck, &FigurePose::neck);
+    turn(j.leftHip, &FigurePose::leftHip);
+    turn(j.rightHip, &FigurePose::rightHip);
+    turn(j.leftKnee, &FigurePose::leftKnee);
+    turn(j.rightKnee, &FigurePose::rightKnee);
+    turn(j.leftShoulder, &FigurePose::leftShoulder);
+    turn(j.rightShoulder, &FigurePose::rightShoulder);
+    turn(j.leftElbow, &FigurePose::leftElbow);
+    turn(j.rightElbow, &FigurePose::rightElbow);
+    turn(j.rifle, &FigurePose::rifle);
 }
 
 } // namespace FigurePoses

@@ -29,5 +29,7 @@ constexpr float KickSeconds = 0.12f;
 constexpr float FlinchSeconds = 0.35f;
 
 FigurePose At(const PoseInput& input);
-void Apply(const FigurePose& pose, const FigureJoints& joints);
+// Turns the joints to the pose; given the pose applied last to the same joints, only the
+// joints whose angles changed (a figure standing still costs nothing).
+void Apply(const FigurePose& pose, const FigureJoints& joints, const FigurePose* last = nullptr);
 } // namespace FigurePoses

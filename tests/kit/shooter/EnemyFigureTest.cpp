@@ -142,6 +142,69 @@ TEST_F(EnemyFigureTest, ACrouchedFigureLowersItsHeadAsFarAsTheHeadHitBoxAndKeeps
     EXPECT_NEAR(boot->position().y, 0.045f, 0.12f) << "the boots stay on the ground";
 }
 
+// The animator turns only the joints whose angles changed since the pose it applied last: the
+// figure must end up exactly as one given the new pose afresh.
+TEST_F(EnemyFigureTest, APoseAppliedOverTheLastOneLeavesTheFigureAsAFreshOneWould) {
+    struct Case {
+        const char* name;
+        PoseInput from, to;
+    };
+    PoseInput standing, walking, walkingOn, crouched, shot, hitInHead;
+    walking.walkAmount = 1;
+    walking.walkPhase = 0.5f;
+    walkingOn = walking;
+    walkingOn.walkPhase = 1.7f;
+    crouched.crouch = 1;
+    crouched.aim = 1;
+    shot.aim = 1;
+    shot.sinceShot = 0.02f;
+    hitInHead.sinceHit = 0.05f;
+    hitInHead.hitInHead = true;
+    const Case cases[] = {
+        {"standing to walking", standing, walking},
+        {"a step on", walking, walkingOn},
+        {"walking to crouched", walking, crouched},
+        {"crouched to a shot", crouched, shot},
+        {"a shot to a headshot's flinch", shot, hitInHead},
+        {"the flinch to standing", hitInHead, standing},
+    };
+    for (const Case& c : cases) {
+        GameObject* over = MakeEnemyTemplate({});
+        GameObject* fresh = MakeEnemyTemplate({});
+        over->SetActive(true);
+        fresh->SetActive(true);
+        const FigurePose from = FigurePoses::At(c.from), to = FigurePoses::At(c.to);
+        FigurePoses::Apply(from, AnimatorOf(over)->joints);
+        FigurePoses::Apply(to, AnimatorOf(over)->joints, &from);
+        FigurePoses::Apply(to, AnimatorOf(fresh)->joints);
+        const FigureJoints& a = AnimatorOf(over)->joints;
+        const FigureJoints& b = AnimatorOf(fresh)->joints;
+        const std::pair<const Ref<Transform>*, const Ref<Transform>*> pairs[] = {
+            {&a.hips, &b.hips},
+            {&a.spine, &b.spine},
+            {&a.neck, &b.neck},
+            {&a.leftHip, &b.leftHip},
+            {&a.rightHip, &b.rightHip},
+            {&a.leftKnee, &b.leftKnee},
+            {&a.rightKnee, &b.rightKnee},
+            {&a.leftShoulder, &b.leftShoulder},
+            {&a.rightShoulder, &b.rightShoulder},
+            {&a.leftElbow, &b.leftElbow},
+            {&a.rightElbow, &b.rightElbow},
+            {&a.rifle, &b.rifle},
+        };
+        for (const auto& [mine, theirs] : pairs) {
+            ASSERT_TRUE(*mine && *theirs) << c.name;
+            EXPECT_EQ((*mine)->localRotation, (*theirs)->localRotation)
+                << c.name << ": " << (*mine)->gameObject->name;
+            EXPECT_EQ((*mine)->localPosition, (*theirs)->localPosition)
+                << c.name << ": " << (*mine)->gameObject->name;
+        }
+        DestroyImmediate(over);
+        DestroyImmediate(fresh);
+    }
+}
+
 TEST(FigurePoses, AShotKicksTheMuzzleUpAndTheKickIsOverSoon) {
     const PoseInput rest;
     PoseInput fired;
