@@ -30,6 +30,7 @@ target_link_libraries(
 # listed, which emscripten's own SDL port would have pulled in.
 target_link_options(tarnvale_platform INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
                     -sFULL_ES3=1 -lidbfs.js -lopenal
+                    "--js-library=${CMAKE_SOURCE_DIR}/src/app/web/openal-mends.js"
                     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/app/web/sdl-library-functions.json")
 
 # The page: our own HTML around the canvas (index.html), the code, and the assets and UI font
@@ -47,7 +48,7 @@ function(tarnvale_web_page target)
         "--exclude-file=${CMAKE_SOURCE_DIR}/assets/Web"
         -sALLOW_MEMORY_GROWTH=1
         -sINITIAL_MEMORY=64MB
-        -sEXPORTED_FUNCTIONS=_main,_tarnvale_test_kill
+        -sEXPORTED_FUNCTIONS=_main,_tarnvale_test_kill,_tarnvale_test_button,_tarnvale_test_state,_tarnvale_test_texts
         -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,ccall
         "--pre-js=${page}/storage.js")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/storage.js")

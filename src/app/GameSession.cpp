@@ -94,19 +94,28 @@ void GameSession::AddStderrSink() {
 }
 
 void GameSession::Start(const AppOptions& options, std::uint32_t seed) {
-    ControlBindings::Install(DefaultControls());
+    // What is read from the store once at start waits until it can be read.
+    savedReadHook = Engine::AddFrameHook(FramePhase::End, [this] { ApplySavedOnce(); });
+    ApplySavedOnce();
     AdsManager::showPlaceholders = options.adPlaceholders;
     Random::InitState(seed);
     soundSettingsHook = Engine::AddFrameHook(FramePhase::End, ApplySoundSettings);
     ApplySoundSettings();
     optionsChanged = OptionRow::OnOptionsChanged.Add(ApplyVolumes);
-    ApplyVolumes();
     InstallGameScenes();
     SceneManager::LoadSceneNow(FirstSceneIndex());
 }
 
+void GameSession::ApplySavedOnce() {
+    if (savedApplied || !PlayerPrefs::Loaded()) return;
+    savedApplied = true;
+    ControlBindings::Install(DefaultControls());
+    ApplyVolumes();
+}
+
 GameSession::~GameSession() {
     Quit();
+    Engine::RemoveFrameHook(savedReadHook);
     Engine::RemoveFrameHook(soundSettingsHook);
     OptionRow::OnOptionsChanged.Remove(optionsChanged);
     // The file is closed before its lock is let go, and its last lines reach the log.

@@ -265,7 +265,10 @@ class GameWindow {
     void Key(const SDL_KeyboardEvent& key) {
         bool down = key.type == SDL_KEYDOWN;
         if (down && key.repeat) return;
+#ifndef __EMSCRIPTEN__
+        // F11 makes the window full screen; in a browser the key is the browser's own.
         if (down && key.keysym.sym == SDLK_F11) display->ToggleFullscreen();
+#endif
         if (down && key.keysym.sym == SDLK_F12) screenshotWanted = true;
         // Play goes by the key's place, so W A S D sit where they should on any layout.
         if (std::string place = DesktopKeyPlace(key.keysym.scancode); !place.empty())
@@ -342,11 +345,9 @@ class GameWindow {
         if (pointerWasLocked && !locked && Captured()) PressPause();
         pointerWasLocked = locked;
         if (savedFiles.Changed()) BrowserPage::SaveStorage();
-        // A menu nobody touches draws at a calm rate, as on the desktop.
-        const int framesPerDraw = Pace() == FramePacer::Pace::Idle ? 4 : 1;
-        if (framesPerDraw != browserFramesPerDraw)
-            emscripten_set_main_loop_timing(EM_TIMING_RAF, framesPerDraw);
-        browserFramesPerDraw = framesPerDraw;
+        // The display's pace, or a calm one for a menu nobody touches, as on the desktop; set
+        // every frame, since SDL turns the swap interval into a timing of its own.
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, Pace() == FramePacer::Pace::Idle ? 4 : 1);
     }
 #endif
 
@@ -427,7 +428,6 @@ class GameWindow {
     FolderChanges savedFiles{session ? session->dataFolder() : std::string()};
     bool firstFrameTold = false;
     bool pointerWasLocked = false;
-    int browserFramesPerDraw = 1;
 #endif
 };
 

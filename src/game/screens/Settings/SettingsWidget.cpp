@@ -46,7 +46,9 @@ void SettingsWidget::ReportProblemButtonClicked() {
     SendEmail();
 }
 
-void SettingsWidget::PrivacyButtonClicked() {}
+void SettingsWidget::PrivacyButtonClicked() {
+    if (privacyPage) privacyPage();
+}
 
 void SettingsWidget::BackButtonClicked() {
     Hide();
