@@ -3,6 +3,11 @@
 #include "game/data/WeaponTable.hpp"
 
 std::vector<Reward> DailyRewardCalendar() {
-    return {{"Coins", 100}, {"Coins", 200}, {"Coins", 300},     {WeaponId::MP5, 1},
-            {"Coins", 500}, {"Coins", 750}, {WeaponId::M4A1, 1}};
+    return {{"Coins", 100},
+            {"Coins", 200},
+            {"Coins", 300},
+            Reward::Weapon(WeaponId::MP5),
+            {"Coins", 500},
+            {"Coins", 750},
+            Reward::Weapon(WeaponId::M4A1)};
 }

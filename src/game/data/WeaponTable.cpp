@@ -1,7 +1,5 @@
 #include "game/data/WeaponTable.hpp"
 
-#include "kit/shooter/ShooterHooks.hpp"
-
 namespace {
 // Won missions pay roughly 900 coins early on and over 2000 from the fifth: the first few
 // weapons come every two or three wins, the sniper rifle is the long goal.
@@ -145,8 +143,4 @@ WeaponSlots KitWeaponSlots() {
     }
     kit.defaultSlot = StarterWeaponSlot;
     return kit;
-}
-
-void InstallWeaponTable() {
-    ShooterHooks::weaponSlots = KitWeaponSlots;
 }

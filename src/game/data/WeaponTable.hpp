@@ -36,6 +36,3 @@ std::span<const WeaponRow> WeaponTable();
 
 // The kit's slots made from the table, and the slot of the weapon equipped by default.
 WeaponSlots KitWeaponSlots();
-
-// Hands the table to the kit; done when a scene with a player is built.
-void InstallWeaponTable();

@@ -15,8 +15,4 @@ class bl_DamageDelegate {
     static void NewEntry(bl_IndicatorInfo _info) { OnIndicator.Invoke(_info); }
     static void OnDamage(bl_DamageInfo info) { OnDamageEvent.Invoke(info); }
     static void OnDie() { OnDieEvent.Invoke(); }
-
-    // Routes the shooter kit's player hits through here: a damage entry and a mark toward
-    // the attacker.
-    static void ListenToShooter();
 };

@@ -9,7 +9,6 @@
 #include "game/mission/HealthText.hpp"
 #include "game/mission/OptionsFollower.hpp"
 #include "game/mission/SmoothMouseLook.hpp"
-#include "game/mission/bl_DamageDelegate.hpp"
 #include "game/widgets/MenuStyle.hpp"
 
 namespace {
@@ -92,7 +91,6 @@ void Build(const PlayerParts& player, const ArenaMap::Layout& arena) {
     options->look = player.view->AddComponent<SmoothMouseLook>();
     options->sights = player.player->GetComponent<Ironsights>();
     options->crosshair = FindObjectOfType<Crosshair>(true);
-    bl_DamageDelegate::ListenToShooter();
     Canvas* canvas = RootCanvas("LevelHud", CanvasOrder);
     canvas->gameObject->AddComponent<DamageHudFeed>();
     BuildMinimap(canvas->transform, player, arena);

@@ -6,7 +6,6 @@
 #include "engine/platform/Renderers.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/data/Arenas.hpp"
-#include "game/data/WeaponTable.hpp"
 #include "game/mission/DeadEnemy.hpp"
 #include "game/mission/EnemyManager.hpp"
 #include "game/mission/EnemySpawnHandler.hpp"
@@ -17,17 +16,15 @@
 #include "game/mission/SpawnAtDamage.hpp"
 #include "game/mission/TimedDestroy.hpp"
 #include "game/scenes/DifficultyChoice.hpp"
+#include "game/scenes/KitHooks.hpp"
 #include "game/scenes/LevelHud.hpp"
 #include "game/scenes/MissionPanels.hpp"
 #include "game/scenes/WeaponBar.hpp"
 #include "game/screens/SharedPanels/SharedPanelsScreen.hpp"
 #include "game/services/AdsCall.hpp"
 #include "game/state/EquippedWeapon.hpp"
-#include "game/state/SharedPanels.hpp"
-#include "game/state/TalentEffects.hpp"
 #include "kit/hud/HudPrefab.hpp"
 #include "kit/shooter/FallingBody.hpp"
-#include "kit/shooter/ShooterHooks.hpp"
 
 #include <cmath>
 
@@ -147,11 +144,8 @@ void Build(int episodeId, const Level& level) {
     LevelHud::MarkEnemy(enemy);
     MakeWeaponEffects();
 
-    // The kit's player hides the top bar when it starts and carries the game's weapons.
-    ShooterHooks::hideTopBar = SharedPanels::HideTopBar;
-    InstallWeaponTable();
+    KitHooks::FillForLevel();
     StartWithEquippedWeapon();
-    InstallTalents();
     PlayerParts player = MakePlayer();
     player.camera->GetComponent<Camera>()->backgroundColor = theme.sky;
     player.player->SetActive(false);
@@ -172,7 +166,7 @@ void Build(int episodeId, const Level& level) {
         "MISSION " + std::to_string(episodeId + 1) + "-" + std::to_string(level.Id + 1),
         theme.place, level.levelTarget, static_cast<float>(level.time), style.good};
     MissionPanels::BuildHud(canvas->transform, mission, briefing);
-    WeaponBar::Build(canvas->transform, player.weapons);
+    KitHooks::FillForWeaponBar(WeaponBar::Build(canvas->transform, player.weapons));
     LevelTargetHandler* briefingPanel = MissionPanels::BuildBriefing(canvas->transform, briefing);
 
     auto* starter = GameObject::Create("MissionStarter")->AddComponent<MissionStarter>();

@@ -7,7 +7,6 @@
 #include "game/state/ShopWeapons.hpp"
 #include "game/widgets/MenuStyle.hpp"
 #include "game/widgets/WeaponTiles.hpp"
-#include "kit/shooter/ShooterHooks.hpp"
 
 namespace {
 using namespace UiBuilder;
@@ -64,30 +63,30 @@ GameObject* Build(Transform* hudCanvas, PlayerWeapons* switcher) {
         selector->Selected =
             OutlineFrame("Selected", button->transform, Place::Fill(), 4, S::Accent);
     }
-    // The number keys pick the bar's weapons from the left, as taps would.
-    ShooterHooks::weaponKey = [bar = Ref<GameObject>(bar)](int key) {
-        if (!bar || key >= bar->transform->childCount()) return;
-        auto* selector = bar->transform->GetChild(key)->gameObject->GetComponent<WeaponComponent>();
-        if (selector) selector->Pick();
-    };
-    // The shoulder buttons step along the bar to the next weapon the player owns.
-    ShooterHooks::weaponStep = [bar = Ref<GameObject>(bar)](int step) {
-        if (!bar) return;
-        std::vector<WeaponComponent*> owned;
-        int current = -1;
-        for (WeaponComponent* selector : bar->GetComponentsInChildren<WeaponComponent>()) {
-            if (!selector->IsOwned()) continue;
-            if (selector->weaponSwitcher &&
-                selector->weaponSwitcher->CurrentSlot() == selector->weapon.Gameindex)
-                current = static_cast<int>(owned.size());
-            owned.push_back(selector);
-        }
-        const int count = static_cast<int>(owned.size());
-        if (count == 0) return;
-        const int next = current < 0 ? (step > 0 ? 0 : count - 1) : current + step;
-        owned[static_cast<std::size_t>((next % count + count) % count)]->Pick();
-    };
     return bar;
+}
+
+void PickByKey(GameObject* bar, int key) {
+    if (!bar || key >= bar->transform->childCount()) return;
+    auto* selector = bar->transform->GetChild(key)->gameObject->GetComponent<WeaponComponent>();
+    if (selector) selector->Pick();
+}
+
+void StepOwned(GameObject* bar, int step) {
+    if (!bar) return;
+    std::vector<WeaponComponent*> owned;
+    int current = -1;
+    for (WeaponComponent* selector : bar->GetComponentsInChildren<WeaponComponent>()) {
+        if (!selector->IsOwned()) continue;
+        if (selector->weaponSwitcher &&
+            selector->weaponSwitcher->CurrentSlot() == selector->weapon.Gameindex)
+            current = static_cast<int>(owned.size());
+        owned.push_back(selector);
+    }
+    const int count = static_cast<int>(owned.size());
+    if (count == 0) return;
+    const int next = current < 0 ? (step > 0 ? 0 : count - 1) : current + step;
+    owned[static_cast<std::size_t>((next % count + count) % count)]->Pick();
 }
 
 } // namespace WeaponBar

@@ -1,7 +1,6 @@
 #include "game/state/TalentEffects.hpp"
 
 #include "game/state/Prefs.hpp"
-#include "kit/shooter/ShooterHooks.hpp"
 
 std::int32_t TalentValueAt(const TalentCellData& talent, std::int32_t level) {
     if (talent.levels.empty()) return 0;
@@ -39,8 +38,4 @@ PlayerTalents TalentsInPlay(const std::vector<TalentCellData>& talents) {
         }
     }
     return player;
-}
-
-void InstallTalents() {
-    ShooterHooks::talents = [] { return TalentsInPlay(TalentCells()); };
 }

@@ -11,6 +11,3 @@ std::int32_t TalentValueAt(const TalentCellData& talent, std::int32_t level);
 
 // What the stored talent levels make of the player in a level.
 PlayerTalents TalentsInPlay(const std::vector<TalentCellData>& talents);
-
-// Hands the talents to the kit's player; done when a scene with a player is built.
-void InstallTalents();

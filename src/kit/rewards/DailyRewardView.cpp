@@ -9,7 +9,7 @@
 
 namespace {
 std::string Describe(const Reward& reward) {
-    return reward.reward == 1 ? reward.unit : std::to_string(reward.reward) + " " + reward.unit;
+    return reward.IsWeapon() ? reward.unit : std::to_string(reward.reward) + " " + reward.unit;
 }
 
 std::string Clock(std::int64_t seconds) {
@@ -50,7 +50,7 @@ void DailyRewardView::ShowPictures() {
         Image* picture = dayPictures[i].get();
         if (!picture) continue;
         const Reward reward = package ? package->GetReward(static_cast<int>(i) + 1) : Reward{};
-        const std::string path = reward.reward == 1 && !weaponPictureFolder.empty()
+        const std::string path = reward.IsWeapon() && !weaponPictureFolder.empty()
                                      ? weaponPictureFolder + reward.unit
                                      : std::string();
         // A picture that cannot be loaded would be a blank plate: the cell shows instead.

@@ -1,7 +1,7 @@
 #pragma once
 
-// How dangerous an NPC is; the level scene sets it on its templates, so early levels can be
-// easy and later ones hard.
+// How dangerous an NPC is; the level scene sets it on its templates from the game's curve
+// (each episode's enemy, a little harder with every level).
 struct EnemyDifficulty {
     float sightRange = 22.0f;
     float fieldOfView = 110.0f; // degrees, whole cone
@@ -16,7 +16,4 @@ struct EnemyDifficulty {
     // 0 to 1: how soon it looks out of cover again and how long its bursts are, how soon it
     // goes round a player who stays put, and how hurt it must be to fall back.
     float aggression = 0.4f;
-
-    // A gentle climb from level 1 (forgiving) to about level 12, where it levels off.
-    static EnemyDifficulty ForLevel(int levelNumber);
 };

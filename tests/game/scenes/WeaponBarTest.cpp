@@ -3,6 +3,7 @@
 #include "engine/platform/Renderers.hpp"
 #include "game/data/WeaponTable.hpp"
 #include "game/mission/WeaponComponent.hpp"
+#include "game/scenes/KitHooks.hpp"
 #include "game/scenes/MenuScene.hpp"
 #include "game/screens/Profile/ProfileWeaponComponent.hpp"
 #include "game/screens/Profile/ProfileWeaponIcons.hpp"
@@ -36,7 +37,8 @@ class WeaponBarFixture : public ShopFixture {
                                          player->AddComponent<InputControl>();
                                          auto* weapons = player->AddComponent<PlayerWeapons>();
                                          Canvas* hud = UiBuilder::RootCanvas("HudCanvas", 0);
-                                         WeaponBar::Build(hud->transform, weapons);
+                                         KitHooks::FillForWeaponBar(
+                                             WeaponBar::Build(hud->transform, weapons));
                                      }}});
         // The shop has run once: the AK-47 is owned and equipped in slot 5.
         Prefs::IsFirstPlay.Set(1);
@@ -227,6 +229,8 @@ TEST_F(WeaponBarFixture, ProfileIconsLockTheWeaponsNotOwnedAndShowTheOwnedOnesMo
         EXPECT_EQ(icon->LockedGo->activeSelf(), !icon->weapon.IsOwned()) << icon->weapon.Id;
         ASSERT_TRUE(icon->model) << icon->weapon.Id;
         EXPECT_EQ(icon->model->activeInHierarchy(), icon->weapon.IsOwned()) << icon->weapon.Id;
+        EXPECT_NE(icon->weaponIcon->gameObject->activeSelf(), icon->weapon.IsOwned())
+            << icon->weapon.Id << ": shown once, as its model or as its picture";
         EXPECT_FALSE(icon->model->GetComponentsInChildren<BoxRenderer>(true).empty());
     }
     EXPECT_FALSE(

@@ -3,6 +3,7 @@
 // only records, and counters on the three settings notifications.
 #include "engine/core/Time.hpp"
 #include "engine/platform/Input.hpp"
+#include "game/scenes/KitHooks.hpp"
 #include "game/screens/Settings/PausePopupWidget.hpp"
 #include "game/screens/Settings/SettingsScreen.hpp"
 #include "game/screens/Settings/SettingsWidget.hpp"
@@ -36,6 +37,7 @@ class SettingsFixture : public MenuFixture {
                   using namespace UiBuilder;
                   Canvas* canvas = RootCanvas("LevelCanvas", 0);
                   SharedPanelsScreen::BuildLoadingWidget(canvas->transform)->Hide();
+                  KitHooks::FillForLevel();
                   MakePlayer();
               }}});
         settingsToken = SettingsWidget::OnSensitivityChanged.Add([this] { ++settingsNotices; });

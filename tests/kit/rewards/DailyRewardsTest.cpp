@@ -138,14 +138,14 @@ TEST_F(DailyRewardsTest, GetRewardGivesTheDaysRecord) {
     auto* package = MakeDailyRewards({{"Coins", 100},
                                       {"Coins", 200},
                                       {"Coins", 300},
-                                      {"UZI", 1},
+                                      Reward::Weapon("UZI"),
                                       {"Coins", 500},
                                       {"Coins", 600},
-                                      {"M4", 1}})
+                                      Reward::Weapon("M4")})
                         ->GetComponent<DailyRewards>();
     EXPECT_EQ(package->GetReward(1), (Reward{"Coins", 100}));
-    EXPECT_EQ(package->GetReward(4), (Reward{"UZI", 1}));
-    EXPECT_EQ(package->GetReward(7), (Reward{"M4", 1}));
+    EXPECT_EQ(package->GetReward(4), (Reward::Weapon("UZI")));
+    EXPECT_EQ(package->GetReward(7), (Reward::Weapon("M4")));
     CapturingLogSink log;
     EXPECT_EQ(package->GetReward(0), Reward{});
     EXPECT_EQ(package->GetReward(8), Reward{});

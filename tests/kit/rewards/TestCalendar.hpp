@@ -7,6 +7,6 @@
 // prizes are named after pictures every build has (the minimap's marks), so the view can show
 // them from the folder "Minimap/".
 inline std::vector<Reward> TestCalendar() {
-    return {{"Coins", 100}, {"Coins", 200}, {"Coins", 300}, {"Enemy", 1},
-            {"Coins", 500}, {"Coins", 750}, {"Player", 1}};
+    return {{"Coins", 100}, {"Coins", 200}, {"Coins", 300},          Reward::Weapon("Enemy"),
+            {"Coins", 500}, {"Coins", 750}, Reward::Weapon("Player")};
 }

@@ -17,7 +17,7 @@ EnemyDifficulty Tuning() {
 }
 
 TEST(DifficultyScaleTest, TheDefaultScaleLeavesEveryFieldOfTheTuningAsItIs) {
-    const EnemyDifficulty tuning = EnemyDifficulty::ForLevel(7);
+    const EnemyDifficulty tuning = Tuning();
     const EnemyDifficulty scaled = DifficultyScale{}.Apply(tuning);
     EXPECT_EQ(std::memcmp(&tuning, &scaled, sizeof tuning), 0) << "the usual play changes";
 }

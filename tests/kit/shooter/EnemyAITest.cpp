@@ -83,21 +83,3 @@ TEST_F(EnemyAITest, WallsStopItsWalk) {
         ASSERT_FALSE(insidePillar) << "frame " << i;
     }
 }
-
-TEST(EnemyDifficulty, LaterLevelsAreNeverEasier) {
-    auto harder = [](const EnemyDifficulty& a, const EnemyDifficulty& b) {
-        return b.sightRange >= a.sightRange && b.moveSpeed >= a.moveSpeed &&
-               b.reactionTime <= a.reactionTime && b.fireInterval <= a.fireInterval &&
-               b.hitChance >= a.hitChance && b.damage >= a.damage;
-    };
-    for (int level = 1; level < 15; ++level)
-        EXPECT_TRUE(harder(EnemyDifficulty::ForLevel(level), EnemyDifficulty::ForLevel(level + 1)))
-            << level;
-    const EnemyDifficulty first = EnemyDifficulty::ForLevel(1),
-                          late = EnemyDifficulty::ForLevel(12);
-    EXPECT_LT(first.hitChance * first.damage / first.fireInterval,
-              0.25f * late.hitChance * late.damage / late.fireInterval)
-        << "late levels hurt at least four times as fast";
-    EXPECT_GT(late.reactionTime, 0.3f);
-    EXPECT_LT(late.hitChance, 0.7f);
-}

@@ -10,9 +10,6 @@
 #include <string>
 
 namespace {
-// A reward of exactly one is a weapon whose Id is the unit; any other amount is coins.
-constexpr int WeaponReward = 1;
-
 // What a weapon the player already owns pays instead: its price in the shop.
 std::int32_t CoinValueOf(const std::string& weaponId) {
     for (const WeaponRow& row : WeaponTable())
@@ -38,7 +35,7 @@ void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
     const Reward prize = DailyRewards::Instance->GetReward(day);
     Debug::Log(prize.unit);
     Debug::Log(std::to_string(prize.reward));
-    const bool weapon = prize.reward == WeaponReward;
+    const bool weapon = prize.IsWeapon();
     if (weapon && Prefs::IsLocked.Get(prize.unit) != Prefs::Owned) {
         Prefs::IsLocked.Set(prize.unit, Prefs::Owned);
     } else {

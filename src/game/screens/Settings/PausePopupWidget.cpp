@@ -9,17 +9,9 @@
 #include "game/screens/SharedPanels/MyLoading.hpp"
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "kit/ads/AdsManager.hpp"
-#include "kit/shooter/ShooterHooks.hpp"
 
 void PausePopupWidget::Awake() {
-    if (!KeepFirstAcrossLoads(Instance, this)) return;
-    ShooterHooks::showPausePopup = [] {
-        if (Instance) Instance->Show();
-    };
-    ShooterHooks::hidePausePopup = [] {
-        if (Instance) Instance->Hide();
-    };
-    ShooterHooks::resumeNotification = &OnResumeButtonClicked;
+    KeepFirstAcrossLoads(Instance, this);
 }
 
 void PausePopupWidget::OnEnable() {

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
+#include "game/services/AdsCall.hpp"
 #include "game/widgets/MenuStyle.hpp"
 #include "game/widgets/OptionRows.hpp"
 
@@ -111,6 +112,9 @@ SettingsWidget* Build() {
     settings->ReportButton = Action("ReportButton", dialog, 0, Actions, "Report issue", S::Accent);
     CaptionOf(settings->ReportButton)->color = S::TextDark;
     settings->PrivacyButton = Action("PrivacyButton", dialog, 1, Actions, "Privacy", S::Muted);
+    settings->privacyPage = [] {
+        if (AdsCall::Instance) AdsCall::Instance->PrivacyPolicy();
+    };
     settings->LanguageButton =
         Action("LanguageButton", dialog, 2, Actions, "Language: English", S::Muted);
     settings->ControlsButton =

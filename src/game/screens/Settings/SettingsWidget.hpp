@@ -1,8 +1,10 @@
 #pragma once
 #include "game/screens/Settings/PlayerSettingsPanel.hpp"
+#include <functional>
 
 #include "engine/core/Event.hpp"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,8 @@ class SettingsWidget : public PlayerSettingsPanel {
     Ref<GameObject> SettingsScreenWidgetRoot;
     Ref<Button> BackButton;
     Ref<Button> LanguageButton; // no action yet
+    // Scene data: what the privacy button opens (the bridge's privacy page); none does nothing.
+    std::function<void()> privacyPage;
 
     void Awake() override;
 

@@ -55,7 +55,10 @@ WeaponCell* BuildCellTemplate(Transform* templates) {
         badge->gameObject->SetActive(false);
         cell->WeaponType.push_back(badge->gameObject);
     }
-    GameObject* mask = OutlineFrame("selectedMask", t, Place::Fill(), 4, S::Accent);
+    // The weapon on display is framed; the equipped one carries its tag, wherever the frame is.
+    cell->shownFrame = OutlineFrame("shownFrame", t, Place::Fill(), 4, S::TextLight);
+    cell->shownFrame->SetActive(false);
+    GameObject* mask = Element("selectedMask", t, Place::Fill());
     Image* tag =
         Panel("EquippedTag", mask->transform, Place::At({1, 1}, {-6, -6}, {104, 26}), S::Accent);
     tag->raycastTarget = false;
@@ -98,13 +101,16 @@ void BuildTypeTiles(ShopWidget* shop, Transform* panel) {
         const auto type = static_cast<WeaponType>(i);
         const Vector2 at{16 + static_cast<float>(i % 2) * 143,
                          -108 - static_cast<float>(i / 2) * 40};
-        Image* tile = Panel("WeaponType" + std::string(WeaponTypeName(type)), panel,
-                            Place::At({0, 1}, at, {135, 32}), Color::grey());
-        tile->raycastTarget = false;
-        Label("TypeText", tile->transform, Place::Fill(), std::string(WeaponTypeName(type)),
-              S::SmallSize, TextAnchor::MiddleCenter, S::TextDark)
-            ->fontStyle = FontStyle::Bold;
-        shop->WeaponType.push_back(tile);
+        // A caption over a bar that lights for the category on display: it reads as a mark,
+        // not as a button to press.
+        GameObject* tile = Element("WeaponType" + std::string(WeaponTypeName(type)), panel,
+                                   Place::At({0, 1}, at, {135, 32}));
+        Label("TypeText", tile->transform, Place::Inset(0, 0, 0, 6),
+              std::string(WeaponTypeName(type)), S::SmallSize, TextAnchor::MiddleCenter,
+              S::TextDim);
+        Image* bar = Panel("TypeBar", tile->transform, Place::BottomBand(3), Color::grey());
+        bar->raycastTarget = false;
+        shop->WeaponType.push_back(bar);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Debug.hpp"
 #include "game/screens/Home/HomeWidget.hpp"
+#include "game/screens/SharedPanels/InfoPanelWidget.hpp"
 #include "game/screens/SharedPanels/LoadingWidget.hpp"
 #include "game/screens/SharedPanels/NotEnoughCoinsPopup.hpp"
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
@@ -96,6 +97,9 @@ void ShopWidget::InitializeWeapons(std::int32_t gunIndex) {
 
 void ShopWidget::GunButonClicked(WeaponCell* cell) {
     if (BuyButton) BuyButton->onClick.RemoveAllListeners();
+    if (content)
+        for (WeaponCell* listed : content->GetComponentsInChildren<WeaponCell>(true))
+            if (listed->shownFrame) listed->shownFrame->SetActive(listed == cell);
     weapon = cell->weapon;
     if (WeaponNameText) WeaponNameText->text = weapon.name;
     if (WeaponTypeText) WeaponTypeText->text = std::string(WeaponTypeName(weapon.Type));
@@ -144,12 +148,45 @@ void ShopWidget::ShowPreview() {
     GunMeshes[shown]->SetActive(true);
 }
 
+const Weapon* ShopWidget::OwnedWeaponOutdoing(const Weapon& wanted) const {
+    // Weaker on both counts: each shot does less, and so does each second of fire.
+    auto outdoes = [&wanted](const Weapon& owned) {
+        return owned.damange > wanted.damange &&
+               owned.damange * owned.fireRate > wanted.damange * wanted.fireRate;
+    };
+    for (const Weapon& owned : weapons)
+        if (owned.IsOwned() && outdoes(owned)) return &owned;
+    return nullptr;
+}
+
 void ShopWidget::BuyButtonClicked() {
-    const std::int32_t balance = Prefs::Coins.Get();
-    if (balance < weapon.softCost) {
+    if (Prefs::Coins.Get() < weapon.softCost) {
         NotEnoughCoinsPopup::Show();
         return;
     }
+    const Weapon* better = OwnedWeaponOutdoing(weapon);
+    if (!better || !InfoPanelWidget::Instance) {
+        Buy();
+        return;
+    }
+    // Coins are hard won: a weapon that does less than one already owned is bought on a yes.
+    auto close = [] {
+        if (InfoPanelWidget::Instance) InfoPanelWidget::Instance->Hide();
+    };
+    InfoPanelWidget::Instance->Show(
+        "The " + weapon.name + " does less damage than your " + better->name + ".\nBuy it for " +
+            std::to_string(weapon.softCost) + " coins?",
+        "Buy",
+        [close, self = Ref<ShopWidget>(this)] {
+            close();
+            if (self) self->Buy();
+        },
+        "Cancel", close);
+}
+
+void ShopWidget::Buy() {
+    const std::int32_t balance = Prefs::Coins.Get();
+    if (balance < weapon.softCost) return;
     Prefs::Coins.Set(balance - weapon.softCost);
     Prefs::IsLocked.Set(currentWeaponId, Prefs::Owned);
     if (TopBarWidget::Instance) TopBarWidget::Instance->Refresh();

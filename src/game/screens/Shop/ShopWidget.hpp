@@ -61,6 +61,9 @@ class ShopWidget : public ScreenWidget {
     void BackButtonClickHandler();
 
   private:
+    void Buy();
+    // An owned weapon that does more damage than `wanted` both per shot and per second.
+    const Weapon* OwnedWeaponOutdoing(const Weapon& wanted) const;
     void SeedOwnershipOnce() const;
     void RemoveCells() const;
     void ShowStatistics();

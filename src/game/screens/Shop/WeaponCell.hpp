@@ -15,6 +15,7 @@ class WeaponCell : public Behaviour {
     Ref<Image> gunIcon;
     Ref<Button> gunButton;
     Ref<GameObject> selectedMask; // on the equipped weapon's cell
+    Ref<GameObject> shownFrame;   // round the cell of the weapon on display
     Ref<GameObject> locked;       // while the weapon is not owned
     // One badge per category, all inactive in the template: filling lights the weapon's own.
     std::vector<Ref<GameObject>> WeaponType;

@@ -38,15 +38,25 @@ TEST_P(DailyRewardCredit, PaysTheClaimedDayAndCommitsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Days, DailyRewardCredit,
                          ::testing::Values(CreditCase{1, {"Coins", 100}, 150, nullptr},
-                                           CreditCase{4, {"MP5", 1}, 50, "MP5"},
+                                           CreditCase{4, Reward::Weapon("MP5"), 50, "MP5"},
                                            CreditCase{5, {"Coins", 500}, 550, nullptr}));
+
+TEST_F(MenuFixture, ADayOfOneCoinPaysACoinAndOwnsNoWeapon) {
+    Prefs::Coins.Set(50);
+    LoadMenu();
+    DailyRewards::Instance->rewards[0] = {"Coins", 1};
+    DailyRewards::OnClaimPrize.Invoke(1);
+    EXPECT_EQ(Prefs::Coins.Get(), 51);
+    EXPECT_EQ(Prefs::IsLocked.Get("Coins"), Prefs::NotOwned);
+    EXPECT_EQ(Prefs::MyRewardKey.Get(), 1);
+}
 
 TEST_F(MenuFixture, AWeaponDayOfAWeaponAlreadyOwnedPaysItsPriceInCoins) {
     Prefs::Coins.Set(50);
     Prefs::IsFirstPlay.Set(1); // the shop has seeded its flags before
     Prefs::IsLocked.Set("MP5", Prefs::Owned);
     LoadMenu();
-    ASSERT_EQ(DailyRewards::Instance->GetReward(4), (Reward{"MP5", 1}));
+    ASSERT_EQ(DailyRewards::Instance->GetReward(4), (Reward::Weapon("MP5")));
     DailyRewards::OnClaimPrize.Invoke(4);
     std::int32_t price = 0;
     for (const WeaponRow& row : WeaponTable())

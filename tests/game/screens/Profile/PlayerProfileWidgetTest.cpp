@@ -94,6 +94,7 @@ TEST_F(Profile, AWeaponBoughtSinceTheLastOpeningShowsWithoutItsLock) {
     StepSeconds(3.5f);
     ASSERT_TRUE(Click("WeaponCellPistol"));
     ASSERT_TRUE(Click("BuyButton"));
+    ASSERT_TRUE(Click("YesButton")) << "the pistol does less than the AK-47: bought on a yes";
     ASSERT_EQ(Prefs::IsLocked.Get("Pistol"), Prefs::Owned);
 
     ASSERT_TRUE(Click("PlayerProfileButton"));

@@ -264,9 +264,10 @@ TEST_F(SettingsFixture, TheSettingsScreenOpensOverTheHomeScreenAndOnlyBackCloses
     struct Case {
         const char* button;
         bool stillOpen;
+        std::vector<std::string> opened;
     };
-    for (const Case c :
-         {Case{"PrivacyButton", true}, Case{"LanguageButton", true}, Case{"BackButton", false}}) {
+    for (const Case& c : {Case{"PrivacyButton", true, {Settings::Current().privacyPolicyUrl}},
+                          Case{"LanguageButton", true, {}}, Case{"BackButton", false, {}}}) {
         SCOPED_TRACE(c.button);
         Engine::Reset();
         Application::requestedUrls.clear();
@@ -277,7 +278,7 @@ TEST_F(SettingsFixture, TheSettingsScreenOpensOverTheHomeScreenAndOnlyBackCloses
         ASSERT_TRUE(ClickUnder(SettingsRoot, c.button));
         EXPECT_EQ(IsShown(SettingsRoot), c.stillOpen);
         EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
-        EXPECT_TRUE(Application::requestedUrls.empty());
+        EXPECT_EQ(Application::requestedUrls, c.opened) << "the privacy button opens the page";
         EXPECT_EQ(Prefs::Music.Get(), "on");
     }
 }

@@ -134,6 +134,13 @@ TEST_P(Buying, TakesThePriceWhenTheBalanceCoversIt) {
     EXPECT_TRUE(IsShown("BuyButtonCurrencyIcon"));
     ASSERT_TRUE(Click("BuyButton"));
     Step();
+    if (c.buys) {
+        // The pistol does less than the AK-47 the player has: bought on a yes.
+        ASSERT_TRUE(PopupShown());
+        EXPECT_EQ(Prefs::Coins.Get(), balance) << "nothing is spent before the yes";
+        ASSERT_TRUE(Click("YesButton"));
+        Step();
+    }
 
     EXPECT_EQ(pistol.IsOwned(), c.buys);
     EXPECT_EQ(Prefs::Coins.Get(), c.buys ? c.overPrice : balance);
@@ -155,6 +162,59 @@ TEST_P(Buying, TakesThePriceWhenTheBalanceCoversIt) {
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(Caption(), std::to_string(pistol.softCost));
 }
+
+TEST_F(ShopFixture, TheFrameFollowsTheWeaponOnDisplayAndTheTagStaysOnTheEquippedOne) {
+    OpenShop();
+    const auto framed = [](const char* id) {
+        return In("WeaponCell" + std::string(id), "shownFrame")->activeInHierarchy();
+    };
+    EXPECT_TRUE(framed("AK47"));
+    ASSERT_TRUE(Click("WeaponCellUZI"));
+    EXPECT_TRUE(framed("UZI"));
+    EXPECT_FALSE(framed("AK47"));
+    EXPECT_TRUE(In("WeaponCellAK47", "selectedMask")->activeInHierarchy());
+    EXPECT_FALSE(In("WeaponCellUZI", "selectedMask")->activeInHierarchy());
+}
+
+struct ConfirmCase {
+    const char* name;
+    const char* weapon;
+    bool asks;      // a weapon owned already does more on both counts
+    bool answerYes; // when asked
+};
+
+class Confirming : public ShopFixture, public ::testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(Confirming, AWeaponWeakerThanOneOwnedIsBoughtOnlyOnAYes) {
+    const ConfirmCase& c = GetParam();
+    OpenShop();
+    const Weapon wanted = WeaponWithId(c.weapon);
+    Prefs::Coins.Set(wanted.softCost + 100);
+    ASSERT_TRUE(Click("WeaponCell" + std::string(c.weapon)));
+    ASSERT_TRUE(Click("BuyButton"));
+    Step();
+    EXPECT_EQ(PopupShown(), c.asks);
+    if (c.asks) {
+        EXPECT_EQ(TextOf("titleText"), "The " + wanted.name + " does less damage than your " +
+                                           WeaponWithId("AK47").name + ".\nBuy it for " +
+                                           std::to_string(wanted.softCost) + " coins?");
+        EXPECT_EQ(TextOf("YesButtonText"), "Buy");
+        EXPECT_EQ(TextOf("NoButtonText"), "Cancel");
+        ASSERT_TRUE(Click(c.answerYes ? "YesButton" : "NoButton"));
+        Step();
+        EXPECT_FALSE(PopupShown());
+    }
+    const bool bought = !c.asks || c.answerYes;
+    EXPECT_EQ(wanted.IsOwned(), bought);
+    EXPECT_EQ(Prefs::Coins.Get(), bought ? 100 : wanted.softCost + 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, Confirming,
+                         ::testing::Values(ConfirmCase{"WeakerYes", "UZI", true, true},
+                                           ConfirmCase{"WeakerCancelled", "MP5", true, false},
+                                           // More damage a shot, though less a second: no question.
+                                           ConfirmCase{"HarderHitting", "Sniper", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Balances, Buying,
                          ::testing::Values(BuyCase{"ExactlyThePrice", 0, true},
