@@ -1,6 +1,7 @@
 #include "app/GameSession.hpp"
 
 #include "app/audio/SoundSettings.hpp"
+#include "app/input/DesktopKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
@@ -94,6 +95,8 @@ void GameSession::AddStderrSink() {
 }
 
 void GameSession::Start(const AppOptions& options, std::uint32_t seed) {
+    // SDL's table of key names needs no initialised SDL, so scripts check names alike.
+    InputMap::keyExists = DesktopKeyExists;
     // What is read from the store once at start waits until it can be read.
     savedReadHook = Engine::AddFrameHook(FramePhase::End, [this] { ApplySavedOnce(); });
     ApplySavedOnce();
@@ -115,6 +118,7 @@ void GameSession::ApplySavedOnce() {
 
 GameSession::~GameSession() {
     Quit();
+    InputMap::keyExists = nullptr;
     Engine::RemoveFrameHook(savedReadHook);
     Engine::RemoveFrameHook(soundSettingsHook);
     OptionRow::OnOptionsChanged.Remove(optionsChanged);
