@@ -11,6 +11,7 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 #include "game/data/DefaultControls.hpp"
+#include "game/mission/KeepReplayButton.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "game/state/ControlBindings.hpp"
 #include "game/widgets/OptionRow.hpp"
@@ -71,7 +72,9 @@ GameSession::GameSession(const AppOptions& options) {
     // Scripts are reproducible unless they ask otherwise; play in a window differs each time.
     const std::uint32_t seed =
         options.seed ? *options.seed : (options.headless ? 1u : std::random_device{}());
+    const bool keeps = shelf.has_value();
     recorder_ = std::make_unique<MissionRecorder>(std::move(shelf), seed);
+    if (keeps) KeepReplayButton::keep = [this] { return !recorder_->KeepLast().empty(); };
     Start(options, seed);
 }
 
@@ -119,6 +122,7 @@ void GameSession::ApplySavedOnce() {
 GameSession::~GameSession() {
     Quit();
     InputMap::keyExists = nullptr;
+    KeepReplayButton::keep = nullptr;
     Engine::RemoveFrameHook(savedReadHook);
     Engine::RemoveFrameHook(soundSettingsHook);
     OptionRow::OnOptionsChanged.Remove(optionsChanged);
