@@ -10,6 +10,7 @@
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 #include "game/data/DefaultControls.hpp"
+#include "game/mission/KeepReplayButton.hpp"
 #include "game/scenes/GameScenes.hpp"
 #include "game/state/ControlBindings.hpp"
 #include "game/widgets/OptionRow.hpp"
@@ -70,7 +71,9 @@ GameSession::GameSession(const AppOptions& options) {
     // Scripts are reproducible unless they ask otherwise; play in a window differs each time.
     const std::uint32_t seed =
         options.seed ? *options.seed : (options.headless ? 1u : std::random_device{}());
+    const bool keeps = shelf.has_value();
     recorder_ = std::make_unique<MissionRecorder>(std::move(shelf), seed);
+    if (keeps) KeepReplayButton::keep = [this] { return !recorder_->KeepLast().empty(); };
     Start(options, seed);
 }
 
@@ -94,19 +97,29 @@ void GameSession::AddStderrSink() {
 }
 
 void GameSession::Start(const AppOptions& options, std::uint32_t seed) {
-    ControlBindings::Install(DefaultControls());
+    // What is read from the store once at start waits until it can be read.
+    savedReadHook = Engine::AddFrameHook(FramePhase::End, [this] { ApplySavedOnce(); });
+    ApplySavedOnce();
     AdsManager::showPlaceholders = options.adPlaceholders;
     Random::InitState(seed);
     soundSettingsHook = Engine::AddFrameHook(FramePhase::End, ApplySoundSettings);
     ApplySoundSettings();
     optionsChanged = OptionRow::OnOptionsChanged.Add(ApplyVolumes);
-    ApplyVolumes();
     InstallGameScenes();
     SceneManager::LoadSceneNow(FirstSceneIndex());
 }
 
+void GameSession::ApplySavedOnce() {
+    if (savedApplied || !PlayerPrefs::Loaded()) return;
+    savedApplied = true;
+    ControlBindings::Install(DefaultControls());
+    ApplyVolumes();
+}
+
 GameSession::~GameSession() {
     Quit();
+    KeepReplayButton::keep = nullptr;
+    Engine::RemoveFrameHook(savedReadHook);
     Engine::RemoveFrameHook(soundSettingsHook);
     OptionRow::OnOptionsChanged.Remove(optionsChanged);
     // The file is closed before its lock is let go, and its last lines reach the log.

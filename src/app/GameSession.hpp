@@ -43,6 +43,7 @@ class GameSession {
   private:
     void AddStderrSink();
     void Start(const AppOptions& options, std::uint32_t seed);
+    void ApplySavedOnce();
 
     std::unique_ptr<DataFolderLock> folderLock;
     std::unique_ptr<DataFolderLock> storeLock;
@@ -50,6 +51,8 @@ class GameSession {
     std::uint64_t stderrSink = 0;
     std::unique_ptr<FileLogSink> fileLog;
     std::uint64_t soundSettingsHook = 0;
+    std::uint64_t savedReadHook = 0;
+    bool savedApplied = false;
     EventToken optionsChanged;
     std::unique_ptr<MissionRecorder> recorder_;
     bool quit = false;

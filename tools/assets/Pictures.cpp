@@ -3,6 +3,7 @@
 #include "assets/Artwork.hpp"
 #include "assets/EffectArt.hpp"
 #include "assets/SurfaceArt.hpp"
+#include "assets/TalentArt.hpp"
 
 std::vector<PictureRecipe> AllPictures() {
     using namespace Artwork;
@@ -52,6 +53,19 @@ std::vector<PictureRecipe> AllPictures() {
         pictures.push_back(
             {"Rankings/Flag" + std::to_string(i), 48, 32,
              [f = flags[i]](PictureCanvas& c) { Flag(c, f.a, f.b, f.c, f.vertical); }});
+
+    // Named after what each talent does, as the talents screen looks them up.
+    struct TalentRow {
+        const char* effect;
+        void (*draw)(PictureCanvas&);
+    };
+    for (const TalentRow& row : {TalentRow{"HeadshotBonus", TalentArt::Marksman},
+                                 TalentRow{"MaxHealth", TalentArt::Toughness},
+                                 TalentRow{"ReloadSpeed", TalentArt::QuickHands},
+                                 TalentRow{"RecoilControl", TalentArt::SteadyAim},
+                                 TalentRow{"HealthKit", TalentArt::FieldMedic},
+                                 TalentRow{"MoveSpeed", TalentArt::Sprinter}})
+        pictures.push_back({std::string("Talents/") + row.effect, 96, 96, row.draw});
 
     pictures.push_back({"Minimap/Player", 32, 32, MinimapPlayer});
     pictures.push_back({"Minimap/Enemy", 24, 24, MinimapEnemy});

@@ -50,6 +50,12 @@ void AudioDevice::Update() {
     if (const Camera* camera = Camera::main()) {
         const Transform& at = *camera->transform;
         stage->SetListener(at.position(), at.forward(), at.up());
+        // The walls around are felt out a few times a second: eight rays.
+        sinceRoom += Time::unscaledDeltaTime;
+        if (sinceRoom >= RoomSeconds) {
+            sinceRoom = 0;
+            stage->SetRoom(RoomSizeAround(at.position()));
+        }
     }
 }
 

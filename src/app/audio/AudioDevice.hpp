@@ -44,5 +44,7 @@ class AudioDevice {
     bool hrtfAsked = false;
     bool recording = false;
     float owed = 0; // frames of a recording not yet mixed
+    static constexpr float RoomSeconds = 0.25f;
+    float sinceRoom = RoomSeconds;
     EventSounds events{[this](const Cue& cue) { Play(cue); }};
 };

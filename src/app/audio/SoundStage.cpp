@@ -83,6 +83,7 @@ SoundStage::SoundStage(const SoundBank& bank) : effectGain(EffectGain) {
         alSourcef(voice.source, AL_REFERENCE_DISTANCE, NearDistance);
         alSourcef(voice.source, AL_MAX_DISTANCE, FarDistance);
         alSourcef(voice.source, AL_ROLLOFF_FACTOR, Rolloff);
+        echo.Attach(voice.source);
     }
     ApplyGains();
 }
@@ -172,6 +173,7 @@ void SoundStage::SetListener(Vector3 position, Vector3 forward, Vector3 up) {
 }
 
 void SoundStage::SetEnabled(bool sound) {
+    echo.SetEnabled(sound);
     if (!sound)
         for (Voice& voice : voices)
             alSourceStop(voice.source);

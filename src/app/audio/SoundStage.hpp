@@ -4,6 +4,7 @@
 // straight line between. A fixed number of voices; when all are busy the faintest at the
 // listener gives way to a louder newcomer, and the player's own shot always plays.
 #include "app/audio/Cue.hpp"
+#include "app/audio/RoomEcho.hpp"
 #include "app/audio/SoundBank.hpp"
 #include "engine/core/Math.hpp"
 
@@ -30,6 +31,8 @@ class SoundStage {
     // to replace is dropped (and still true).
     bool Play(const Cue& cue);
     void SetListener(Vector3 position, Vector3 forward, Vector3 up);
+    // The mean distance to the walls around the listener: how the arena answers back.
+    void SetRoom(float metres) { echo.SetSize(metres); }
     // Turning sound off also silences the effects already playing.
     void SetEnabled(bool sound);
     // 0 to 1.
@@ -58,6 +61,7 @@ class SoundStage {
     bool IsPlaying(const Voice& voice) const;
     void ApplyGains();
 
+    RoomEcho echo;
     std::map<std::string, Sound> sounds;
     std::vector<Voice> voices;
     Vector3 listener;

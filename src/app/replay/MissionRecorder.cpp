@@ -7,8 +7,11 @@
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/platform/UtcTime.hpp"
 #include "game/mission/PlayerWonHandler.hpp"
 #include "game/state/GameManager.hpp"
+
+#include <chrono>
 
 bool IsMissionScene(const SceneInfo& scene) {
     const GameManager* manager = GameManager::Instance.get();
@@ -88,7 +91,9 @@ void MissionRecorder::Finish() {
     if (mission) End(true);
 }
 
-std::filesystem::path MissionRecorder::KeepLast(std::string_view name) {
+std::filesystem::path MissionRecorder::KeepLast() {
     if (!shelf || lastFile.empty()) return {};
-    return shelf->Keep(lastFile, name);
+    return shelf->Keep(lastFile,
+                       last->level + " " +
+                           FormatUtcTime(std::chrono::system_clock::now(), "%Y%m%dT%H%M%SZ"));
 }

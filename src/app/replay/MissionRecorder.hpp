@@ -24,8 +24,8 @@ class MissionRecorder {
     // The mission that ended last, and the file it went to (empty when it went to none).
     const std::optional<Replay>& Last() const { return last; }
     const std::filesystem::path& LastFile() const { return lastFile; }
-    // Keeps the last mission's file under a name; the file kept, or empty.
-    std::filesystem::path KeepLast(std::string_view name);
+    // Keeps the last mission's file under its level and the time; the file kept, or empty.
+    std::filesystem::path KeepLast();
     // The game quits: the mission under way ends where its last whole second did.
     void Finish();
 

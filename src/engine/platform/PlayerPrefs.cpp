@@ -26,6 +26,7 @@ struct PrefsState {
     std::vector<std::string> lostKeys; // what it could not save, sorted
     std::optional<double> copiedAt;    // unscaled time of this store's last good copy
     bool uncopied = false;             // commits since then
+    bool loaded = true;                // the store's entries have been read
 };
 
 void KeepGoodCopy(PrefsState& s) {
@@ -112,9 +113,27 @@ void PlayerPrefs::DeleteAll() {
     s.entries.clear();
 }
 
+// The entries of a store that was not ready when installed, once it is: what was written in
+// the meantime goes over them, as any later write would.
+bool LoadWhenReady(PrefsState& s) {
+    if (s.loaded) return true;
+    if (!s.store->Ready()) return false;
+    std::map<std::string, PrefValue> stored = s.store->LoadAll();
+    for (const auto& [key, value] : s.pending) {
+        if (value)
+            stored[key] = *value;
+        else
+            stored.erase(key);
+    }
+    s.entries = std::move(stored);
+    s.loaded = true;
+    Debug::Log("Read the saved preferences");
+    return true;
+}
+
 void PlayerPrefs::Save() {
     auto& s = State();
-    if (s.pending.empty()) return;
+    if (!LoadWhenReady(s) || s.pending.empty()) return;
     if (s.store->Commit(s.pending)) {
         s.pending.clear();
         s.uncopied = true;
@@ -136,7 +155,7 @@ void PlayerPrefs::Save() {
 
 void PlayerPrefs::SaveBeforeQuit() {
     auto& s = State();
-    if (!s.pending.empty()) {
+    if (!s.pending.empty() || !s.loaded) {
         s.store->SetLockWait(QuitLockWait);
         Save();
         s.store->SetLockWait(FrameLockWait);
@@ -157,6 +176,7 @@ void PlayerPrefs::SaveBeforeQuit() {
 
 std::string PlayerPrefs::SaveProblem() {
     auto& s = State();
+    if (!s.loaded) return "Waiting for the saved progress: " + s.store->FailureReason();
     if (std::string reason = s.store->NotKeptReason(); !reason.empty())
         return "Nothing will be saved this session: " + reason;
     const bool failingLong =
@@ -173,7 +193,8 @@ void PlayerPrefs::UseStore(std::unique_ptr<PreferenceStore> store) {
     if (!s.changesLost) SaveBeforeQuit(); // once: quitting has tried and said what was lost
     s.store = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();
     s.store->SetLockWait(FrameLockWait);
-    s.entries = s.store->LoadAll();
+    s.loaded = s.store->Ready();
+    s.entries = s.loaded ? s.store->LoadAll() : std::map<std::string, PrefValue>{};
     s.pending.clear();
     s.failingSince.reset();
     s.changesLost = false;
@@ -188,6 +209,9 @@ void PlayerPrefs::UseDataFolder(const std::filesystem::path& folder) {
 
 PreferenceStore* PlayerPrefs::Store() {
     return State().store.get();
+}
+bool PlayerPrefs::Loaded() {
+    return State().loaded;
 }
 const std::map<std::string, PrefValue>& PlayerPrefs::Entries() {
     return State().entries;

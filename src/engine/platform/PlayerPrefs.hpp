@@ -17,7 +17,10 @@ using PrefValue = std::variant<std::int32_t, float, std::string>;
 class PreferenceStore {
   public:
     virtual ~PreferenceStore() = default;
-    // Every stored entry, read once when the store is installed.
+    // False while what is stored cannot be read yet (another program has the file locked at
+    // start). Asked again every frame; LoadAll is called once it is true.
+    virtual bool Ready() { return true; }
+    // Every stored entry, read once when the store is ready.
     virtual std::map<std::string, PrefValue> LoadAll() = 0;
     // Writes the changes (nullopt = deleted) in one transaction; false when it failed.
     virtual bool Commit(const std::map<std::string, std::optional<PrefValue>>& changes) = 0;
@@ -85,6 +88,9 @@ class PlayerPrefs {
     // The store kept in a data folder, with PreferenceFile's fallbacks.
     static void UseDataFolder(const std::filesystem::path& folder);
     static PreferenceStore* Store();
+    // Whether the saved entries have been read. Until then reads give their defaults and
+    // writes wait; the start of the game waits for it (see StartupLoader).
+    static bool Loaded();
     // Every entry, sorted by key.
     static const std::map<std::string, PrefValue>& Entries();
     static bool HasPendingWrites();

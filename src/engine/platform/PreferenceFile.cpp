@@ -87,9 +87,65 @@ std::optional<Restored> RestoreGoodCopy(const fs::path& file) {
     }
     return Restored{std::move(opened.store), FormatUtcTime(*copiedAt, "%Y-%m-%d %H:%M:%S UTC")};
 }
+// The store while another program has the file locked at start: each ask tries again, briefly,
+// and once the lock is gone it is the store PreferenceFile would have opened. A lock that
+// outlasts StartLockWait is given up on: the game plays on and keeps nothing.
+class WaitingStore final : public PreferenceStore {
+  public:
+    explicit WaitingStore(fs::path folder)
+        : folder(std::move(folder)),
+          giveUpAt(std::chrono::steady_clock::now() + PreferenceFile::StartLockWait) {
+        Debug::LogError("Another program has the preferences file in " + this->folder.string() +
+                        " locked; trying again every frame");
+    }
+    bool Ready() override {
+        if (opened) return true;
+        bool busy = false;
+        opened = PreferenceFile::OpenNow(folder, lockWait, busy);
+        if (!busy) return true;
+        if (std::chrono::steady_clock::now() < giveUpAt) return false;
+        opened = InMemory("Another program kept the preferences file locked for " +
+                              std::to_string(PreferenceFile::StartLockWait.count()) + " s",
+                          "another program has the save file locked");
+        return true;
+    }
+    std::map<std::string, PrefValue> LoadAll() override {
+        return opened ? opened->LoadAll() : std::map<std::string, PrefValue>{};
+    }
+    bool Commit(const std::map<std::string, std::optional<PrefValue>>& changes) override {
+        return opened && opened->Commit(changes);
+    }
+    std::string FailureReason() const override {
+        return opened ? opened->FailureReason() : "another program has the save file locked";
+    }
+    void SetLockWait(std::chrono::milliseconds wait) override {
+        lockWait = wait;
+        if (opened) opened->SetLockWait(wait);
+    }
+    std::string NotKeptReason() const override { return opened ? opened->NotKeptReason() : ""; }
+    void KeepGoodCopy() override {
+        if (opened) opened->KeepGoodCopy();
+    }
+
+  private:
+    fs::path folder;
+    std::chrono::steady_clock::time_point giveUpAt;
+    std::chrono::milliseconds lockWait = PlayerPrefs::FrameLockWait;
+    std::unique_ptr<PreferenceStore> opened;
+};
 } // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceFile::Open(const fs::path& dataFolder) {
+    bool busy = false;
+    auto store = OpenNow(dataFolder, SqlitePreferenceStore::OpenLockWait, busy);
+    if (busy) return std::make_unique<WaitingStore>(dataFolder);
+    return store;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceFile::OpenNow(const fs::path& dataFolder,
+                                                         std::chrono::milliseconds lockWait,
+                                                         bool& busy) {
+    busy = false;
     if (dataFolder.empty()) return InMemory("No data folder is known", "no data folder is known");
     std::error_code ec;
     fs::create_directories(dataFolder, ec);
@@ -98,7 +154,10 @@ std::unique_ptr<PreferenceStore> PreferenceFile::Open(const fs::path& dataFolder
                         "the data folder cannot be used");
 
     const fs::path file = dataFolder / fileName;
-    auto opened = SqlitePreferenceStore::Open(file);
+    auto opened =
+        SqlitePreferenceStore::Open(file, SqlitePreferenceStore::Sync::EveryCommit, lockWait);
+    busy = opened.busy;
+    if (busy) return nullptr;
     // What it holds is played with; what changes stays in memory.
     if (opened.store && opened.readOnly)
         return InMemory("The preferences file " + file.string() + " can only be read (" +

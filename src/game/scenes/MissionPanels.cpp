@@ -4,6 +4,7 @@
 #include "engine/platform/InputMap.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
+#include "game/mission/KeepReplayButton.hpp"
 #include "game/state/ShopWeapons.hpp"
 #include "game/state/Utilities.hpp"
 #include "game/widgets/MenuStyle.hpp"
@@ -162,6 +163,10 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
                                     "Next", S::Accent, S::TitleSize - 8, "NextButtonText");
     screen->NextButtonText = CaptionOf(screen->NextButton);
     screen->NextButtonText->color = S::TextDark;
+    // Where missions are recorded, this one's replay can be kept.
+    card->gameObject->AddComponent<KeepReplayButton>()->button =
+        TextButton("KeepReplayButton", t, Place::At({1, 1}, {-112, -38}, {196, 48}), "KEEP REPLAY",
+                   S::Secondary, S::SmallSize);
     // Next after a win, Retry after a loss: the way on is the same button.
     screen->resultFocus = panel->gameObject->AddComponent<FocusScope>();
     screen->resultFocus->defaultButton = screen->NextButton;

@@ -1,6 +1,7 @@
 #include "game/scenes/StartupLoader.hpp"
 
 #include "engine/core/Scene.hpp"
+#include "engine/platform/PlayerPrefs.hpp"
 
 void StartupLoader::Start() {
     StartCoroutine(LoadNext());
@@ -8,5 +9,8 @@ void StartupLoader::Start() {
 
 Routine StartupLoader::LoadNext() {
     co_await WaitForSecondsRealtime{realSeconds};
+    // Nothing past the start-up scenes may read saved progress before it can be read.
+    while (!PlayerPrefs::Loaded())
+        co_await NextFrame{};
     SceneManager::LoadScene(nextSceneIndex);
 }

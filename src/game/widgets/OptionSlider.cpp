@@ -13,7 +13,8 @@ std::string OptionSlider::FormatValue(float value, Format format) {
         std::snprintf(text, sizeof text, "%d%%", static_cast<int>(std::lround(value * 100)));
         break;
     case Format::Scale:
-        std::snprintf(text, sizeof text, "x%.2f", value);
+        // Written as the look sensitivity's label is, the two scales read alike.
+        std::snprintf(text, sizeof text, "X%.2f", value);
         break;
     }
     return text;

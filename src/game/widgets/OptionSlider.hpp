@@ -17,7 +17,7 @@ class OptionSlider : public OptionRow {
     void Refresh() override;
     void ValueChanged(float value);
 
-    // "97 deg", "80%", "x1.25".
+    // "97 deg", "80%", "X1.25".
     static std::string FormatValue(float value, Format format);
 
   protected:

@@ -160,4 +160,27 @@ TEST_F(SoundStageTest, HeadphoneFiltersSwitchOnAndOffAndKeepTheSides) {
     device.SetHrtf(false);
     EXPECT_FALSE(device.HrtfOn());
 }
+
+TEST_F(SoundStageTest, TheArenaAnswersBackLongerTheFartherItsWallsAndThereIsNoEchoUnasked) {
+    // The tail after the shot itself has ended.
+    auto tail = [&](float room) {
+        stage->SetRoom(room);
+        stage->Play({"ShotPistol", Vector3{0, 1.6f, 5}, false});
+        Listen(0.5f); // the shot
+        const double after = Listen(1.0f).Total();
+        Listen(3.0f); // the echo dies away
+        return after;
+    };
+    const double tight = tail(3), wide = tail(40);
+    EXPECT_GT(tight, 0.0);
+    EXPECT_GT(wide, 2 * tight);
+
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform->SetPosition({0, 1.5f, 6});
+    wall->AddComponent<BoxCollider>()->size = {40, 3, 0.4f};
+    const float around = RoomSizeAround({0, 1.6f, 0});
+    // Ahead and half-left and half-right meet the wall; the other five rays open sky.
+    const float ahead = 6 - 0.2f;
+    EXPECT_NEAR(around, (ahead + 2 * ahead * std::sqrt(2.0f) + 5 * 60.0f) / 8, 0.1f);
+}
 } // namespace

@@ -8,6 +8,8 @@
 #include "engine/platform/TempFolder.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
 
 #include <thread>
 #include <unistd.h>
@@ -297,4 +299,35 @@ TEST_F(DataFolderTrouble, TwoFoldersWhoseStoreIsOneFileAreOneGameAtATime) {
     GameProcess check(Headless(Script("check", "pref get Coins\n"), other), folder / "check.txt");
     EXPECT_EQ(check.Finish(), 0);
     EXPECT_EQ(check.Output(), "Coins\tint\t11\n");
+}
+
+// Another program holds the store in exclusive locking mode as the game starts: the game waits
+// at its start for the saved progress, shows it once the lock is gone, and saves.
+TEST_F(DataFolderTrouble, AStoreLockedAtStartIsShownAndSavedOnceTheLockIsGone) {
+    SaveCoins(25649);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t locker = fork();
+    ASSERT_GE(locker, 0);
+    if (locker == 0) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open((data / PreferenceFile::fileName).c_str(), &db) != SQLITE_OK ||
+            sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr,
+                         nullptr, nullptr) != SQLITE_OK ||
+            write(ready[1], "x", 1) != 1)
+            _exit(1);
+        std::this_thread::sleep_for(3s);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    const fs::path play =
+        Script("play", "wait 12\nexpect-text 25649\npref set Coins int 5\nquit\n");
+    GameProcess run(Headless(play, data), folder / "play.txt");
+    EXPECT_EQ(run.Finish(), 0) << run.Output();
+    waitpid(locker, nullptr, 0);
+
+    GameProcess check(Headless(Script("check", "pref get Coins\n"), data), folder / "check.txt");
+    EXPECT_EQ(check.Finish(), 0);
+    EXPECT_TRUE(check.Output().ends_with("Coins\tint\t5\n")) << check.Output();
 }

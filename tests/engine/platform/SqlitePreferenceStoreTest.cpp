@@ -265,7 +265,10 @@ namespace {
 // after `hold`, or when the test ends. Returns once the lock is held.
 class Locker {
   public:
-    Locker(const std::filesystem::path& file, std::chrono::milliseconds hold) {
+    // `take` is the SQL that takes the lock: a write lock by default; readers are shut out too
+    // by an exclusive locking mode.
+    Locker(const std::filesystem::path& file, std::chrono::milliseconds hold,
+           const char* take = "BEGIN IMMEDIATE") {
         int ready[2];
         if (pipe(ready) != 0) return;
         pid = fork();
@@ -273,7 +276,7 @@ class Locker {
             close(ready[0]);
             sqlite3* db = nullptr;
             if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
-                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                sqlite3_exec(db, take, nullptr, nullptr, nullptr) != SQLITE_OK)
                 _exit(1);
             if (write(ready[1], "x", 1) != 1) _exit(1);
             usleep(static_cast<useconds_t>(hold.count()) * 1000);
@@ -503,4 +506,39 @@ TEST_F(SqliteStoreTest, NoRoomAtStartShowsTheSavedProgressReadOnly) {
                           }),
                   "ok");
     }
+}
+
+// Another program has the file in exclusive locking mode when the game starts: the saved
+// entries are read as soon as it lets go, what was written meanwhile goes over them, and all of
+// it is saved.
+TEST_F(SqliteStoreTest, AFileLockedAtStartIsReadAndSavedOnceTheLockIsGone) {
+    PlayerPrefs::SetInt("Coins", 25649);
+    PlayerPrefs::SetString("Music", "off");
+    Engine::Step(1.0f / 60);
+    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+    {
+        Locker locker(File(), std::chrono::milliseconds(2500),
+                      "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
+        ASSERT_TRUE(locker.holding);
+        log.lines.clear();
+        PlayerPrefs::UseDataFolder(folder.path);
+        EXPECT_FALSE(PlayerPrefs::Loaded());
+        EXPECT_EQ(PlayerPrefs::SaveProblem(),
+                  "Waiting for the saved progress: another program has the save file locked");
+        PlayerPrefs::SetString("Music", "on");
+        PlayerPrefs::SetInt("TotalKills", 3);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!PlayerPrefs::Loaded() && std::chrono::steady_clock::now() < until)
+            Engine::Step(1.0f / 60);
+    }
+    ASSERT_TRUE(PlayerPrefs::Loaded());
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 25649);
+    EXPECT_EQ(PlayerPrefs::GetString("Music"), "on");
+    EXPECT_EQ(PlayerPrefs::SaveProblem(), "");
+    EXPECT_FALSE(PlayerPrefs::HasPendingWrites());
+    EXPECT_EQ(log.CountErrors(), 1u) << "once, when it began";
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 25649);
+    EXPECT_EQ(PlayerPrefs::GetString("Music"), "on");
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalKills"), 3);
 }

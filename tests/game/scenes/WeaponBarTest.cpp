@@ -229,6 +229,8 @@ TEST_F(WeaponBarFixture, ProfileIconsLockTheWeaponsNotOwnedAndShowTheOwnedOnesMo
         EXPECT_EQ(icon->LockedGo->activeSelf(), !icon->weapon.IsOwned()) << icon->weapon.Id;
         ASSERT_TRUE(icon->model) << icon->weapon.Id;
         EXPECT_EQ(icon->model->activeInHierarchy(), icon->weapon.IsOwned()) << icon->weapon.Id;
+        EXPECT_NE(icon->weaponIcon->gameObject->activeSelf(), icon->weapon.IsOwned())
+            << icon->weapon.Id << ": shown once, as its model or as its picture";
         EXPECT_FALSE(icon->model->GetComponentsInChildren<BoxRenderer>(true).empty());
     }
     EXPECT_FALSE(

@@ -58,7 +58,7 @@ TEST_P(OptionRows, AFreshStoreShowsEveryDefault) {
     EXPECT_EQ(TextUnder(GetParam(), "RawMouseButtonText"), "On");
     EXPECT_EQ(TextUnder(GetParam(), "MasterVolumeValue"), "100%");
     EXPECT_EQ(TextUnder(GetParam(), "CrosshairStyleButtonText"), "Cross");
-    EXPECT_EQ(TextUnder(GetParam(), "CrosshairSizeValue"), "x1.00");
+    EXPECT_EQ(TextUnder(GetParam(), "CrosshairSizeValue"), "X1.00");
     EXPECT_EQ(TextUnder(GetParam(), "CrosshairColourButtonText"), "White");
     EXPECT_EQ(TextUnder(GetParam(), "SensitivityDegreesText"),
               "0.070 deg per count\n16 cm/360 at 800 cpi");
@@ -111,7 +111,7 @@ TEST_P(OptionRows, AnUnusableStoredValueShowsTheDefaultAndIsLogged) {
     LoadMenu();
     Open(GetParam());
     EXPECT_EQ(TextUnder(GetParam(), "CrosshairColourButtonText"), "White");
-    EXPECT_EQ(TextUnder(GetParam(), "CrosshairSizeValue"), "x1.00");
+    EXPECT_EQ(TextUnder(GetParam(), "CrosshairSizeValue"), "X1.00");
     EXPECT_TRUE(log.Contains("Option CrosshairColour: the stored \"purple\" is not usable"));
     EXPECT_TRUE(log.Contains("Option CrosshairSize: the stored 40"));
 }

@@ -4,12 +4,13 @@
 #include "engine/ui/Image.hpp"
 #include "game/state/Weapon.hpp"
 
-// A weapon's icon on the player profile, with a lock while the weapon is not owned and its
-// model shown over it while it is.
+// A weapon's icon on the player profile, with a lock while the weapon is not owned; while it
+// is, its model shows above the name in place of the picture.
 class ProfileWeaponComponent : public Behaviour {
   public:
     Weapon weapon;
     Ref<Image> weaponIcon;
+    Ref<GameObject> iconPlate; // behind the picture, put away with it
     Ref<GameObject> LockedGo;
     Ref<GameObject> model;
 

@@ -43,6 +43,7 @@ GameObject* Build(Transform* parent, const Place& place, Transform* window, Came
             BuildWeaponTileFace(tile->transform, "weaponIcon", "LockedGo", 24, S::SmallSize - 2);
         face.name->text = weapon.name;
         icon->weaponIcon = face.icon;
+        icon->iconPlate = tile->transform->Find("IconPlate")->gameObject;
         icon->LockedGo = face.lock;
 
         const float cellX = firstCellX + static_cast<float>(icon->transform->GetSiblingIndex()) *

@@ -22,15 +22,23 @@ constexpr Vector2 LockedSize{340, 160};
 // their top level with the cell's, clear of the screen's title.
 constexpr float PopupGapFromCellCentre = CellSize.x / 2 + 12;
 
-// The first letters of a talent's words, for its emblem.
-std::string Initials(const std::string& title) {
-    std::string out;
-    bool wordStart = true;
-    for (char c : title) {
-        if (wordStart && c != ' ') out += c;
-        wordStart = c == ' ';
+// Each talent's emblem, a picture named after what it does.
+std::string EmblemPicture(TalentEffect effect) {
+    switch (effect) {
+    case TalentEffect::HeadshotBonus:
+        return "Talents/HeadshotBonus";
+    case TalentEffect::MaxHealth:
+        return "Talents/MaxHealth";
+    case TalentEffect::ReloadSpeed:
+        return "Talents/ReloadSpeed";
+    case TalentEffect::RecoilControl:
+        return "Talents/RecoilControl";
+    case TalentEffect::HealthKit:
+        return "Talents/HealthKit";
+    case TalentEffect::MoveSpeed:
+        return "Talents/MoveSpeed";
     }
-    return out;
+    return "";
 }
 
 GridCellComponent* BuildCell(int number, const TalentCellData& data, Transform* grid) {
@@ -44,9 +52,9 @@ GridCellComponent* BuildCell(int number, const TalentCellData& data, Transform* 
     Transform* t = button->transform;
     Image* emblem = Panel("Emblem", t, Place::At({0.5f, 1}, {0, -22}, {96, 96}), S::Accent);
     emblem->raycastTarget = false;
-    Label("EmblemText", emblem->transform, Place::Fill(), Initials(data.levels.front().Name),
-          S::TitleSize, TextAnchor::MiddleCenter, S::TextDark)
-        ->fontStyle = FontStyle::Bold;
+    Image* mark = Panel("EmblemMark", emblem->transform, Place::Fill(), Color::white());
+    mark->spritePath = EmblemPicture(data.effect);
+    mark->raycastTarget = false;
     cell->titleText = Label("titleText", t, Place::BottomBand(30, 40), "", S::BodySize,
                             TextAnchor::MiddleCenter, S::TextLight);
     cell->titleText->fontStyle = FontStyle::Bold;

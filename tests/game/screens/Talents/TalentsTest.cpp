@@ -1,3 +1,4 @@
+#include "engine/platform/Resources.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/data/TalentData.hpp"
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
@@ -6,6 +7,8 @@
 #include "game/support/ShopFixture.hpp"
 
 #include <optional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -77,6 +80,19 @@ INSTANTIATE_TEST_SUITE_P(Talents, TalentLock,
                                            LockCase{"RuleReachedLater", 20, 20, -1, 0},
                                            LockCase{"RuleKeepsAHigherLevel", 5, 30, 3, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TalentsFixture, EveryTalentHasAnEmblemPictureOfItsOwn) {
+    OpenTalents();
+    std::set<std::string> pictures;
+    for (const Ref<GridCellComponent>& cell : Talents()->talentsList) {
+        const Transform* mark = cell->transform->Find("Emblem/EmblemMark");
+        ASSERT_NE(mark, nullptr) << cell->gameObject->name;
+        const std::string path = mark->gameObject->GetComponent<Image>()->spritePath;
+        EXPECT_NE(Resources::Load<Sprite>(path), nullptr) << path;
+        pictures.insert(path);
+    }
+    EXPECT_EQ(pictures.size(), Talents()->talentsList.size()) << "two talents share an emblem";
+}
 
 TEST_F(TalentsFixture, ALockedTalentOpensTheLockedBoxBesideIt) {
     OpenTalents();
