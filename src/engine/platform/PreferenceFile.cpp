@@ -11,8 +11,6 @@
 #include <optional>
 #include <string>
 
-#include <sys/stat.h>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,20 +57,13 @@ struct Restored {
     std::string when; // the copy's time, for the log
 };
 
-// When the file was last written. Through stat(), because the browser's C++ library has no
-// conversion from the file system's clock to the system's.
-std::optional<std::chrono::system_clock::time_point> LastWritten(const fs::path& file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(info.st_mtime);
-}
-
 // The last good copy put in the damaged file's place, when there is one and it opens sound;
 // a copy that does not is moved aside in its turn.
 std::optional<Restored> RestoreGoodCopy(const fs::path& file) {
     const fs::path copy = SqlitePreferenceStore::GoodCopyOf(file);
-    const auto copiedAt = LastWritten(copy);
-    if (!copiedAt) return std::nullopt;
+    std::error_code ec;
+    const auto copiedAt = fs::last_write_time(copy, ec);
+    if (ec) return std::nullopt;
     std::ifstream in(copy, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     if (!in.good() && !in.eof()) return std::nullopt;
@@ -85,7 +76,9 @@ std::optional<Restored> RestoreGoodCopy(const fs::path& file) {
         MoveAside(file, ignored);
         return std::nullopt;
     }
-    return Restored{std::move(opened.store), FormatUtcTime(*copiedAt, "%Y-%m-%d %H:%M:%S UTC")};
+    return Restored{
+        std::move(opened.store),
+        FormatUtcTime(std::chrono::file_clock::to_sys(copiedAt), "%Y-%m-%d %H:%M:%S UTC")};
 }
 // The store while another program has the file locked at start: each ask tries again, briefly,
 // and once the lock is gone it is the store PreferenceFile would have opened. A lock that
