@@ -431,7 +431,8 @@ Replay ReadBody(std::string_view body, std::string version) {
     std::vector<std::string> names(r.Count(MostNames, "names"));
     for (std::string& name : names)
         name = r.Text();
-    const std::size_t frames = r.Count(MostReplayFrames, "frames");
+    // Not a Count: a run of frames alike takes two bytes however long it is.
+    const auto frames = static_cast<std::size_t>(r.Varint(MostReplayFrames, "frames"));
     replay.frames.reserve(frames);
     ReplayFrame before;
     while (replay.frames.size() < frames) {
