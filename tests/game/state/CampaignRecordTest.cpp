@@ -283,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                          [](auto configured) {
                              configured.resize(1);
                              configured[0].levels.resize(1);
-                             configured[0].isUnlocked = configured[0].levels[0].isUnlocked = false;
+                             // Zero but for the way in, which stays open whatever the record says.
+                             configured[0].isUnlocked = configured[0].levels[0].isUnlocked = true;
                              return configured;
                          }},
         FittedRecordCase{
@@ -296,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](auto configured) {
                 configured.resize(1);
                 configured[0].levels.resize(1);
-                configured[0].isUnlocked = configured[0].levels[0].isUnlocked = false;
+                configured[0].isUnlocked = configured[0].levels[0].isUnlocked = true;
                 configured[0].levels[0].isCompleted = true;
                 return configured;
             }}),

@@ -182,6 +182,36 @@ TEST_F(GameStateTest, ASavedMarkerAheadOfTheOpenLevelsIsMendedOnLoading) {
     EXPECT_EQ(manager->episodes[0].currentLevel, 1);
 }
 
+// A record that locks the campaign's way in: whatever it holds, the configured campaign's first
+// level stays open to play, and the log says what was mended.
+TEST_F(GameStateTest, ARecordThatLocksTheWayInIsRepairedAndSaysSo) {
+    CapturingLogSink log;
+    const std::vector<Episode> configured = MakeCampaign({3, 2});
+    const std::pair<const char*, const char*> records[] = {
+        {R"([{"levels":[{}]}])", "episode 1 was locked; level 1-1 was locked"},
+        {R"([{"isUnlocked":true,"levels":[{},{},{}]},{"levels":[{}]}])", "level 1-1 was locked"},
+        {R"([{"levels":[{"isUnlocked":true},{},{}]},{"levels":[{},{}]}])", "episode 1 was locked"},
+    };
+    for (const auto& [record, repairs] : records) {
+        SCOPED_TRACE(record);
+        Engine::Reset();
+        log.lines.clear();
+        Prefs::GState.Set(record);
+        GameManager* manager = SpawnGameManager(configured);
+        ASSERT_FALSE(manager->episodes.empty());
+        EXPECT_TRUE(manager->episodes[0].isUnlocked);
+        EXPECT_TRUE(manager->episodes[0].levels[0].isUnlocked);
+        EXPECT_TRUE(log.Contains("The saved campaign was repaired: " + std::string(repairs)))
+            << (log.lines.empty() ? "" : log.lines.back().text);
+        // The mended campaign is what the next save writes.
+        Engine::Quit();
+        EXPECT_EQ(Prefs::GState.Get(), Text(manager->episodes));
+        const auto saved = CampaignRecord::Read(Prefs::GState.Get());
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE((*saved)[0].isUnlocked && (*saved)[0].levels[0].isUnlocked);
+    }
+}
+
 TEST_F(GameStateTest, TheCampaignIsCompleteOnceItsLastLevelIsWon) {
     GameManager* manager = SpawnGameManager(MakeCampaign({1, 2}));
     EXPECT_FALSE(manager->CampaignComplete());
