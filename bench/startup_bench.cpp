@@ -1,9 +1,11 @@
 // From start to the first drawn menu frame, in the process as the app does it: the session
 // (data folder, log, preference store, scenes), the splash and the ads scene stepped at 1/60 s
-// until the menu is the active scene, then the menu drawn once with the software renderer at
-// 1280 x 720. The splash holds for a fixed 1.5 s of real time; the runner never sleeps, so
-// what is measured is everything but that wait. A first start (empty data folder) and a
-// later one (the store the first start left) are timed apart.
+// until the menu is the active scene, then the menu drawn once with the game's OpenGL renderer
+// (llvmpipe where there is no GPU) at 1280 x 720 and waited for until it is drawn. The splash
+// holds for a fixed 1.5 s of real time; the runner never sleeps, so what is measured is
+// everything but that wait. A first start (empty data folder) and a later one (the store the
+// first start left) are timed apart. The process's own start (loading its libraries) is not
+// in it.
 #include "app/AppOptions.hpp"
 #include "app/GameSession.hpp"
 #include "app/render/OffscreenFrame.hpp"
@@ -56,6 +58,7 @@ StartedGame Start(const AppOptions& options) {
     game.frames = StepUntilMenu();
     game.frame = std::make_unique<OffscreenFrame>(Width, Height);
     game.frame->Render();
+    game.frame->Finish();
     return game;
 }
 

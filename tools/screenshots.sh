@@ -17,13 +17,13 @@ cat >"$work/shots.script" <<'SCRIPT'
 wait 2
 shot home.png
 click ShopButton
-# the shop comes after a loading screen too
+# the shop comes after a short loading fade
 wait 7
 shot shop.png
 click BackButton
 wait 2
 click CompaignButton
-# the map comes after a loading screen and an interstitial
+# the map too (no ad is ever shown: every request goes unfilled)
 wait 4
 click MapCell#0
 frames 2
@@ -44,7 +44,7 @@ shot mission.png
 kill
 kill
 kill
-# the won announcement, then the interstitial over the result closes by itself
+# the won announcement comes 2 s after the last kill
 wait 5
 expect-text MISSION COMPLETED
 shot result.png

@@ -1,6 +1,7 @@
 #include "app/GameSession.hpp"
 
 #include "app/audio/SoundSettings.hpp"
+#include "app/input/DesktopKeys.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
@@ -97,6 +98,8 @@ void GameSession::AddStderrSink() {
 }
 
 void GameSession::Start(const AppOptions& options, std::uint32_t seed) {
+    // SDL's table of key names needs no initialised SDL, so scripts check names alike.
+    InputMap::keyExists = DesktopKeyExists;
     // What is read from the store once at start waits until it can be read.
     savedReadHook = Engine::AddFrameHook(FramePhase::End, [this] { ApplySavedOnce(); });
     ApplySavedOnce();
@@ -118,6 +121,7 @@ void GameSession::ApplySavedOnce() {
 
 GameSession::~GameSession() {
     Quit();
+    InputMap::keyExists = nullptr;
     KeepReplayButton::keep = nullptr;
     Engine::RemoveFrameHook(savedReadHook);
     Engine::RemoveFrameHook(soundSettingsHook);

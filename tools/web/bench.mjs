@@ -5,6 +5,7 @@
 // ./benchmark's report reads beside the others.
 // Usage: node bench.mjs BUILD_FOLDER OUT_FILE   (BUILD_FOLDER holds site/ and bench/)
 import { readFileSync, writeFileSync } from "node:fs";
+import { cpus, loadavg } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { serve } from "./serve.mjs";
@@ -58,7 +59,11 @@ try {
     real_time: ms, cpu_time: ms, time_unit: "ms", ...counters,
   });
   const report = {
-    context: { date: new Date().toISOString(), browser: browser.version() },
+    // As Google Benchmark describes the machine, for the report's heading.
+    context: {
+      date: new Date().toISOString(), browser: browser.version(), num_cpus: cpus().length,
+      mhz_per_cpu: cpus()[0]?.speed ?? 0, load_avg: loadavg(),
+    },
     benchmarks: [
       run("BM_BrowserLevelFrame", frames.levelMs, { vs_quad: frames.levelVsQuad, enemies: frames.enemies }),
       run("BM_BrowserFullScreenQuad", frames.quadMs, {}),

@@ -1,6 +1,6 @@
 #include "app/autoplay/AutoplayScreen.hpp"
 
-#include "app/autoplay/UiHand.hpp"
+#include "app/autoplay/NamedObjects.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
@@ -23,15 +23,15 @@ const char* NameOf(AutoplayScreen screen) {
     return "unknown";
 }
 
-AutoplayScreen CurrentScreen() {
+AutoplayScreen CurrentScreen(NamedObjects& objects) {
     // The result and the briefing lie over the level; look at them first.
-    if (UiHand::IsShown("PlayerWonWidgit")) return AutoplayScreen::Result;
-    if (UiHand::IsShown("PlayerTargetWidgit")) return AutoplayScreen::Briefing;
+    if (objects.IsShown("PlayerWonWidgit")) return AutoplayScreen::Result;
+    if (objects.IsShown("PlayerTargetWidgit")) return AutoplayScreen::Briefing;
     const FPSPlayer* player = FPSPlayer::Instance.get();
     if (player && player->gameObject->activeInHierarchy() && !player->IsDead() &&
         Time::timeScale > 0)
         return AutoplayScreen::Fight;
-    if (UiHand::IsShown("MapWidgetRoot")) return AutoplayScreen::Map;
-    if (UiHand::IsShown("HomeScreenWidgetRoot")) return AutoplayScreen::Home;
+    if (objects.IsShown("MapWidgetRoot")) return AutoplayScreen::Map;
+    if (objects.IsShown("HomeScreenWidgetRoot")) return AutoplayScreen::Home;
     return AutoplayScreen::Loading;
 }

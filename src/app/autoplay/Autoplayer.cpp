@@ -32,7 +32,7 @@ void Autoplayer::NoteProgress() {
 }
 
 Autoplayer::Progress Autoplayer::Tick() {
-    const AutoplayScreen now = CurrentScreen();
+    const AutoplayScreen now = CurrentScreen(objects);
     if (now != screen) {
         if (screen == AutoplayScreen::Fight) pilot.Release();
         screen = now;
@@ -48,7 +48,7 @@ Autoplayer::Progress Autoplayer::Tick() {
         return Progress::Stuck;
     }
     // The interstitial lies over every screen while it shows; the finger closes it first.
-    if (const GameObject* ad = GameObject::Find(InterstitialName)) {
+    if (const GameObject* ad = objects.Active(InterstitialName)) {
         Tap(ad->GetComponent<Button>(), "the interstitial");
         return Progress::Playing;
     }

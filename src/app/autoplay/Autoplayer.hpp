@@ -7,6 +7,7 @@
 #include "app/autoplay/AutoplayScreen.hpp"
 #include "app/autoplay/CampaignCursor.hpp"
 #include "app/autoplay/FightPilot.hpp"
+#include "app/autoplay/NamedObjects.hpp"
 #include "engine/core/Object.hpp"
 #include "game/mission/PlayerWonHandler.hpp"
 
@@ -52,6 +53,7 @@ class Autoplayer {
     int missions;
     int played = 0;
     FightPilot pilot;
+    NamedObjects objects;
     std::optional<CampaignCursor> cursor;
     Ref<PlayerWonHandler> reported; // the result screen whose line is printed
     bool lastWon = false;

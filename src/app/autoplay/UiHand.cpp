@@ -55,10 +55,6 @@ Button* FindButtonShowing(std::string_view text, const GameObject* root) {
                        [&](const Button& b) { return UiQuery::ShowsText(b, std::string(text)); });
 }
 
-bool IsShown(std::string_view name) {
-    return GameObject::Find(name) != nullptr;
-}
-
 std::string Press(const Button& button) {
     const GameObject* target = button.gameObject;
     if (ScrollToward(*target)) return "scrolled toward " + UiQuery::PathOf(*target);

@@ -13,8 +13,6 @@ namespace UiHand {
 Button* FindButton(std::string_view name, const GameObject* root = nullptr);
 // The same for a button that shows exactly `text` on itself or a child.
 Button* FindButtonShowing(std::string_view text, const GameObject* root = nullptr);
-// Whether an object of that name is active.
-bool IsShown(std::string_view name);
 
 // Taps the button at its centre. Gives what went wrong, or empty when the tap reached it.
 // A button outside the visible part of its list is scrolled toward first; the tap waits for

@@ -4,6 +4,10 @@ std::string DesktopKeyPlace(SDL_Scancode code) {
     return SDL_GetScancodeName(code);
 }
 
+bool DesktopKeyExists(const std::string& place) {
+    return SDL_GetScancodeFromName(place.c_str()) != SDL_SCANCODE_UNKNOWN;
+}
+
 std::string DesktopKeyLabel(const std::string& place) {
     SDL_Scancode code = SDL_GetScancodeFromName(place.c_str());
     if (code == SDL_SCANCODE_UNKNOWN) return "";

@@ -10,3 +10,5 @@
 std::string DesktopKeyPlace(SDL_Scancode code);
 // Empty for a place SDL does not know.
 std::string DesktopKeyLabel(const std::string& place);
+// Whether SDL has a key of that place's name.
+bool DesktopKeyExists(const std::string& place);

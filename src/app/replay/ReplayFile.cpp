@@ -101,7 +101,7 @@ struct Malformed : std::runtime_error {
 
 class Reader {
   public:
-    explicit Reader(std::string_view in) : in(in) {}
+    explicit Reader(std::string_view bytes) : in(bytes) {}
     std::size_t Left() const { return in.size() - at; }
     std::uint8_t Byte() {
         if (at >= in.size()) throw Malformed("it ends early");
@@ -218,8 +218,15 @@ void WriteFrame(Writer& w, Names& names, const ReplayFrame& f, const ReplayFrame
     w.Varint(changed);
     if (changed & DeltaChanged) w.FloatAfter(f.delta, before.delta);
     if (changed & AxesChanged) {
-        w.Varint(in.axes.size());
-        for (const auto& [name, value] : in.axes) {
+        // Only the axes that moved; one let go reads 0 (a frame holds no axis at 0).
+        std::vector<std::pair<std::string, float>> moved;
+        for (const auto& [name, value] : in.axes)
+            if (const auto old = was.axes.find(name); old == was.axes.end() || old->second != value)
+                moved.emplace_back(name, value);
+        for (const auto& [name, value] : was.axes)
+            if (!in.axes.count(name)) moved.emplace_back(name, 0.0f);
+        w.Varint(moved.size());
+        for (const auto& [name, value] : moved) {
             const auto old = was.axes.find(name);
             w.Varint(names.Of(name));
             w.FloatAfter(value, old == was.axes.end() ? 0.0f : old->second);
@@ -263,11 +270,14 @@ ReplayFrame ReadFrame(Reader& r, const std::vector<std::string>& names, const Re
     if (changed & DeltaChanged) f.delta = r.FloatAfter(before.delta);
     if (!(f.delta >= 0 && f.delta <= 1)) throw Malformed("a frame's length is out of range");
     if (changed & AxesChanged) {
-        f.input.axes.clear();
         for (std::size_t n = r.Count(names.size(), "axes in a frame"); n > 0; --n) {
             const std::string& name = names[r.Varint(names.size() - 1, "names")];
             const auto old = before.input.axes.find(name);
-            f.input.axes[name] = r.FloatAfter(old == before.input.axes.end() ? 0.0f : old->second);
+            const float value = r.FloatAfter(old == before.input.axes.end() ? 0.0f : old->second);
+            if (value == 0)
+                f.input.axes.erase(name);
+            else
+                f.input.axes[name] = value;
         }
     }
     if (changed & ButtonsChanged) f.input.buttons = ReadSet(r, names);
@@ -421,7 +431,8 @@ Replay ReadBody(std::string_view body, std::string version) {
     std::vector<std::string> names(r.Count(MostNames, "names"));
     for (std::string& name : names)
         name = r.Text();
-    const std::size_t frames = r.Count(MostReplayFrames, "frames");
+    // Not a Count: a run of frames alike takes two bytes however long it is.
+    const auto frames = static_cast<std::size_t>(r.Varint(MostReplayFrames, "frames"));
     replay.frames.reserve(frames);
     ReplayFrame before;
     while (replay.frames.size() < frames) {

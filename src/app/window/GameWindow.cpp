@@ -63,6 +63,10 @@ class GameWindow {
             viewer = std::make_unique<ReplayViewer>(options, std::move(*replay));
         else
             session = std::make_unique<GameSession>(options);
+#ifdef __EMSCRIPTEN__
+        // Watched once the session has its folder: the browser copies out what it writes there.
+        if (session) savedFiles = FolderChanges(session->dataFolder());
+#endif
         GlContext::RequestFramebuffer();
         // A replay is watched at the size it was played at: its taps land where they did.
         window = SDL_CreateWindow(
@@ -425,7 +429,7 @@ class GameWindow {
     bool screenshotWanted = false;
     bool redrawWanted = true;
 #ifdef __EMSCRIPTEN__
-    FolderChanges savedFiles{session ? session->dataFolder() : std::string()};
+    FolderChanges savedFiles{std::filesystem::path()};
     bool firstFrameTold = false;
     bool pointerWasLocked = false;
 #endif

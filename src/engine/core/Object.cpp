@@ -7,6 +7,10 @@ std::size_t liveObjects = 0;
 
 CloneContext* CloneContext::current = nullptr;
 
+std::uint64_t Object::MadeSoFar() {
+    return nextId - 1;
+}
+
 Object::Object() : id(nextId++), life(std::make_shared<LifeBlock>()) {
     life->target = this;
     ++liveObjects;

@@ -24,6 +24,9 @@ class Object {
     virtual ~Object();
 
     std::uint64_t GetInstanceID() const { return id; }
+    // How many objects have been made so far: what was found in the scene still stands while
+    // this stays the same (short of a rename or a move).
+    static std::uint64_t MadeSoFar();
     const std::shared_ptr<LifeBlock>& Life() const { return life; }
 
   protected:

@@ -23,11 +23,47 @@ const std::string& PlaceIn(const InputAction& action, BindingSlot slot) {
     return slot == BindingSlot::Key ? action.key : action.padButton;
 }
 
+// SDL's game controller names: buttons, and the two triggers, which act as buttons.
+constexpr const char* padPlaces[] = {
+    "a",
+    "b",
+    "x",
+    "y",
+    "back",
+    "guide",
+    "start",
+    "leftstick",
+    "rightstick",
+    "leftshoulder",
+    "rightshoulder",
+    "dpup",
+    "dpdown",
+    "dpleft",
+    "dpright",
+    "misc1",
+    "paddle1",
+    "paddle2",
+    "paddle3",
+    "paddle4",
+    "touchpad",
+    "lefttrigger",
+    "righttrigger",
+};
+
 // The place that cancels a wait for a new binding.
 const char* CancelPlace(BindingSlot slot) {
     return slot == BindingSlot::Key ? "Escape" : "back";
 }
 } // namespace
+
+bool InputMap::Known(BindingSlot slot, const std::string& place) {
+    if (place.empty()) return true;
+    if (place.size() > LongestPlace) return false;
+    if (slot == BindingSlot::PadButton)
+        return std::find(std::begin(padPlaces), std::end(padPlaces), place) != std::end(padPlaces);
+    if (place == "MouseLeft" || place == "MouseRight" || place == "MouseMiddle") return true;
+    return !keyExists || keyExists(place);
+}
 
 std::vector<InputAction>& InputMap::Current() {
     return State().current;

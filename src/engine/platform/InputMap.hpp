@@ -52,6 +52,14 @@ class InputMap {
     static inline std::function<std::string(const std::string& key)> keyLabel;
     static std::string KeyLabel(const std::string& key);
     static std::string PadLabel(const std::string& button);
+    // Whether a key place exists (SDL's names for them, in the app). Set by the app; while it
+    // is empty every short name is taken. The mouse's places are always known.
+    static inline std::function<bool(const std::string& key)> keyExists;
+    // A place a stored table may name: empty (unbound), or a key or pad button there is.
+    static bool Known(BindingSlot slot, const std::string& place);
+    // Longer names are no place at all (a stored table may hold anything).
+    static constexpr std::size_t LongestPlace = 40;
+
     // How an unbound place reads.
     static constexpr const char* Unbound = "\u2014";
 

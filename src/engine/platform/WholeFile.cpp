@@ -23,6 +23,18 @@ int WriteAll(int fd, std::string_view bytes) {
     // A disk that filled up may only say so here.
     return ::fsync(fd) == 0 ? 0 : errno;
 }
+
+// Puts the written file under its name unless the name is taken; 0 or the errno. link() never
+// replaces, so a name another picture took in the meantime stays its own. A file system without
+// hard links (the browser's) gets a look first and a rename: it has one writer.
+int PlaceUnlessTaken(const std::filesystem::path& temporary, const std::filesystem::path& path) {
+    if (::link(temporary.c_str(), path.c_str()) == 0) return 0;
+    const int error = errno;
+    if (error != EMLINK && error != EPERM && error != ENOSYS && error != EOPNOTSUPP) return error;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return EEXIST;
+    return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+}
 } // namespace
 
 WholeFile::WriteResult WholeFile::Write(const std::filesystem::path& path, std::string_view bytes,
@@ -52,10 +64,10 @@ WholeFile::WriteResult WholeFile::Write(const std::filesystem::path& path, std::
     int error = WriteAll(fd, bytes);
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0) {
-        // link() never replaces: a name another picture took in the meantime stays its own.
-        const int placed = existing == Existing::Replace ? ::rename(temporary.c_str(), path.c_str())
-                                                         : ::link(temporary.c_str(), path.c_str());
-        if (placed != 0) error = errno;
+        if (existing == Existing::Replace)
+            error = ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+        else
+            error = PlaceUnlessTaken(temporary, path);
     }
     if (error != 0 || existing == Existing::Keep) ::unlink(temporary.c_str());
     if (error == EEXIST && existing == Existing::Keep)

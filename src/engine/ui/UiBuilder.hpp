@@ -18,6 +18,14 @@ namespace UiBuilder {
 // The near-white ink of labels and captions unless the caller picks another.
 inline constexpr Color Ink = Color::Hex(0xf2f4f7);
 
+// Makes the owner's handler the button's one click listener, clearing any earlier ones; no
+// button, nothing.
+template <class T> void Wire(Button* button, T* owner, void (T::*handler)()) {
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(owner, handler);
+}
+
 // An object with its own canvas, stretched over the screen (a root canvas whatever its parent).
 Canvas* RootCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
 // A bare element: an object with a rectangle.

@@ -4,6 +4,8 @@
 #include "game/state/Prefs.hpp"
 
 #include <nlohmann/json.hpp>
+#include <variant>
+#include <vector>
 
 namespace {
 const PrefKey<std::string>& KeyFor(BindingSlot slot) {
@@ -15,27 +17,44 @@ void ControlBindings::Install(std::vector<InputAction> defaults) {
     InputMap::OnChanged.Remove(saving);
     InputMap::SetDefaults(std::move(defaults));
     damaged_ = false;
-    // A table that cannot be read is not applied at all: its slot keeps the defaults.
     for (BindingSlot slot : {BindingSlot::Key, BindingSlot::PadButton})
-        if (!Load(slot)) {
-            damaged_ = true;
-            Debug::LogError("Controls: the saved " + std::string(KeyFor(slot).name) +
-                            " cannot be read; using the default controls");
-        }
+        Load(slot);
     saving = InputMap::OnChanged.Add([] { Save(); });
 }
 
-bool ControlBindings::Load(BindingSlot slot) {
-    const std::string text = KeyFor(slot).Get();
-    if (text.empty()) return true;
-    const nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
-    if (!table.is_object()) return false;
+void ControlBindings::Load(BindingSlot slot) {
+    const std::string name(KeyFor(slot).name);
+    // A table that cannot be read is not applied at all: its slot keeps the defaults.
+    auto unreadable = [&] {
+        damaged_ = true;
+        Debug::LogError("Controls: the saved " + name +
+                        " cannot be read; using the default controls");
+    };
+    const auto stored = PlayerPrefs::Entries().find(name);
+    if (stored == PlayerPrefs::Entries().end()) return;
+    const auto* text = std::get_if<std::string>(&stored->second);
+    if (!text) return unreadable();
+    if (text->empty()) return;
+    const nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
+    if (!table.is_object()) return unreadable();
     std::map<std::string, std::string> places;
+    std::vector<std::string> unknown;
     for (const auto& [action, place] : table.items()) {
-        if (!place.is_string()) return false;
-        places[action] = place.get<std::string>();
+        if (!place.is_string()) return unreadable();
+        const auto& where = place.get_ref<const std::string&>();
+        // A place that is no key or button there is: that action keeps its default.
+        if (InputMap::Known(slot, where))
+            places[action] = where;
+        else
+            unknown.push_back(action);
     }
-    return InputMap::Apply(slot, places);
+    if (!unknown.empty()) {
+        damaged_ = true;
+        Debug::LogError("Controls: the saved " + name + " give no known place to " +
+                        NameKeys(unknown, PlayerPrefs::MostKeysNamedInTheLog) +
+                        "; they keep their defaults");
+    }
+    if (!InputMap::Apply(slot, places)) unreadable();
 }
 
 void ControlBindings::Save() {

@@ -165,6 +165,7 @@ void GameManager::OnMissionResult(int /*kills*/, int /*headshots*/, float /*time
 
 void GameManager::MergeConfigured(const std::vector<Episode>& configured) {
     // Saved episodes and levels beyond the configured campaign have nothing to play.
+    std::vector<std::string> repaired;
     if (episodes.size() > configured.size()) episodes.resize(configured.size());
     for (std::size_t i = 0; i < episodes.size(); ++i) {
         Episode& episode = episodes[i];
@@ -182,15 +183,33 @@ void GameManager::MergeConfigured(const std::vector<Episode>& configured) {
             level.time = fixedLevel.time;
         }
     }
+    // Whatever the record holds, the campaign's way in stays open.
+    if (!configured.empty() && !configured.front().levels.empty() && !episodes.empty()) {
+        Episode& first = episodes.front();
+        if (configured.front().isUnlocked && !first.isUnlocked) {
+            first.isUnlocked = true;
+            repaired.push_back("episode 1 was locked");
+        }
+        if (configured.front().levels.front().isUnlocked && !first.levels.front().isUnlocked) {
+            first.levels.front().isUnlocked = true;
+            repaired.push_back("level 1-1 was locked");
+        }
+    }
+    if (!repaired.empty()) {
+        std::string what;
+        for (const std::string& part : repaired)
+            what += (what.empty() ? "" : "; ") + part;
+        Debug::Log("The saved campaign was repaired: " + what);
+    }
 }
 
 void GameManager::Save() const {
     Prefs::GState.Set(CampaignRecord::Write(episodes));
 }
 
-Episode* GameManager::EpisodeAt(std::int32_t id) {
-    if (id < 0 || id >= static_cast<std::int32_t>(episodes.size())) return nullptr;
-    return &episodes[static_cast<std::size_t>(id)];
+Episode* GameManager::EpisodeAt(std::int32_t episodeId) {
+    if (episodeId < 0 || episodeId >= static_cast<std::int32_t>(episodes.size())) return nullptr;
+    return &episodes[static_cast<std::size_t>(episodeId)];
 }
 
 ::Level* GameManager::CurrentLevelRecord() {

@@ -2,6 +2,7 @@
 // Typed records for preference keys: a key knows its text, its stored type and the default
 // every reader uses, so call sites read `Prefs::Coins.Get()` and never spell a key.
 #include "engine/platform/PlayerPrefs.hpp"
+#include "game/state/StoredNumber.hpp"
 #include "game/state/Utilities.hpp"
 
 #include <algorithm>
@@ -16,9 +17,7 @@ template <class T> struct PrefTraits;
 
 template <> struct PrefTraits<std::int32_t> {
     using Value = std::int32_t;
-    static std::int32_t Read(const std::string& key, Value d) {
-        return PlayerPrefs::GetInt(key, d);
-    }
+    static std::int32_t Read(const std::string& key, Value d) { return ReadStoredInt(key, d); }
     static void Write(const std::string& key, Value v) { PlayerPrefs::SetInt(key, v); }
 };
 

@@ -62,6 +62,20 @@ TEST(ReplayFile, ReadsBackWhatWasWritten) {
     EXPECT_NEAR(read.replay->Seconds(), 187 / 60.0 + 0.05 - 1 / 60.0, 1e-4);
 }
 
+// A player standing still writes long runs of frames alike, far more frames than bytes.
+TEST(ReplayFile, ALongStillStretchReadsBack) {
+    Replay written = Sample();
+    ReplayFrame still;
+    still.delta = 1.0f / 60;
+    still.input.mouse = written.frames.back().input.mouse;
+    written.frames.insert(written.frames.end(), 20000, still);
+    const std::string bytes = EncodeReplay(written);
+    ASSERT_LT(bytes.size(), written.frames.size());
+    const ReadReplay read = DecodeReplay(bytes, Version);
+    ASSERT_TRUE(read.replay) << read.problem;
+    EXPECT_EQ(*read.replay, written);
+}
+
 TEST(ReplayFile, ABadFileIsRefusedWithItsReason) {
     const std::string good = EncodeReplay(Sample());
     Replay future = Sample();

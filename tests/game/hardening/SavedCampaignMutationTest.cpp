@@ -197,8 +197,11 @@ class SavedCampaignTest : public ::testing::Test {
             return ::testing::AssertionFailure() << loaded.size() << " episodes loaded";
         for (std::size_t i = 0; i < loaded.size(); ++i) {
             const Episode &got = loaded[i], &fixed = configured[i], &saved = read[i];
+            // The campaign's way in stays open whatever the record says.
+            const bool wayIn = i == 0;
             if (got.Id != fixed.Id || got.unlockEpisode != fixed.unlockEpisode ||
-                got.unlockLevel != fixed.unlockLevel || got.isUnlocked != saved.isUnlocked ||
+                got.unlockLevel != fixed.unlockLevel ||
+                got.isUnlocked != (saved.isUnlocked || (wayIn && fixed.isUnlocked)) ||
                 !MarkerFits(got, saved.currentLevel) ||
                 got.levels.size() != std::min(saved.levels.size(), fixed.levels.size()))
                 return ::testing::AssertionFailure() << "episode " << i << " badly merged";
@@ -207,7 +210,9 @@ class SavedCampaignTest : public ::testing::Test {
                             &savedLevel = saved.levels[j];
                 if (level.Id != fixedLevel.Id || level.levelTarget != fixedLevel.levelTarget ||
                     level.levelSceneIndex != fixedLevel.levelSceneIndex ||
-                    level.time != fixedLevel.time || level.isUnlocked != savedLevel.isUnlocked ||
+                    level.time != fixedLevel.time ||
+                    level.isUnlocked !=
+                        (savedLevel.isUnlocked || (wayIn && j == 0 && fixedLevel.isUnlocked)) ||
                     level.isCompleted != savedLevel.isCompleted)
                     return ::testing::AssertionFailure()
                            << "level " << i << "-" << j << " badly merged";
@@ -345,5 +350,5 @@ INSTANTIATE_TEST_SUITE_P(
         OddNumberCase{"NegativeTime", Json::json_pointer("/0/levels/1/time"), INT64_MIN},
         OddNumberCase{"HugeTime", Json::json_pointer("/0/levels/1/time"), INT64_MAX},
         OddNumberCase{"HugeUnlockNumbers", Json::json_pointer("/2/unlockLevel"), INT32_MAX}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 } // namespace

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{1, 0}},
                 {1, 0}},
         WinCase{"IndexAtTheIntegerLimit", {5}, {0, 1}, {{0, INT_MAX}}, {}, {{0, 2}}, {}, {0, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Replays of won levels, in any order, never put the marker on a locked level.
 TEST_F(GameStateTest, ReplaysKeepTheMarkerOnTheFurthestOpenLevel) {
@@ -180,6 +180,36 @@ TEST_F(GameStateTest, ASavedMarkerAheadOfTheOpenLevelsIsMendedOnLoading) {
     Prefs::GState.Set(Text(saved));
     GameManager* manager = SpawnGameManager(MakeCampaign({5, 8}));
     EXPECT_EQ(manager->episodes[0].currentLevel, 1);
+}
+
+// A record that locks the campaign's way in: whatever it holds, the configured campaign's first
+// level stays open to play, and the log says what was mended.
+TEST_F(GameStateTest, ARecordThatLocksTheWayInIsRepairedAndSaysSo) {
+    CapturingLogSink log;
+    const std::vector<Episode> configured = MakeCampaign({3, 2});
+    const std::pair<const char*, const char*> records[] = {
+        {R"([{"levels":[{}]}])", "episode 1 was locked; level 1-1 was locked"},
+        {R"([{"isUnlocked":true,"levels":[{},{},{}]},{"levels":[{}]}])", "level 1-1 was locked"},
+        {R"([{"levels":[{"isUnlocked":true},{},{}]},{"levels":[{},{}]}])", "episode 1 was locked"},
+    };
+    for (const auto& [record, repairs] : records) {
+        SCOPED_TRACE(record);
+        Engine::Reset();
+        log.lines.clear();
+        Prefs::GState.Set(record);
+        GameManager* manager = SpawnGameManager(configured);
+        ASSERT_FALSE(manager->episodes.empty());
+        EXPECT_TRUE(manager->episodes[0].isUnlocked);
+        EXPECT_TRUE(manager->episodes[0].levels[0].isUnlocked);
+        EXPECT_TRUE(log.Contains("The saved campaign was repaired: " + std::string(repairs)))
+            << (log.lines.empty() ? "" : log.lines.back().text);
+        // The mended campaign is what the next save writes.
+        Engine::Quit();
+        EXPECT_EQ(Prefs::GState.Get(), Text(manager->episodes));
+        const auto saved = CampaignRecord::Read(Prefs::GState.Get());
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE((*saved)[0].isUnlocked && (*saved)[0].levels[0].isUnlocked);
+    }
 }
 
 TEST_F(GameStateTest, TheCampaignIsCompleteOnceItsLastLevelIsWon) {
@@ -291,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(Campaigns, GameProgressTest,
                                                             }
                                                         },
                                                         1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct CoinsCase {
     const char* name;
@@ -343,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Balances, AddCoinsTest,
                          ::testing::Values(CoinsCase{"OnTwelveHundred", 1200, 500, true, 1700},
                                            CoinsCase{"FirstCoinsWithoutPopup", std::nullopt, 250,
                                                      false, 250}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 enum class Start { Play, Restart, Next };
 
@@ -431,5 +461,5 @@ INSTANTIATE_TEST_SUITE_P(Starts, GoToGameplayTest,
                                                         false},
                                            GameplayCase{"RestartLevel", Start::Restart, 1.0f, true},
                                            GameplayCase{"NextLevel", Start::Next, 0.25f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 } // namespace

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredKeyCase{"FirstPlay", [] { Prefs::IsFirstPlay.Set(1); }, "ISFIRSTPLAY", 1},
         StoredKeyCase{"Sensitivity", [] { Prefs::Sensitivity.Set(0.5f); }, "Sensitivity", 0.5f},
         StoredKeyCase{"CoinsAdd", [] { Prefs::Coins.Add(40); }, "Coins", 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 } // namespace
 
 namespace {
@@ -70,5 +70,51 @@ INSTANTIATE_TEST_SUITE_P(Sums, CounterSum,
                                            SumCase{"PastTheTop", Top, 1054, Top},
                                            SumCase{"PastTheBottom", Bottom + 1, -5, Bottom},
                                            SumCase{"FromTheTopDown", Top, Bottom, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A counter stored as another type: what reads as a whole number is taken (and stored back as
+// one), anything else is kept aside before the next reward writes over it.
+TEST_F(GameStateTest, ACounterOfAnotherTypeIsTakenOrKeptAsideNeverDropped) {
+    CapturingLogSink log;
+    struct Case {
+        const char* name;
+        PrefValue stored;
+        std::int32_t reads;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a number as text", std::string("25649"), 25649,
+         "Coins: the stored text \"25649\" is taken as 25649"},
+        {"a whole float", 25649.0f, 25649,
+         "Coins: the stored float 25649.000000 is taken as 25649"},
+        {"a whole number written as a float in text", std::string("1e3"), 1000,
+         "Coins: the stored text \"1e3\" is taken as 1000"},
+        {"a word", std::string("lots"), 0,
+         "Coins: the stored text \"lots\" is not a whole number; it is kept as 'Coins.unreadable-"},
+        {"a fraction", 2.5f, 0,
+         "Coins: the stored float 2.500000 is not a whole number; it is kept as "
+         "'Coins.unreadable-"},
+        {"beyond 32 bits", std::string("4294967296"), 0,
+         "Coins: the stored text \"4294967296\" is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+        if (const auto* text = std::get_if<std::string>(&c.stored))
+            PlayerPrefs::SetString("Coins", *text);
+        else
+            PlayerPrefs::SetFloat("Coins", std::get<float>(c.stored));
+        log.lines.clear();
+        EXPECT_EQ(Prefs::Coins.Add(656), c.reads + 656);
+        EXPECT_EQ(Prefs::Coins.Get(), c.reads + 656);
+        ASSERT_EQ(log.lines.size(), 1u) << "said once";
+        EXPECT_TRUE(log.lines[0].text.starts_with(c.logged)) << log.lines[0].text;
+        // A value that was not taken is still there to be found.
+        std::vector<PrefValue> aside;
+        for (const auto& [key, value] : PlayerPrefs::Entries())
+            if (key.starts_with("Coins.unreadable-")) aside.push_back(value);
+        EXPECT_EQ(aside,
+                  c.reads == 0 ? std::vector<PrefValue>{c.stored} : std::vector<PrefValue>{});
+    }
+}
 } // namespace

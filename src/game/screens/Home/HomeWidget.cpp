@@ -1,6 +1,7 @@
 #include "game/screens/Home/HomeWidget.hpp"
 
 #include "engine/platform/Screen.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/screens/Home/DailyRewardWidget.hpp"
 #include "game/screens/Map/MapWidget.hpp"
 #include "game/screens/Ranking/RankingWidget.hpp"
@@ -19,9 +20,6 @@ namespace {
 // Touches count only where the button picture is at least this opaque.
 constexpr float ButtonHitAlpha = 0.5f;
 
-void Wire(Button* button, HomeWidget* home, void (HomeWidget::*handler)()) {
-    if (button) button->onClick.AddListener(home, handler);
-}
 void Clear(Button* button) {
     if (button) button->onClick.RemoveAllListeners();
 }
@@ -40,11 +38,11 @@ void HomeWidget::Awake() {
 }
 
 void HomeWidget::OnEnable() {
-    Wire(CompaignButton, this, &HomeWidget::CompaignButtonClicked);
-    Wire(ShopButton, this, &HomeWidget::ShopButtonClicked);
-    Wire(DailyBonusButton, this, &HomeWidget::DailyBonusButtonClicked);
-    Wire(TallentsButton, this, &HomeWidget::TallentsButtonClicked);
-    Wire(RankingButton, this, &HomeWidget::RankingButtonClicked);
+    UiBuilder::Wire(CompaignButton, this, &HomeWidget::CompaignButtonClicked);
+    UiBuilder::Wire(ShopButton, this, &HomeWidget::ShopButtonClicked);
+    UiBuilder::Wire(DailyBonusButton, this, &HomeWidget::DailyBonusButtonClicked);
+    UiBuilder::Wire(TallentsButton, this, &HomeWidget::TallentsButtonClicked);
+    UiBuilder::Wire(RankingButton, this, &HomeWidget::RankingButtonClicked);
     DailyRewards::OnRewardAvailable.Add(this, &HomeWidget::OnRewardAvailable);
     DailyRewards::OnRewardClaimed.Add(this, &HomeWidget::OnRewardClaimed);
     Refresh();

@@ -1,15 +1,8 @@
 #include "game/screens/Ranking/RankingWidget.hpp"
 
+#include "engine/ui/UiBuilder.hpp"
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "kit/timing/DelayedCall.hpp"
-
-namespace {
-void Wire(Button* button, RankingWidget* ranking, void (RankingWidget::*handler)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(ranking, handler);
-}
-} // namespace
 
 void RankingWidget::Awake() {
     RegisterFirst(Instance, this);
@@ -17,11 +10,11 @@ void RankingWidget::Awake() {
 
 void RankingWidget::OnEnable() {
     // The tabs have nothing of their own to sort by: each of them only refreshes.
-    Wire(TalentButton, this, &RankingWidget::RefreshButtonClickHandler);
-    Wire(KillsButton, this, &RankingWidget::RefreshButtonClickHandler);
-    Wire(HeadshotButton, this, &RankingWidget::RefreshButtonClickHandler);
-    Wire(refreshButton, this, &RankingWidget::RefreshButtonClickHandler);
-    Wire(BackButton, this, &RankingWidget::Hide);
+    UiBuilder::Wire(TalentButton, this, &RankingWidget::RefreshButtonClickHandler);
+    UiBuilder::Wire(KillsButton, this, &RankingWidget::RefreshButtonClickHandler);
+    UiBuilder::Wire(HeadshotButton, this, &RankingWidget::RefreshButtonClickHandler);
+    UiBuilder::Wire(refreshButton, this, &RankingWidget::RefreshButtonClickHandler);
+    UiBuilder::Wire(BackButton, this, &RankingWidget::Hide);
 }
 
 void RankingWidget::OnDisable() {

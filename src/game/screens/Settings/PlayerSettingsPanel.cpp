@@ -1,6 +1,7 @@
 #include "game/screens/Settings/PlayerSettingsPanel.hpp"
 
 #include "engine/platform/Audio.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/screens/Controls/ControlsWidget.hpp"
 #include "game/state/LookSensitivity.hpp"
 #include "game/state/Prefs.hpp"
@@ -70,12 +71,13 @@ void PlayerSettingsPanel::ShowSensitivity(float value) {
 
 void PlayerSettingsPanel::OnEnable() {
     if (!IsInstance()) return;
-    Wire(MusicButton.get(), &PlayerSettingsPanel::MusicButtonClicked);
-    Wire(SoundButton.get(), &PlayerSettingsPanel::SoundButtonClicked);
-    Wire(TargetAssistButton.get(), &PlayerSettingsPanel::TargetAssistButtonClicked);
-    Wire(ReportButton.get(), &PlayerSettingsPanel::ReportProblemButtonClicked);
-    Wire(PrivacyButton.get(), &PlayerSettingsPanel::PrivacyButtonClicked);
-    Wire(ControlsButton.get(), &PlayerSettingsPanel::ControlsButtonClicked);
+    UiBuilder::Wire(MusicButton.get(), this, &PlayerSettingsPanel::MusicButtonClicked);
+    UiBuilder::Wire(SoundButton.get(), this, &PlayerSettingsPanel::SoundButtonClicked);
+    UiBuilder::Wire(TargetAssistButton.get(), this,
+                    &PlayerSettingsPanel::TargetAssistButtonClicked);
+    UiBuilder::Wire(ReportButton.get(), this, &PlayerSettingsPanel::ReportProblemButtonClicked);
+    UiBuilder::Wire(PrivacyButton.get(), this, &PlayerSettingsPanel::PrivacyButtonClicked);
+    UiBuilder::Wire(ControlsButton.get(), this, &PlayerSettingsPanel::ControlsButtonClicked);
     WireOwnButtons();
     if (SensitivitySlider) {
         SensitivitySlider->onValueChanged.RemoveAllListeners();

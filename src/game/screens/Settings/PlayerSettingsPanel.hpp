@@ -59,10 +59,4 @@ class PlayerSettingsPanel : public ScreenWidget {
     virtual void RaiseSensitivityChanged() = 0;
     // The screen's buttons beyond the shared ones, cleared and wired when enabled.
     virtual void WireOwnButtons() {}
-
-    template <class T> void Wire(Button* button, void (T::*handler)()) {
-        if (!button) return;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(static_cast<T*>(this), handler);
-    }
 };

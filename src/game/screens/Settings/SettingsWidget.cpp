@@ -1,6 +1,7 @@
 #include "game/screens/Settings/SettingsWidget.hpp"
 
 #include "engine/core/Persistent.hpp"
+#include "engine/ui/UiBuilder.hpp"
 
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Settings.hpp"
@@ -29,7 +30,7 @@ void SettingsWidget::Awake() {
 }
 
 void SettingsWidget::WireOwnButtons() {
-    Wire(BackButton.get(), &SettingsWidget::BackButtonClicked);
+    UiBuilder::Wire(BackButton.get(), this, &SettingsWidget::BackButtonClicked);
 }
 
 void SettingsWidget::Show() {

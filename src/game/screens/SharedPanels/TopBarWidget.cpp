@@ -1,6 +1,7 @@
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
 
 #include "engine/core/Persistent.hpp"
+#include "engine/ui/UiBuilder.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
@@ -17,12 +18,6 @@
 #include <utility>
 
 namespace {
-void Wire(Button* button, TopBarWidget* bar, void (TopBarWidget::*handler)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(bar, handler);
-}
-
 // Only the menu scene is built with every screen; a level lacks the profile and the rankings.
 template <class T> ScreenWidget* MenuScreen() {
     return SceneManager::GetActiveScene().buildIndex == BuildIndex::Menu
@@ -47,14 +42,14 @@ void TopBarWidget::Awake() {
 
 void TopBarWidget::OnEnable() {
     if (Instance.get() != this) return;
-    Wire(SettingsButton, this, &TopBarWidget::SettingsButtonClicked);
-    Wire(PlayerProfileButton, this, &TopBarWidget::PlayerProfileButtonClicked);
-    Wire(rankingButton, this, &TopBarWidget::RankingButtonClicked);
-    Wire(rateUsButton, this, &TopBarWidget::RateUsButtonClicked);
-    Wire(MoreGamesButton, this, &TopBarWidget::MoreGamesButtonClicked);
-    Wire(ExitButton, this, &TopBarWidget::ExitButtonClicked);
-    Wire(ExitYesButton, this, &TopBarWidget::ExitYesButtonClicked);
-    Wire(ExitNoButton, this, &TopBarWidget::ExitNoButtonClicked);
+    UiBuilder::Wire(SettingsButton, this, &TopBarWidget::SettingsButtonClicked);
+    UiBuilder::Wire(PlayerProfileButton, this, &TopBarWidget::PlayerProfileButtonClicked);
+    UiBuilder::Wire(rankingButton, this, &TopBarWidget::RankingButtonClicked);
+    UiBuilder::Wire(rateUsButton, this, &TopBarWidget::RateUsButtonClicked);
+    UiBuilder::Wire(MoreGamesButton, this, &TopBarWidget::MoreGamesButtonClicked);
+    UiBuilder::Wire(ExitButton, this, &TopBarWidget::ExitButtonClicked);
+    UiBuilder::Wire(ExitYesButton, this, &TopBarWidget::ExitYesButtonClicked);
+    UiBuilder::Wire(ExitNoButton, this, &TopBarWidget::ExitNoButtonClicked);
     Refresh();
 }
 

@@ -4,17 +4,10 @@
 #include "engine/core/Time.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/screens/SharedPanels/NotEnoughCoinsPopup.hpp"
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/Prefs.hpp"
-
-namespace {
-void Wire(Button* button, TalentsWidget* screen, void (TalentsWidget::*handler)()) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(screen, handler);
-}
-} // namespace
 
 void TalentsWidget::Awake() {
     RegisterFirst(Instance, this);
@@ -23,8 +16,8 @@ void TalentsWidget::Awake() {
 }
 
 void TalentsWidget::OnEnable() {
-    Wire(BackButton, this, &TalentsWidget::BackButtonClickHandler);
-    Wire(UpgradeButton, this, &TalentsWidget::UpgradeButtonClickHandler);
+    UiBuilder::Wire(BackButton, this, &TalentsWidget::BackButtonClickHandler);
+    UiBuilder::Wire(UpgradeButton, this, &TalentsWidget::UpgradeButtonClickHandler);
     Refresh();
 }
 
