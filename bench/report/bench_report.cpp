@@ -214,9 +214,9 @@ Line Report(const Target& target, const std::map<std::string, Measured>& results
         return line;
     }
     if (target.limit) {
-        const double ratio = *value / *target.limit;
-        line.ratio = Number(ratio);
-        line.verdict = ratio <= 1 ? "ok" : "over";
+        const double share = *value / *target.limit;
+        line.ratio = Number(share);
+        line.verdict = share <= 1 ? "ok" : "over";
     }
     return line;
 }

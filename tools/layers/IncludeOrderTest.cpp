@@ -54,6 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknownFromFolder", "src/game/content/Thing.cpp", "game/data/Campaign.hpp", false},
         Case{"unknownToFolder", "src/game/scenes/MenuScene.cpp", "game/content/Thing.hpp", false},
         Case{"gameFileOutsideFolders", "src/game/Thing.cpp", "game/data/Campaign.hpp", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -18,7 +18,8 @@ class KitCommands {
     static constexpr float SpawnWaitSeconds = 30.0f;
 
     // `step` runs one frame.
-    KitCommands(std::ostream& out, std::function<void()> step) : out(out), step(std::move(step)) {}
+    KitCommands(std::ostream& output, std::function<void()> stepFrame)
+        : out(output), step(std::move(stepFrame)) {}
 
     std::string Kill(const ScriptCommand& c);
     // The living character of that side nearest the shooter, or none.

@@ -74,8 +74,8 @@ std::optional<std::string> TakeMatchIndex(std::string_view& s, int& index) {
 
 class LineParser {
   public:
-    LineParser(std::string_view word, std::string_view rest, ScriptCommand& command)
-        : word(word), rest(rest), c(command) {}
+    LineParser(std::string_view first, std::string_view others, ScriptCommand& command)
+        : word(first), rest(others), c(command) {}
 
     // An empty result means the line is good.
     std::string Parse() {

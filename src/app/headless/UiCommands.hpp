@@ -8,7 +8,7 @@
 
 class UiCommands {
   public:
-    explicit UiCommands(std::ostream& out) : out(out) {}
+    explicit UiCommands(std::ostream& output) : out(output) {}
 
     std::string Click(const ScriptCommand& c);
     std::string Drag(const ScriptCommand& c);

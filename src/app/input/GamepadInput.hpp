@@ -10,7 +10,7 @@ class InputRouter;
 
 class GamepadInput {
   public:
-    explicit GamepadInput(InputRouter& router) : router(router) {}
+    explicit GamepadInput(InputRouter& to) : router(to) {}
     ~GamepadInput();
     GamepadInput(const GamepadInput&) = delete;
     GamepadInput& operator=(const GamepadInput&) = delete;

@@ -101,7 +101,7 @@ struct Malformed : std::runtime_error {
 
 class Reader {
   public:
-    explicit Reader(std::string_view in) : in(in) {}
+    explicit Reader(std::string_view bytes) : in(bytes) {}
     std::size_t Left() const { return in.size() - at; }
     std::uint8_t Byte() {
         if (at >= in.size()) throw Malformed("it ends early");

@@ -2,7 +2,7 @@
 
 namespace fs = std::filesystem;
 
-FolderChanges::FolderChanges(fs::path folder) : folder(std::move(folder)), last(Take()) {}
+FolderChanges::FolderChanges(fs::path watched) : folder(std::move(watched)), last(Take()) {}
 
 bool FolderChanges::Changed() {
     Look now = Take();

@@ -41,8 +41,9 @@ Decimal ShortestDecimal(float magnitude) {
         for (std::uint64_t digits : candidates) {
             if (digits < limit / 10 || digits >= limit) continue;
             if (!ReadsBackAs(digits, count, exponent, magnitude)) continue;
-            std::string text = std::to_string(digits) + "e" + std::to_string(exponent - count + 1);
-            double distance = std::fabs(std::strtod(text.c_str(), nullptr) - magnitude);
+            const std::string candidate =
+                std::to_string(digits) + "e" + std::to_string(exponent - count + 1);
+            double distance = std::fabs(std::strtod(candidate.c_str(), nullptr) - magnitude);
             if (!best || distance < bestDistance) {
                 best = digits;
                 bestDistance = distance;

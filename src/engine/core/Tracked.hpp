@@ -16,8 +16,8 @@ template <> struct TrackedParts<Vector3> {
 // `t->localPosition = {1, y, z}` writes.
 template <class T, class Owner, void (Owner::*Changed)()> class Tracked : public TrackedParts<T> {
   public:
-    explicit Tracked(Owner* owner, T value = T{})
-        : TrackedParts<T>(this->value), owner(owner), value(value) {}
+    explicit Tracked(Owner* of, T initial = T{})
+        : TrackedParts<T>(this->value), owner(of), value(initial) {}
     Tracked(const Tracked&) = delete;
     // Takes the other's value; the owner stays.
     Tracked& operator=(const Tracked& other) { return *this = other.value; }

@@ -5,15 +5,15 @@
 #include <cmath>
 
 OrientedBox BoxCollider::ComputeWorldBox() const {
-    OrientedBox box;
+    OrientedBox world;
     Quaternion rotation = transform->rotation();
     Vector3 scale = transform->lossyScale();
-    box.center = transform->TransformPoint(center);
-    box.axes = {rotation * Vector3::right(), rotation * Vector3::up(),
-                rotation * Vector3::forward()};
+    world.center = transform->TransformPoint(center);
+    world.axes = {rotation * Vector3::right(), rotation * Vector3::up(),
+                  rotation * Vector3::forward()};
     const Vector3& s = size;
-    box.halfExtents =
+    world.halfExtents =
         Vector3(std::fabs(s.x * scale.x), std::fabs(s.y * scale.y), std::fabs(s.z * scale.z)) *
         0.5f;
-    return box;
+    return world;
 }

@@ -24,7 +24,7 @@ class DataFolderLock {
     // file neither see nor disturb.
     static TakeResult TakeStore(const std::filesystem::path& storeFile);
 
-    DataFolderLock(Token, int fd) : fd(fd) {}
+    DataFolderLock(Token, int lockedFd) : fd(lockedFd) {}
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;

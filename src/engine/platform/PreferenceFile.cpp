@@ -85,8 +85,8 @@ std::optional<Restored> RestoreGoodCopy(const fs::path& file) {
 // outlasts StartLockWait is given up on: the game plays on and keeps nothing.
 class WaitingStore final : public PreferenceStore {
   public:
-    explicit WaitingStore(fs::path folder)
-        : folder(std::move(folder)),
+    explicit WaitingStore(fs::path dataFolder)
+        : folder(std::move(dataFolder)),
           giveUpAt(std::chrono::steady_clock::now() + PreferenceFile::StartLockWait) {
         Debug::LogError("Another program has the preferences file in " + this->folder.string() +
                         " locked; trying again every frame");

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-RotatingFile::RotatingFile(const std::filesystem::path& file, std::uintmax_t maxBytes)
-    : file(file), maxBytes(maxBytes) {
+RotatingFile::RotatingFile(const std::filesystem::path& path, std::uintmax_t limit)
+    : file(path), maxBytes(limit) {
     Open();
 }
 

@@ -244,9 +244,9 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::Connect(const std::string&
 }
 
 SqlitePreferenceStore::Attempt
-SqlitePreferenceStore::OpenWritable(const std::filesystem::path& file, Sync sync,
+SqlitePreferenceStore::OpenWritable(const std::filesystem::path& path, Sync sync,
                                     std::chrono::milliseconds lockWait) {
-    if (Attempt a = Connect(file.string(), SQLITE_OPEN_READWRITE, lockWait); a.code != SQLITE_OK)
+    if (Attempt a = Connect(path.string(), SQLITE_OPEN_READWRITE, lockWait); a.code != SQLITE_OK)
         return a;
     if (sqlite3_db_readonly(db.get(), "main") == 1)
         return {SQLITE_READONLY, false, "the file is read-only"};
@@ -301,21 +301,21 @@ SqlitePreferenceStore::OpenWritable(const std::filesystem::path& file, Sync sync
     // What a run before this one left in the journal goes into the file now.
     sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     KeepJournalOnClose(db.get(), false);
-    this->file = file;
+    this->file = path;
     std::error_code ec;
-    if (!std::filesystem::exists(GoodCopyOf(file), ec)) KeepGoodCopy();
+    if (!std::filesystem::exists(GoodCopyOf(path), ec)) KeepGoodCopy();
     return {};
 }
 
 SqlitePreferenceStore::Attempt
-SqlitePreferenceStore::OpenReadOnly(const std::filesystem::path& file) {
-    Attempt a = Connect(file.string(), SQLITE_OPEN_READONLY, OpenLockWait);
+SqlitePreferenceStore::OpenReadOnly(const std::filesystem::path& path) {
+    Attempt a = Connect(path.string(), SQLITE_OPEN_READONLY, OpenLockWait);
     std::error_code ec;
-    const std::uintmax_t journal = std::filesystem::file_size(file.string() + "-wal", ec);
+    const std::uintmax_t journal = std::filesystem::file_size(path.string() + "-wal", ec);
     if (a.code != SQLITE_OK && !a.damaged && !IsBusy(a.code) && (ec || journal == 0)) {
         // Where SQLite cannot make or use the -shm a WAL file is read with: with no journal to
         // replay, the file alone is the whole store.
-        const std::string uri = "file:" + Url::Encode(file.string(), "/") + "?immutable=1";
+        const std::string uri = "file:" + Url::Encode(path.string(), "/") + "?immutable=1";
         a = Connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, OpenLockWait);
     }
     if (a.code != SQLITE_OK) return a;

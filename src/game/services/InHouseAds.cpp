@@ -49,6 +49,6 @@ void InHouseAds::OpenLink() {
     const std::optional<int> picture = ParsePictureNumber(selected->name);
     // A picture the panel does not promote opens nothing.
     if (!picture || *picture < 0 || *picture >= static_cast<int>(linkStr.size())) return;
-    const std::string& id = linkStr[static_cast<std::size_t>(*picture)];
-    Application::OpenURL(StoreLinks::AppDetails(id));
+    const std::string& appId = linkStr[static_cast<std::size_t>(*picture)];
+    Application::OpenURL(StoreLinks::AppDetails(appId));
 }

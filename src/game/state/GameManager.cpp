@@ -207,9 +207,9 @@ void GameManager::Save() const {
     Prefs::GState.Set(CampaignRecord::Write(episodes));
 }
 
-Episode* GameManager::EpisodeAt(std::int32_t id) {
-    if (id < 0 || id >= static_cast<std::int32_t>(episodes.size())) return nullptr;
-    return &episodes[static_cast<std::size_t>(id)];
+Episode* GameManager::EpisodeAt(std::int32_t episodeId) {
+    if (episodeId < 0 || episodeId >= static_cast<std::int32_t>(episodes.size())) return nullptr;
+    return &episodes[static_cast<std::size_t>(episodeId)];
 }
 
 ::Level* GameManager::CurrentLevelRecord() {

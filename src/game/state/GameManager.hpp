@@ -55,7 +55,7 @@ class GameManager : public Behaviour {
     void MergeConfigured(const std::vector<Episode>& configured);
     void Save() const;
     bool IsInstance() const { return Instance.get() == this; }
-    Episode* EpisodeAt(std::int32_t id);
+    Episode* EpisodeAt(std::int32_t episodeId);
     ::Level* CurrentLevelRecord();
     // Unlocks the episode's level and plays on with it.
     void MakeCurrent(Episode& episode, std::int32_t levelId);

@@ -4,10 +4,10 @@
 
 void OptionChoice::Refresh() {
     if (!key || !label) return;
-    std::string name(key->GetName());
-    if (!name.empty())
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    label->text = name;
+    std::string caption(key->GetName());
+    if (!caption.empty())
+        caption[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(caption[0])));
+    label->text = caption;
 }
 
 void OptionChoice::StoreNext() {

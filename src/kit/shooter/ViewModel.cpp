@@ -50,8 +50,8 @@ Vector3 ViewModel::HipPosition(const WeaponData& weapon) const {
 }
 
 Vector3 ViewModel::SightsPosition(const WeaponData& weapon) const {
-    const float sights = GunModels::HoldOf(weapon.shape).sightHeight * weapon.modelSize.z;
-    return {0, -sights, sightsDistance + Reach(weapon)};
+    const float drop = GunModels::HoldOf(weapon.shape).sightHeight * weapon.modelSize.z;
+    return {0, -drop, sightsDistance + Reach(weapon)};
 }
 
 void ViewModel::OnEnable() {

@@ -74,7 +74,7 @@ TEST_P(MissingPicturesDraw, EverythingButThePicturesIsDrawnAllTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MissingPicturesDraw,
                          ::testing::Values(BuildIndex::Menu, BuildIndex::FirstLevel),
-                         [](const auto& info) {
-                             return info.param == BuildIndex::Menu ? "Menu" : "FirstLevel";
+                         [](const auto& test) {
+                             return test.param == BuildIndex::Menu ? "Menu" : "FirstLevel";
                          });
 } // namespace

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, WalkingKey,
     ::testing::Values(LayoutCase{"us", "W", true}, LayoutCase{"azerty", "Z", true},
                       LayoutCase{"azerty", "W", false}, LayoutCase{"qwertz", "W", true}),
-    [](const auto& info) { return std::string(info.param.layout) + "_" + info.param.label; });
+    [](const auto& test) { return std::string(test.param.layout) + "_" + test.param.label; });
 
 TEST_F(ScriptInputTest, ALayoutNamesItsKeysByTheirLabels) {
     EXPECT_EQ(Run("key-layout azerty\ntap Z\ntap Space\n"),

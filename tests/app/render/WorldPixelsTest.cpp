@@ -156,7 +156,7 @@ TEST_P(TextureScale, AWallRepeatsItsTextureOncePerTileWhateverItsLength) {
 INSTANTIATE_TEST_SUITE_P(Cases, TextureScale,
                          ::testing::Values(StripeCase{"short", 4, 2}, StripeCase{"long", 16, 2},
                                            StripeCase{"longCoarse", 16, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WorldPixels, TheMuzzleFlashShowsForAShotAndNotAfter) {
     MakeBox("Floor", {0, -0.5f, 0}, {60, 1, 60}, Color::Hex(0x303030));

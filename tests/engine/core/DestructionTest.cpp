@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Core, DelayedDestroy,
                                            DelayCase{"HalfSpeedAt", 0.5f, 0.5f, 10, false},
                                            DelayCase{"PausedStaysForever", 0.5f, 0, 100, true},
                                            DelayCase{"NegativeIsNone", -1, 1, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Destruction, ChildrenGoWithTheirParent) {
     GameObject* parent = GameObject::Create("P");

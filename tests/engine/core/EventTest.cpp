@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RaiseCase{"Self", true, false, {"a:1", "b:1", "c:1"}, {"a:2", "c:2"}},
                       RaiseCase{"Later", false, true, {"a:1", "b:1"}, {"a:2", "b:2"}},
                       RaiseCase{"Both", true, true, {"a:1", "b:1"}, {"a:2"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Events, SubscribersAddedDuringARaiseHearTheNextOne) {
     a.whileHearing = [&](Listener&) {

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"Turned", {0, 0, 0}, {0, 90, 0}, {1, 1, 1}},
                       PlacementCase{"Scaled", {0, 0, 0}, {0, 0, 0}, {3, 1, 2}},
                       PlacementCase{"All", {4, 5, 6}, {20, -30, 10}, {2, 2, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Instantiating, WorldPlacementIsSetBeforeTheCopyWakes) {
     struct Spot : Behaviour {

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                Quaternion::AngleAxis(90, Vector3::up()) *
                                    Quaternion::AngleAxis(90, Vector3::right()),
                                Vector3::forward(), Vector3::down()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct EulerCase {
     const char* name;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Math, EulerRoundTrip,
                                            EulerCase{"PitchDownWithRoll", {90, 30, 20}, true},
                                            EulerCase{"PitchUpWithRoll", {-90, 30, 20}, true},
                                            EulerCase{"PitchUpAsUpperRange", {270, 10, 40}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MathEuler, EveryAngleOfOneAxisComesBackInRange) {
     for (int axis = 0; axis < 3; ++axis) {
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Along the up vector: pitched, not rolled over.
                       LookCase{"StraightUp", Vector3::up(), Quaternion::Euler(-90, 0, 0)},
                       LookCase{"StraightDown", Vector3::down(), Quaternion::Euler(90, 0, 0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MathLook, ZeroDirectionIsIdentity) {
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity()));

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {},
                      {"A:Awake", "A:OnEnable", "A:Start", "A:Update"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 using MomentOrder = EngineTest;
 
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReparentCase{"InactiveToActive", false, true, {"C:Awake", "C:OnEnable"}},
                       ReparentCase{"ActiveToActive", true, true, {}},
                       ReparentCase{"InactiveToInactive", false, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MomentOrder, DeactivatingABuiltObjectInsideDeferMomentsDisablesIt) {
     GameObject* go = GameObject::Create("A");
@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Core, EveryFrame,
                                            TickCase{"Inherited", AddTicks<InheritedUpdate>, 3, 0},
                                            TickCase{"LateOnly", AddTicks<LateOnly>, 0, 3},
                                            TickCase{"Silent", AddTicks<Silent>, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MomentOrder, StartRunsOnceEvenWhenReenabledBeforeIt) {
     Recorder* r = GameObject::Create("A")->AddComponent<Recorder>();

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"RealtimeEarly", &Runner::Realtime, 1, 1, 9, false},
                       WaitCase{"RealtimePaused", &Runner::Realtime, 1, 0, 10, true},
                       WaitCase{"RealtimeDoubleSpeedEarly", &Runner::Realtime, 1, 2, 9, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 using Routines = EngineTest;
 

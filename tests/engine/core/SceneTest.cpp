@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{"AsyncThenLoad", {{true, 1}, {false, 2}}, 1, "Docks"},
                       RequestCase{"LoadThenAsync", {{false, 1}, {true, 2}}, 2, "Docks"},
                       RequestCase{"SameTwice", {{false, 1}, {false, 1}}, 1, "Arena"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Scenes, LoadingAtOnceFromAnUpdateFinishesTheFrameSafely) {
     struct Loader : Recorder {
@@ -279,9 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"Hud", nullptr}, FindCase{"Bar", nullptr},
                       FindCase{"Hud/Bar", nullptr}, FindCase{"Nothing", nullptr},
                       FindCase{"Canvas/Nothing", nullptr}, FindCase{"", nullptr}),
-    [](const auto& info) {
+    [](const auto& test) {
         std::string n;
-        for (char ch : std::string(info.param.query))
+        for (char ch : std::string(test.param.query))
             n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return n.empty() ? std::string("Empty") : "Q" + n;
     });

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Core, Clocks,
                                            ClockCase{"LongFramePaused", 5.0f, 0, 1.0f / 3, 0},
                                            ClockCase{"LongFrameFast", 1.0f, 2, 1.0f / 3, 2.0f / 3},
                                            ClockCase{"NegativeFrame", -1.0f, 1, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 using TimeOfFrames = EngineTest;
 

@@ -84,8 +84,8 @@ TEST_P(Sliding, KeepsWhatTheBoxesAllow) {
     EXPECT_EQ(result.grounded, c.grounded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Sliding, ::testing::ValuesIn(kSlideCases), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cases, Sliding, ::testing::ValuesIn(kSlideCases), [](const auto& test) {
+    std::string name = test.param.name;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;

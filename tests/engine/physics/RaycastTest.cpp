@@ -170,8 +170,8 @@ TEST_P(Rays, HitTheNearestSolidCollider) {
     EXPECT_EQ(hit.transform(), hit.collider->transform);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Rays, ::testing::ValuesIn(kRayCases), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cases, Rays, ::testing::ValuesIn(kRayCases), [](const auto& test) {
+    std::string name = test.param.name;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;

@@ -98,8 +98,8 @@ TEST_P(Leaving, EnterAndExitEachArriveOnce) {
     EXPECT_EQ(*playerHeard, c.playerHears);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Leaving, ::testing::ValuesIn(kLeaveCases), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cases, Leaving, ::testing::ValuesIn(kLeaveCases), [](const auto& test) {
+    std::string name = test.param.name;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;

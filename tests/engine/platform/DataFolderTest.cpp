@@ -8,8 +8,8 @@ namespace {
 // Sets (or clears) an environment variable for the life of the object.
 class ScopedEnv {
   public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
+    ScopedEnv(const char* variable, std::optional<std::string> value) : name(variable) {
+        if (const char* old = std::getenv(variable)) previous = old;
         Apply(value);
     }
     ~ScopedEnv() { Apply(previous); }

@@ -44,9 +44,9 @@ TEST_P(CanvasScaling, CornerButtonsStayOnScreenAndTakeTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& test) {
+                             return std::to_string(test.param.width) + "x" +
+                                    std::to_string(test.param.height);
                          });
 
 TEST_F(UiFixture, StretchedPanelCoversTheWholeScreen) {

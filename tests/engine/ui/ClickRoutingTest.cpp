@@ -169,8 +169,8 @@ TEST_P(ClickRouting, ReachesTheTopmostReactingElement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClickRouting, ::testing::ValuesIn(kRoutingCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& test) {
+                             std::string name = test.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;

@@ -83,8 +83,8 @@ TEST_P(GridPlacement, PlacesActiveCellsInRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridPlacement, ::testing::ValuesIn(kGridCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& test) {
+                             std::string name = test.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;

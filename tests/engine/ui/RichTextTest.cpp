@@ -49,8 +49,8 @@ TEST_P(RichText, SplitsIntoStyledRuns) {
     EXPECT_EQ(ParseRichText(c.source, Styled("")), c.runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RichText, ::testing::ValuesIn(kRichCases), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Cases, RichText, ::testing::ValuesIn(kRichCases), [](const auto& test) {
+    std::string name = test.param.name;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;

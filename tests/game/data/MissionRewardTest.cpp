@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Expect(1, R, 0, 0, 0, 0, 0, 0, R)},
         RewardCase{"HugeFiguresStopAtTheLargestCoinCount", true, INT_MAX, INT_MAX, 1, 1e12f,
                    Expect(INT_MAX, INT_MAX, INT_MAX, INT_MAX, 1, R, 1e12f, INT_MAX, INT_MAX)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RewardRate, TheRateIsAnArgument) {
     const MissionReward doubled = MissionReward::Won(2, 1, 1, 9.5f, 2 * R);

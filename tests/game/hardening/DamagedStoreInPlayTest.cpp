@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SensitivityCase{"MinusInfinity", -Inf, Lo},
                       SensitivityCase{"Huge", 3e38f, Hi}, SensitivityCase{"Zero", 0.0f, Lo},
                       SensitivityCase{"Tiny", std::numeric_limits<float>::denorm_min(), Lo}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // An equipped weapon that is in no list: nothing shows as equipped, and equipping works.
 class UnknownCurrentWeapon : public LaunchedGame,
@@ -100,7 +100,7 @@ TEST_P(UnknownCurrentWeapon, LeavesAWorkingShopAndLevel) {
 INSTANTIATE_TEST_SUITE_P(Stored, UnknownCurrentWeapon,
                          ::testing::Values("NoSuchGun", "", "ak47", std::string(10000, 'A'),
                                            "AK47'; DELETE FROM prefs; --"),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& test) { return "Case" + std::to_string(test.index); });
 
 // Every picture missing: the screens show without them and still take every tap.
 TEST_F(LaunchedGame, WithoutAnyPictureEveryScreenOpensAndAMissionIsWon) {

@@ -93,6 +93,6 @@ INSTANTIATE_TEST_SUITE_P(RealScenes, OverlayFlow,
                                            Flow{"Retry", Before::Died, "NextButton"},
                                            Flow{"PausePopupMainMenu", Before::Paused,
                                                 "PrivacyButton"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -350,5 +350,5 @@ INSTANTIATE_TEST_SUITE_P(
         OddNumberCase{"NegativeTime", Json::json_pointer("/0/levels/1/time"), INT64_MIN},
         OddNumberCase{"HugeTime", Json::json_pointer("/0/levels/1/time"), INT64_MAX},
         OddNumberCase{"HugeUnlockNumbers", Json::json_pointer("/2/unlockLevel"), INT32_MAX}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 } // namespace

@@ -129,9 +129,9 @@ TEST_P(ScreenEdges, EveryControlOfTheScreenLiesOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenEdges, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) {
-                             return std::string(info.param.size.name) +
-                                    (info.param.resized ? "Resized" : "Built") +
-                                    info.param.screen.name;
+                         [](const auto& test) {
+                             return std::string(test.param.size.name) +
+                                    (test.param.resized ? "Resized" : "Built") +
+                                    test.param.screen.name;
                          });
 } // namespace

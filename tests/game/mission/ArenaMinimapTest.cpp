@@ -88,5 +88,5 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"TurnedAroundItIsBehind", {0, 0, 0}, 180, {0, -20}, {1, 0}},
         WallCase{"SteppedForwardItIsNearer", {0, 0, 6}, 0, {0, 8}, {1, 0}},
         WallCase{"SteppedRightItIsToTheLeft", {5, 0, 0}, 0, {-10, 20}, {1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 } // namespace

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DamageEffects,
                                                 2,
                                                 75},
                                            Hits{"NoHits", {{}, {}}, 0, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Bodies, WithoutWeaponEffectsNoHitEffectIsMade) {
     GameObject* blood = Template("Blood");
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Walk{"BackwardWhenFacingRight", -1, 0, 0, 0, 90, {-2, 0, 0}, 90},
                       Walk{"OwnSpeed", 0.5f, 0, 4, 0, 0, {0, 0, 2}, 0},
                       Walk{"OwnTurnSpeed", 0, -1, 0, 30, 0, {0, 0, 0}, 330}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Bodies, TheEnemyManagerTakesTheLoadingOverlayDown) {
     GameObject* overlay = GameObject::Create(MyLoading::ObjectName);

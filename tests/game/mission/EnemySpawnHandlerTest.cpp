@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Split{"Eleven", 11, 3, {3, 4, 4}, false},
                       Split{"Twelve", 12, 3, {4, 4, 4}, false},
                       Split{"FourSpawnersTheFourthKeepsItsTotal", 10, 4, {3, 3, 4, 7}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Spawning, EveryListedSpawnerIsAPlaceForNewEnemiesAndTheChoiceIsLogged) {
     BuildScene(10, 4, 1);
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Authoring{"TwoSpawners", 2, 2, "spawners", {SceneTotal, SceneTotal}},
                       Authoring{"NoSpawner", 0, 2, "spawners", {}},
                       Authoring{"NoSpawnPoint", 3, 0, "spawn point", {3, 3, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Spawning, LevelStartRunsTimeHidesTheOverlayAndReportsTheLevel) {
     AdsManager* manager = nullptr;

@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                           HitCase{"justAlive", {99.5f}, 0.5f, false, {99.5f}, 0},
                           HitCase{"oneSmallHit", {30}, 70, false, {30}, 0}),
         ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) ? "Listened" : "Unheard");
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) +
+               (std::get<1>(test.param) ? "Listened" : "Unheard");
     });
 
 TEST(IndicatorInfo, ANewOneIsClearWhiteForSevenSecondsWithNoSender) {
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CameraSizer,
                                            SizerCase{"wideWide", 1280, 720, {200, 100}, 3.5556f},
                                            SizerCase{"tallSquare", 1080, 1920, {400, 400}, 0.5625f},
                                            SizerCase{"wideTall", 1920, 1080, {100, 400}, 0.4444f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HudTest, TheClimbTriggerIsArmedByAnEntryAndStaysArmed) {
     GameObject* zone = GameObject::Create("EdgeZone");

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MinimapRadius,
                                            RadiusCase{"doubledInside", 2, 49, {0, 98}, true},
                                            RadiusCase{"doubledOnTheEdge", 2, 50, {0, 100}, false},
                                            RadiusCase{"doubledBeyond", 2, 60, {0, 120}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct FocusCase {
     const char* name;
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"focusScaled", {}, {}, {2, 2, 2}, {0, 0, 10}, {0, 5}},
         FocusCase{"above", {}, {}, Vector3::one(), {0, 25, 0}, {0, 0}},
         FocusCase{"below", {}, {}, Vector3::one(), {0, -8, 0}, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MinimapTest, AnIconAppearsOneFrameAfterItsObjectComesInsideTheRadius) {
     MinimapScene scene = BuildMinimap();
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LookCase{"ownPicture", {"Minimap/Pickup", Color(0, 1, 0, 1)}, "Minimap/Pickup"},
         LookCase{"templatePicture", {"", Color(1, 0, 0, 0.5f)}, TemplatePicture}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MinimapTest, WithoutATemplateNothingRegistersAndTheDisableReportsIt) {
     BuildMinimap(1, false);

@@ -50,4 +50,4 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StarterCase{"HeldWhileTheBriefingIsUp", true, false, 0, 0},
                       StarterCase{"ReleasedOnceWhenItCloses", true, true, 1, 0},
                       StarterCase{"NoBriefingStartsAtOnce", false, false, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Rewards,
                                                   43.6f, "800", "0", "0", "00:43", "0", 800},
                                            Reward{"MinutesOfTimeLeft", true, 1, 0, 0, 125.9f, "200",
                                                   "0", "0", "02:05", "125", 325}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The stored values are 32-bit: a sum past the top stops there, never wrapping negative.
 TEST_F(ResultScreen, ABalanceAndStatisticsNearTheTopStopAtIt) {
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "Back", "", 4, 10, true, "", "00:10"},
                       Ending{"DiedWithoutAds", false, 10, 2, 1, true, "MISSION FAILED", "Retry",
                              "Shop", "", 3, 0, false, "You were killed", "00:10"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ResultScreen, WonMissionPaysForTheTimeLeftAndABonusOfAtMostOne) {
     BuildLevel(2, 60, false);
@@ -304,7 +304,7 @@ TEST_P(CardPlace, TheCardIsCentredUnlessTheRectangleBannerShowsBesideIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, CardPlace, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Shown" : "NoFill"; });
+                         [](const auto& test) { return test.param ? "Shown" : "NoFill"; });
 
 namespace {
 struct Leave {
@@ -370,4 +370,4 @@ INSTANTIATE_TEST_SUITE_P(Table, Leaving,
                                            Leave{"RetryReplaysTheFailedLevel", false, true, 3,
                                                  true},
                                            Leave{"ShopGoesToTheMenu", false, false, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });

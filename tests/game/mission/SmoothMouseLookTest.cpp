@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         SensitivityCase{"infinityUsesTheDefault", std::numeric_limits<float>::infinity(), 3.0f},
         SensitivityCase{"minusInfinityUsesTheDefault", -std::numeric_limits<float>::infinity(),
                         3.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ScaleCase {
     const char* name;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScaleCase{"paused", 0.0f, 0.0f, CursorLockMode::None, true},
                       ScaleCase{"halfSpeed", 0.5f, 1.5f, CursorLockMode::Locked, false},
                       ScaleCase{"fullSpeed", 1.0f, 3.0f, CursorLockMode::Locked, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LookTest, StartHidesTheCursorAndResumingLocksItAgain) {
     BuildRig();
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookVerticalLimits,
                                            LimitCase{"downNoRecoil", 0, -10, -85, -85},
                                            LimitCase{"upWithRecoil", 5, 10, 80, 85},
                                            LimitCase{"downWithRecoil", 5, -10, -90, -85}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct FoldCase {
     const char* name;
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookRecoilFoldIn,
                              FoldCase{"bigUpTurnWhileDeadZoneAiming", true, 30, 0, 5},
                              // 85 - 3 x 3 = 76 is not below 5: the kick stays apart.
                              FoldCase{"smallUpTurn", false, 3, 5, 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LookTest, AHorizontalKickPastTheLimitJoinsTheAim) {
     BuildRig();
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookForcedMove,
                          ::testing::Values(MoveCase{"firstFrame", 0, 90},
                                            MoveCase{"fifthFrame", 4, 90},
                                            MoveCase{"afterATenth", 7, 90 * 0.35f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LookTest, WithoutAForcedMoveTheViewEasesAThirdOfTheWayAFrame) {
     BuildRig();
@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookRaw,
                                            RawCase{"rawIgnoredForADrag", true, "Touch X", 40,
                                                    0.35f},
                                            RawCase{"rawIgnoredForAStick", true, "Pad X", 1, 0.35f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct CountCase {
     float stored;
@@ -512,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(Both, LookSensitivityScreens,
                                                               SettingsScreen::Build();
                                                           return settings;
                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KitLookTest, TheLookStopsListeningWhenDisabled) {
     {

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ToughnessValue,
                          ::testing::Values(ValueCase{"Locked", -1, 100}, ValueCase{"First", 0, 100},
                                            ValueCase{"Second", 1, 110}, ValueCase{"Top", 4, 150},
                                            ValueCase{"BeyondTheTop", 9, 150}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class TalentsInPlay : public RealLevelTest {
   protected:

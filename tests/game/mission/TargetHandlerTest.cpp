@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Enemy Kills: 1",
                     "",
                     0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Mission, StartShowsNoKillsOfTheLevelTargetAndRunsTheClock) {
     Start(12, 90);

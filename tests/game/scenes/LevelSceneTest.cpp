@@ -138,9 +138,9 @@ TEST_P(EveryLevelScene, IsLitByItsEpisodeAndBuiltOfTexturedSurfaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevelScene, ::testing::ValuesIn(EveryLevel()),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.episode + 1) + "_" +
-                                    std::to_string(info.param.level + 1);
+                         [](const auto& test) {
+                             return "Level" + std::to_string(test.param.episode + 1) + "_" +
+                                    std::to_string(test.param.level + 1);
                          });
 
 TEST_F(LevelScenes, EachEpisodeHasALightAndAFloorOfItsOwn) {

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"NotOwned", {"UZI"}, "AK47", "AK47", {}},
                       TapCase{"TwoPicks", {"Sniper", "M4A1"}, "M4A1", "M4A1", {"M4A1"}},
                       TapCase{"PickThenLocked", {"Sniper", "MP5"}, "Sniper", "Sniper", {"Sniper"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct KeyCase {
     const char* name;
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"BeyondTheBar", {"7"}, "AK47", "AK47", {}},
                       KeyCase{"PickThenLocked", {"6", "3"}, "Sniper", "Sniper", {"Sniper"}},
                       KeyCase{"BackToTheFirst", {"6", "1"}, "AK47", "AK47", {"AK47"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WeaponBarFixture, APickReachesOnlyTheBarOfItsOwnLevel) {
     LoadLevel();
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, OlderSave,
                          ::testing::Values(StartCase{"Owned", "Sniper", true, "Sniper"},
                                            StartCase{"NotOwned", "UZI", false, "AK47"},
                                            StartCase{"NotAWeapon", "Spoon", true, "AK47"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WeaponBarFixture, ProfileIconsLockTheWeaponsNotOwnedAndShowTheOwnedOnesModels) {
     SceneManager::SetBuildList(

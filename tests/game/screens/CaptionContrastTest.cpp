@@ -57,4 +57,4 @@ TEST_P(CaptionContrast, ReadsOnItsBackdrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CaptionContrast, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });

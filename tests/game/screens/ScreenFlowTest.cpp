@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlowCase{"ShopButton", false, false, false, true},
                       FlowCase{"TallentsButton", true, false, false, false},
                       FlowCase{"RankingButton", true, false, false, false}),
-    [](const auto& info) { return std::string(info.param.control); });
+    [](const auto& test) { return std::string(test.param.control); });
 
 namespace {
 struct TileCase {
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Tiles, TileCover,
                          ::testing::Values(TileCase{"CompaignButton", "MapWidgetRoot",
                                                     "backButton"},
                                            TileCase{"ShopButton", "shopWidget", "BackButton"}),
-                         [](const auto& info) { return std::string(info.param.tile); });
+                         [](const auto& test) { return std::string(test.param.tile); });
 
 TEST_F(MenuFixture, BackButtonsReturnHome) {
     LoadMenu();
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlotCase{"PlayerProfileButton", &ProbeScreen::Add<PlayerProfileWidget>, true,
                                false},
                       SlotCase{"rankingButton", &ProbeScreen::Add<RankingWidget>, true, false}),
-    [](const auto& info) { return std::string(info.param.control); });
+    [](const auto& test) { return std::string(test.param.control); });
 
 // The menu scene is built with every screen: one that is missing is named in the log.
 TEST_F(MenuFixture, AHomeButtonWhoseScreenTheMenuLacksSaysWhichScreenIsMissing) {

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverCase{"ProfileOverDailyReward",
                  {"DailyBonusButton", "PlayerProfileButton"},
                  "playerProfileWidget"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct CoverCase {
     const char* name;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, HidesTheHomeScreen,
                                            CoverCase{"Rankings", "RankingButton", "CompaignButton"},
                                            CoverCase{"Profile", "PlayerProfileButton",
                                                      "CompaignButton"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MenuFixture, SettingsKeepTheTopBarInViewButOutOfReachUntilClosed) {
     LoadMenu();

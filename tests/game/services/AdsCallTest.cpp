@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Progression{"FirstLevel", 0, &AdsCall::StartEvent, "start", "Level1"},
         Progression{"TwelfthLevel", 11, &AdsCall::CompleteEvent, "complete", "Level12"},
         Progression{"SecondLevel", 1, &AdsCall::FailEvent, "fail", "Level2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 namespace {
 struct AdAsk {
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
               true,
               true},
         AdAsk{"NoRewardedWhenNeitherHasOne", &AdsCall::HandleRewarded, {}, false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Bridge, WithoutAnAdsManagerAdRequestsDoNothingAndEventsStillGo) {
     ads->gameObject->SetActive(false);

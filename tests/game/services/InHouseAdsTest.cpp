@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Tap{"PastTheList", "3", {}}, Tap{"Negative", "-1", {}}, Tap{"NotANumber", "Banner", {}},
         Tap{"NumberWithTail", "1a", {}}, Tap{"Empty", "", {}}, Tap{"NothingSelected", nullptr, {}},
         Tap{"Huge", "99999999999999999999", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Promotion, PromotedIdsCannotAddToTheAddress) {
     Build(1);

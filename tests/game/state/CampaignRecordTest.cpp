@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](auto& good) { return Replace(good, "\"time\":60", "\"time\":1e400"); }},
         BadRecordCase{"DeepNesting",
                       [](auto&) { return std::string(50000, '[') + std::string(50000, ']'); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Readable records that do not fit the configured campaign: what fits is kept, what the
 // campaign data fixes comes from the campaign data.
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertibleCase{"WholeFloatForInteger", "\"currentLevel\":2", "\"currentLevel\":2.0"},
         ConvertibleCase{"ExponentForTime", "\"time\":60", "\"time\":6e1"},
         ConvertibleCase{"TrueForOne", "\"unlockLevel\":5", "\"unlockLevel\":true"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Records, FittedRecordTest,
@@ -301,5 +301,5 @@ INSTANTIATE_TEST_SUITE_P(
                 configured[0].levels[0].isCompleted = true;
                 return configured;
             }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 } // namespace

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{1, 0}},
                 {1, 0}},
         WinCase{"IndexAtTheIntegerLimit", {5}, {0, 1}, {{0, INT_MAX}}, {}, {{0, 2}}, {}, {0, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Replays of won levels, in any order, never put the marker on a locked level.
 TEST_F(GameStateTest, ReplaysKeepTheMarkerOnTheFurthestOpenLevel) {
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(Campaigns, GameProgressTest,
                                                             }
                                                         },
                                                         1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct CoinsCase {
     const char* name;
@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Balances, AddCoinsTest,
                          ::testing::Values(CoinsCase{"OnTwelveHundred", 1200, 500, true, 1700},
                                            CoinsCase{"FirstCoinsWithoutPopup", std::nullopt, 250,
                                                      false, 250}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 enum class Start { Play, Restart, Next };
 
@@ -461,5 +461,5 @@ INSTANTIATE_TEST_SUITE_P(Starts, GoToGameplayTest,
                                                         false},
                                            GameplayCase{"RestartLevel", Start::Restart, 1.0f, true},
                                            GameplayCase{"NextLevel", Start::Next, 0.25f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 } // namespace

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredKeyCase{"FirstPlay", [] { Prefs::IsFirstPlay.Set(1); }, "ISFIRSTPLAY", 1},
         StoredKeyCase{"Sensitivity", [] { Prefs::Sensitivity.Set(0.5f); }, "Sensitivity", 0.5f},
         StoredKeyCase{"CoinsAdd", [] { Prefs::Coins.Add(40); }, "Coins", 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 } // namespace
 
 namespace {
@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Sums, CounterSum,
                                            SumCase{"PastTheTop", Top, 1054, Top},
                                            SumCase{"PastTheBottom", Bottom + 1, -5, Bottom},
                                            SumCase{"FromTheTopDown", Top, Bottom, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // A counter stored as another type: what reads as a whole number is taken (and stored back as
 // one), anything else is kept aside before the next reward writes over it.
 TEST_F(GameStateTest, ACounterOfAnotherTypeIsTakenOrKeptAsideNeverDropped) {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, GetBoolTest,
                                            BoolCase{"MinusOne", -1, true, false},
                                            BoolCase{"AbsentTrue", std::nullopt, true, true},
                                            BoolCase{"AbsentFalse", std::nullopt, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameStateTest, SetBoolStoresOneOrZero) {
     Utilities::SetBool("Flag", true);

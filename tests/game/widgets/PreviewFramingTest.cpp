@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShopPreview,
                                            WindowCase{"FourByThree", 800, 600},
                                            WindowCase{"Wide", 1920, 800},
                                            WindowCase{"Portrait", 720, 1280}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });

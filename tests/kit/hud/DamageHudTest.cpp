@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkAngles,
                                            AngleCase{"behind", 0, {0, 1, -10}, 180},
                                            AngleCase{"left", 0, {-10, 1, 0}, -90},
                                            AngleCase{"turnedRight", 90, {10, 1, 0}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DamageHudTest, PlayerHudShowsAmmoAndHealth) {
     auto* playerHud = hud->gameObject->GetComponent<PlayerHud>();

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {-40 * 365 * Day, 0, Day},
                     {Day - Hour, 0, Hour},
                     {Hour, 3, Day}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DailyRewardsTest, AClaimStampedCenturiesAheadCountsAsMadeNow) {
     PlayerPrefs::SetInt(KitKeys::LastReward, 2);

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"bodyThenHead", false, {false, true}, -50, {{false, true}}},
         HitCase{"goodMarkCarried", true, {false, false, false, false}, -20, {{true, false}}},
         HitCase{"hitsAfterDeathChangeNothing", true, {true, true, false}, -20, {{true, true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CharacterDamageTest, ExactlyZeroHitPointsIsDeath) {
     auto* damage = GameObject::Create("Enemy")->AddComponent<CharacterDamage>();

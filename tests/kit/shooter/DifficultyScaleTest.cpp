@@ -50,5 +50,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"Harder", {1.5f, 0.5f, 1.5f, 1.25f}, 0.6f, 0.4f, 0.75f, 10.0f},
                       ScaleCase{"OnlyDamage", {1, 1, 1, 2}, 0.4f, 0.8f, 0.5f, 16.0f},
                       ScaleCase{"ChancesStayShares", {3, 1, 3, 1}, 1.0f, 0.8f, 1.0f, 8.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 } // namespace

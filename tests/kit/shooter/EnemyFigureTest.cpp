@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HitBoxesUnderTheFigure,
                          ::testing::Values(RayCase{"head", 1.6f, true},
                                            RayCase{"chest", 1.1f, false},
                                            RayCase{"legs", 0.4f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(EnemyFigureTest, TheFigureHasHeadLimbsAndARifleButNoColliders) {
     GameObject* npc = MakeEnemyTemplate({});

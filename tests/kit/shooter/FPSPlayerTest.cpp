@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Deaths,
                                            DeathCase{"exactlyZero", {60, 40}, 1, 0},
                                            DeathCase{"overkill", {250}, 1, -150},
                                            DeathCase{"hitsAfterDeath", {60, 60, 60, 60}, 1, -20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FPSPlayerTest, StartHidesTopBarAndTellsHealth) {
     FPSPlayer* player = MakePlayer();

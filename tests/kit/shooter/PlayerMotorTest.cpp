@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaceCase{"Crouch", {"Crouch"}, 2.5f},
                       PaceCase{"SprintWhileAiming", {"Sprint", "Fire2"}, 3.0f},
                       PaceCase{"SprintWhileCrouching", {"Sprint", "Crouch"}, 2.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerMotorTest, SprintingBackwardsIsWalking) {
     MakeArena();

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartingSlot,
                                            SlotCase{"storedSniper", true, 6, 6, 0},
                                            SlotCase{"unknownGivesFive", true, 42, 5, 1},
                                            SlotCase{"negativeGivesFive", true, -1, 5, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 namespace {
 struct HitCase {
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HitCase{"head", 0, 100 - 30 * 4, {{false, true}}},
                       HitCase{"body", -std::atan2(0.9f, 8.0f) * Mathf::Rad2Deg, 70, {}},
                       HitCase{"over", 10, 100, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(TargetAssist, NearMissHitsTheBodyOnlyWithAssistOn) {
     const AssistCase& c = GetParam();
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TargetAssist,
                                            AssistCase{"tooFarOff", "on", 5.0f, false, false},
                                            AssistCase{"noHelpAgainstFriends", "on", 2.2f, true,
                                                       false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerWeaponsTest, AssistDoesNotShootThroughWalls) {
     MakeArena();
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberKey,
                                                "KitIgnoresAKeyBeyondItsSlots", "9", false, 0, {}},
                                            KeyCase{"GameDecides", "3", true, 0, {2}},
                                            KeyCase{"GameHearsEveryKey", "9", true, 0, {8}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerWeaponsTest, EveryWeaponInHandStaysAheadOfTheCameraAtTheHipAndInTheSights) {
     MakeArena();

@@ -148,7 +148,7 @@ TEST_P(HitMarker, ShowsAMomentWhenAShotLandsLargerForTheHead) {
 INSTANTIATE_TEST_SUITE_P(Cases, HitMarker,
                          ::testing::Values(MarkerCase{"body", 1.0f, false},
                                            MarkerCase{"head", 1.6f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShotEffectsTest, MissDrawsNoHitMarker) {
     MakeArena();

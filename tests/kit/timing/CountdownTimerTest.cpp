@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RemainingCase{"cancelledEarlyAskedBeforeEnd", 120, 70, 72, 50},
                       RemainingCase{"cancelledEarlyAskedAfterEnd", 10, 8.5f, 10.5f, 0},
                       RemainingCase{"cancelledAskedAtOnce", 10, 3, 3, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CountdownTimerTest, UpdatesWithElapsedThenCompletesOnceWithTheWholeLength) {
     std::vector<float> updates;

@@ -18,7 +18,7 @@ constexpr float BarButtonGap = 10;
 // Lays the bar's buttons out from the right edge, each as wide as its caption needs.
 class BarButtons {
   public:
-    explicit BarButtons(Transform* bar) : bar(bar) {}
+    explicit BarButtons(Transform* parent) : bar(parent) {}
     Button* Next(const std::string& name, const std::string& caption, Color fill,
                  float width = 118) {
         Button* button =

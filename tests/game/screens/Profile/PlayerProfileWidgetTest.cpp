@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TotalsCase{"NeitherStored", std::nullopt, std::nullopt, "0", "0"},
                       TotalsCase{"OnlyKills", 9, std::nullopt, "9", "0"},
                       TotalsCase{"Large", 2147483647, 1000000, "2147483647", "1000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Profile, ReadsTheTotalsEachTimeItOpensAndNotWhileOpen) {
     Prefs::TotalKills.Set(57);
@@ -168,6 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"PlayerProfileButton", "playerProfileWidget", "BackButton"},
                       OpenCase{"rankingButton", "rankingWidget", "BackButton"},
                       OpenCase{"RankingButton", "rankingWidget", "BackButton"}),
-    [](const auto& info) { return std::string(info.param.button); });
+    [](const auto& test) { return std::string(test.param.button); });
 
 } // namespace

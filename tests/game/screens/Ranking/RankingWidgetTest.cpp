@@ -175,7 +175,7 @@ TEST_P(RefreshControls, ShowTheIndicatorForOneSecondThenNewRows) {
 INSTANTIATE_TEST_SUITE_P(TabsAndRefresh, RefreshControls,
                          ::testing::Values("TalentButton", "KillsButton", "HeadshotButton",
                                            "refreshButton"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test) { return std::string(test.param); });
 
 TEST_F(Rankings, OpeningFromTheHomeScreenWaitsASecondToo) {
     LoadMenu();

@@ -107,7 +107,7 @@ TEST_P(PausePopup, TheTopBarsSettingsOpenOverIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAds, PausePopup, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Ads" : "NoAds"; });
+                         [](const auto& test) { return test.param ? "Ads" : "NoAds"; });
 
 TEST_F(SettingsFixture, ResumeWithNobodyListeningLeavesTheGamePaused) {
     LoadMenuWithAds();

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoredCase{"AboveTheRange", 5.0f, Hi}, StoredCase{"BelowTheRange", -3.0f, Lo},
                       StoredCase{"JustAbove", Hi + 0.001f, Hi}, StoredCase{"PlusInfinity", Inf, Hi},
                       StoredCase{"MinusInfinity", -Inf, Lo}, StoredCase{"NotANumber", NaN, 0.75f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SettingsFixture, AStoredSensitivityInsideTheRangeIsKept) {
     for (float stored : {Lo, 0.3f, 1.99f, Hi}) {

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SeedCase{"Fresh", false, {}, {"AK47"}},
                       SeedCase{"SeededWithABoughtWeapon", true, {{"M4A1", "1"}}, {"M4A1"}},
                       SeedCase{"SeededWithNothingOwned", true, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShopFixture, TheShopListsEveryWeaponAndShowsTheFirstWhenOpened) {
     OpenShop();
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EquippedCase{"NothingStored", nullptr, "AK47", ShopWidget::EquippedCaption},
                       EquippedCase{"AnotherWeapon", "M4A1", "M4A1", ShopWidget::EquipCaption},
                       EquippedCase{"NoSuchWeapon", "Blaster", nullptr, ShopWidget::EquipCaption}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShopFixture, AnEquippedWeaponsButtonDoesNothing) {
     OpenShop();
@@ -214,13 +214,13 @@ INSTANTIATE_TEST_SUITE_P(Weapons, Confirming,
                                            ConfirmCase{"WeakerCancelled", "MP5", true, false},
                                            // More damage a shot, though less a second: no question.
                                            ConfirmCase{"HarderHitting", "Sniper", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Balances, Buying,
                          ::testing::Values(BuyCase{"ExactlyThePrice", 0, true},
                                            BuyCase{"MoreThanThePrice", 250, true},
                                            BuyCase{"OneCoinShort", -1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShopFixture, EquippingStoresTheWeaponAndItsKitSlot) {
     Prefs::IsFirstPlay.Set(1);
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Statistics, StatisticBars,
                                            BarCase{"PastTheEnd", 600, 1.5f, 80, 9, 1, 1, 1, 1},
                                            BarCase{"Negative", -40, -0.2f, -1, -3, 0, 0, 0, 0},
                                            BarCase{"Full", 500, 1, 40, 5, 1, 1, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct TypeCase {
     WeaponType type;
@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, PreviewDrag,
                          ::testing::Values(DragCase{"TenPixelsRight", {10, 0}, -10},
                                            DragCase{"LeftAndDown", {-25, -14}, 25},
                                            DragCase{"StraightUp", {0, 30}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShopFixture, OnlyTheShownWeaponsModelIsOut) {
     OpenShop();

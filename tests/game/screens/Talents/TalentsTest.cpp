@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Talents, TalentLock,
                                            LockCase{"RuleNotReached", 20, 19, std::nullopt, -1},
                                            LockCase{"RuleReachedLater", 20, 20, -1, 0},
                                            LockCase{"RuleKeepsAHigherLevel", 5, 30, 3, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TalentsFixture, EveryTalentHasAnEmblemPictureOfItsOwn) {
     OpenTalents();
@@ -306,7 +306,7 @@ TEST_P(NothingToGain, TheButtonRestsSaysSoAndChargesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Talents, NothingToGain,
                          ::testing::Values(DudCase{"Locked", -1}, DudCase{"Complete", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct ChargeCase {
     const char* name;
@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Balances, ChargedUpgrade,
                          ::testing::Values(ChargeCase{"ExactlyTheCost", 0, true},
                                            ChargeCase{"MoreThanTheCost", 90, true},
                                            ChargeCase{"OneCoinShort", -1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct UsedUpCase {
     const char* name;
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, UsedUpPrices,
                          ::testing::Values(UsedUpCase{"OnTheLastPrice", -1},
                                            UsedUpCase{"JustUsedUp", 0},
                                            UsedUpCase{"LongUsedUp", 12}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TalentsFixture, BackClosesTheScreenOverTheHomeScreen) {
     OpenTalents();
