@@ -183,4 +183,11 @@ TEST_F(SoundStageTest, TheArenaAnswersBackLongerTheFartherItsWallsAndThereIsNoEc
     const float ahead = 6 - 0.2f;
     EXPECT_NEAR(around, (ahead + 2 * ahead * std::sqrt(2.0f) + 5 * 60.0f) / 8, 0.1f);
 }
+
+TEST_F(SoundStageTest, AShotStartsInTheVeryNextMixedMillisecond) {
+    // Whatever the card adds (the log's "ms to the speakers"), the stage adds nothing: the
+    // first 1.5 ms mixed after the call already hold the shot.
+    stage->Play({"ShotAssaultRifle", std::nullopt, true});
+    EXPECT_GT(Listen(0.0015f).peak, 0.01f);
+}
 } // namespace
