@@ -13,6 +13,8 @@ const char* NameOf(AutoplayScreen screen) {
         return "home";
     case AutoplayScreen::Map:
         return "map";
+    case AutoplayScreen::Shop:
+        return "shop";
     case AutoplayScreen::Briefing:
         return "briefing";
     case AutoplayScreen::Fight:
@@ -32,6 +34,8 @@ AutoplayScreen CurrentScreen(NamedObjects& objects) {
         Time::timeScale > 0)
         return AutoplayScreen::Fight;
     if (objects.IsShown("MapWidgetRoot")) return AutoplayScreen::Map;
+    // A failed mission's way out opens the shop.
+    if (objects.IsShown("shopWidget")) return AutoplayScreen::Shop;
     if (objects.IsShown("HomeScreenWidgetRoot")) return AutoplayScreen::Home;
     return AutoplayScreen::Loading;
 }

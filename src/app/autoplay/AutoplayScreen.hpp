@@ -3,7 +3,7 @@
 
 class NamedObjects;
 
-enum class AutoplayScreen { Loading, Home, Map, Briefing, Fight, Result };
+enum class AutoplayScreen { Loading, Home, Map, Shop, Briefing, Fight, Result };
 
 const char* NameOf(AutoplayScreen screen);
 AutoplayScreen CurrentScreen(NamedObjects& objects);

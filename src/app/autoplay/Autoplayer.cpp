@@ -60,6 +60,10 @@ Autoplayer::Progress Autoplayer::Tick() {
     case AutoplayScreen::Map:
         OnMap();
         break;
+    case AutoplayScreen::Shop:
+        Tap(UiHand::FindButton("BackButton", objects.Active("shopWidget")),
+            "the shop's back button");
+        break;
     case AutoplayScreen::Briefing:
         Tap(UiHand::FindButton("playButton"), "the briefing's play button");
         break;

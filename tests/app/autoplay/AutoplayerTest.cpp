@@ -1,6 +1,7 @@
 // The bot gives up, and says where, when the game makes no progress for a minute of game
 // time on a screen: nothing there to press, or what it must press is covered.
 #include "app/autoplay/Autoplayer.hpp"
+#include "app/autoplay/UiHand.hpp"
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -75,5 +76,30 @@ TEST_F(AutoplayerTest, GivesUpAfterAMinuteWithoutProgressAndSaysWhere) {
         EXPECT_NE(bot.Problem().find(c.problem), std::string::npos) << bot.Problem();
         EXPECT_EQ(out.str(), "") << "no mission was played";
     }
+}
+
+// After failures the result's way out opens the shop: the bot goes back from it to the home
+// screen and on to the campaign, rather than waiting there.
+TEST_F(AutoplayerTest, LeavesTheShopForTheHomeScreen) {
+    GameObject* home = Home(true);
+    bool campaignPressed = false;
+    UiHand::FindButton("CompaignButton")->onClick.AddListener([&] { campaignPressed = true; });
+    home->SetActive(false);
+    GameObject* shop = Element("shopWidget", home->transform->parent(), Place::Fill());
+    Button* back = TextButton("BackButton", shop->transform, Place::Centered({0, -200}, {200, 60}),
+                              "Back", Color::Hex(0x336699));
+    back->onClick.AddListener([shop, home] {
+        shop->SetActive(false);
+        home->SetActive(true);
+    });
+    Engine::Step(1.0f / 60);
+    std::ostringstream out;
+    Autoplayer bot(out, 1);
+    for (int frame = 0; frame < 600 && !campaignPressed; ++frame) {
+        ASSERT_EQ(bot.Tick(), Autoplayer::Progress::Playing) << bot.Problem();
+        Engine::Step(1.0f / 60);
+    }
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_TRUE(campaignPressed);
 }
 } // namespace
