@@ -4,8 +4,11 @@
 #include "engine/platform/PlayerPrefs.hpp"
 #include "kit/timing/UtcTime.hpp"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <variant>
@@ -31,11 +34,16 @@ std::optional<std::int32_t> ReadsAs(const PrefValue& value) {
         error == std::errc() && at == end)
         return whole < lowest || whole > highest ? std::nullopt
                                                  : std::optional(static_cast<std::int32_t>(whole));
-    double number = 0;
-    if (auto [at, error] = std::from_chars(text.data(), end, number);
-        error == std::errc() && at == end)
-        return Whole(number);
-    return std::nullopt;
+    // strtod, as the browser's C++ library has no floating-point from_chars; what from_chars
+    // would refuse (leading space, a sign of plus, hexadecimal) is refused here too.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || text[0] == '+' ||
+        text.find_first_of("xX") != std::string::npos)
+        return std::nullopt;
+    errno = 0;
+    char* stop = nullptr;
+    const double number = std::strtod(text.c_str(), &stop);
+    if (errno != 0 || stop != end) return std::nullopt;
+    return Whole(number);
 }
 
 std::string Describe(const PrefValue& value) {

@@ -81,8 +81,9 @@ TEST_F(DamageHudTest, PlayerHudShowsAmmoAndHealth) {
     EXPECT_EQ(playerHud->healthText->text, "60");
     EXPECT_FLOAT_EQ(playerHud->healthFill->fillAmount(), 0.6f);
     EXPECT_EQ(playerHud->ammoText->text, "30 / 30");
-    const WeaponData& carried = KitWeapons::Slots().slots.at(KitWeapons::DefaultSlot);
-    EXPECT_EQ(playerHud->weaponText->text, carried.displayName) << "its display name, not its key";
+    const WeaponSlots weapons = KitWeapons::Slots();
+    EXPECT_EQ(playerHud->weaponText->text, weapons.slots.at(KitWeapons::DefaultSlot).displayName)
+        << "its display name, not its key";
 }
 
 TEST_F(DamageHudTest, TheReloadTextStandsByTheAmmoCountClearOfTheCrosshair) {
