@@ -11,7 +11,8 @@ TARNVALE_PACKAGES=(
 # The format check of CI (tools/format-check.sh) needs this too.
 TARNVALE_FORMAT_PACKAGES=(clang-format)
 # The browser build (tools/web.sh): the compiler, the tools that make SQLite's one-file source
-# and unpack Debian's sources, and the browser its tests drive.
+# and unpack Debian's sources, and the browser its tests drive. Its OpenGL ES 3.0 headers
+# (GLES3/gl3.h, for WebGL2) come with emscripten's own sysroot: no libgles-dev is needed.
 TARNVALE_WEB_PACKAGES=(emscripten tcl dpkg-dev xz-utils chromium fonts-dejavu-core)
 
 # Either function takes a list of packages; without one, TARNVALE_PACKAGES.

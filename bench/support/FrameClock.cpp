@@ -6,10 +6,9 @@
 #include <ctime>
 
 namespace {
+// The process's CPU time, every thread's (llvmpipe draws on threads of its own).
 double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 double WallSeconds() {
