@@ -13,10 +13,12 @@ inline constexpr Color AccentDark = Color::Hex(0x8a5a17);
 inline constexpr Color Secondary = Color::Hex(0x2f6f8f); // other buttons
 inline constexpr Color Danger = Color::Hex(0xb8413a);    // exit, quit
 inline constexpr Color Positive = Color::Hex(0x3f9b5a);
-inline constexpr Color Muted = Color::Hex(0x3a4452); // locked things, gauge track
+inline constexpr Color Muted = Color::Hex(0x3a4452); // locked things, gauge and slider tracks
 inline constexpr Color TextLight = UiBuilder::Ink;
 inline constexpr Color TextDim = Color::Hex(0xa9b4c2);
 inline constexpr Color TextDark = Color::Hex(0x10151b);
+
+inline constexpr UiBuilder::SliderLook Slider{Muted, Accent, TextLight};
 
 inline constexpr int TitleSize = 44;
 inline constexpr int HeadingSize = 30;

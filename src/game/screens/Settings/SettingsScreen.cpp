@@ -37,14 +37,10 @@ Button* Toggle(const std::string& name, Transform* dialog, float x) {
 void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
     Label("SensitivityTitle", dialog, Place::Centered({-400, SliderRowY}, {220, 48}),
           "Look sensitivity", S::BodySize, TextAnchor::MiddleLeft, S::TextDim);
-    GameObject* track =
-        Element("SensitivitySlider", dialog, Place::Centered({-60, SliderRowY}, {420, 28}));
-    track->AddComponent<Image>()->color = S::Muted;
-    auto* slider = track->AddComponent<Slider>();
+    Slider* slider = SliderBar("SensitivitySlider", dialog,
+                               Place::Centered({-60, SliderRowY}, {420, 28}), S::Slider);
     slider->minValue = SettingsScreen::SensitivityMin;
     slider->maxValue = SettingsScreen::SensitivityMax;
-    slider->fillColor = S::Accent;
-    slider->handleColor = S::TextLight;
     panel->SensitivitySlider = slider;
     panel->SensitivitySliderText =
         Label("SensitivitySliderText", dialog, Place::Centered({230, SliderRowY}, {120, 48}), "",
