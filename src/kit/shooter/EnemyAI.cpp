@@ -10,14 +10,6 @@
 
 #include <cmath>
 
-namespace {
-constexpr float SearchSeconds = 7.0f;
-constexpr float StrollRadius = 3.0f;
-constexpr float HomeRadius = 8.0f; // how far from where it came in it may make its home
-constexpr float SearchSpotRadius = 4.0f;
-constexpr int StrollTries = 4;
-} // namespace
-
 void EnemyAI::OnEnable() {
     Crowd::Get().Join(transform);
 }
@@ -36,7 +28,7 @@ void EnemyAI::Start() {
     MakeHomeHere();
     strollTarget = home;
     strollAt = Time::time;
-    gun.Load();
+    gun.Load(difficulty.gun);
 }
 
 void EnemyAI::Update() {
@@ -73,25 +65,28 @@ void EnemyAI::React(const EnemySenses::Aware& aware) {
         if (state == State::Idle || state == State::Search) {
             gun.HoldFireUntil(Time::time + difficulty.reactionTime);
             Enter(aware.sees ? State::Attack : State::Search);
-            if (!aware.sees) searchEndTime = Time::time + SearchSeconds;
+            if (!aware.sees) searchEndTime = Time::time + difficulty.search.seconds;
         }
-    } else if ((state == State::Attack || state == State::Chase) && senses.SecondsUnseen() > 1.5f) {
+    } else if ((state == State::Attack || state == State::Chase) &&
+               senses.SecondsUnseen() > difficulty.senses.loseSightSeconds) {
         Enter(State::Search);
-        searchEndTime = Time::time + SearchSeconds;
+        searchEndTime = Time::time + difficulty.search.seconds;
     }
 }
 
 void EnemyAI::Search(float dt) {
+    const EnemyDifficulty::Search& tuning = difficulty.search;
     const Vector3 lastKnown = senses.LastKnownPosition();
     motion.Crouch(false);
     // Each searcher makes for a spot of its own by the place, not all for the one point.
-    if (!searchSpotChosen || Vector3::Distance(Flat(searchingFor), Flat(lastKnown)) > 1.0f) {
+    if (!searchSpotChosen ||
+        Vector3::Distance(Flat(searchingFor), Flat(lastKnown)) > tuning.newSpotDistance) {
         searchSpotChosen = true;
         searchingFor = lastKnown;
-        searchSpot = SpotSearch::FreeSpotNear(lastKnown, SearchSpotRadius, transform);
+        searchSpot = SpotSearch::FreeSpotNear(lastKnown, tuning.spotRadius, transform);
         Crowd::Get().Claim(transform, searchSpot);
     }
-    motion.MoveTo(searchSpot, 0.5f, difficulty.moveSpeed, dt);
+    motion.MoveTo(searchSpot, tuning.stop, difficulty.moveSpeed, dt);
     TurnToward(motion.Heading().sqrMagnitude() > 0 ? transform->position() + motion.Heading()
                                                    : lastKnown,
                dt);
@@ -102,11 +97,12 @@ void EnemyAI::Search(float dt) {
 }
 
 void EnemyAI::MakeHomeHere() {
-    home = SpotSearch::FreeSpotNear(transform->position(), HomeRadius, transform);
+    home = SpotSearch::FreeSpotNear(transform->position(), difficulty.idle.homeRadius, transform);
     Crowd::Get().Claim(transform, home);
 }
 
 void EnemyAI::Stroll(float dt) {
+    const EnemyDifficulty::Idle& tuning = difficulty.idle;
     Crowd& crowd = Crowd::Get();
     motion.Crouch(false);
     if (Time::time < strollAt) {
@@ -115,26 +111,27 @@ void EnemyAI::Stroll(float dt) {
     }
     if (strollTarget == Vector3::zero()) {
         // A few tries at a spot near home that nobody else stands on; else it stays put.
-        for (int i = 0; i < StrollTries && strollTarget == Vector3::zero(); ++i) {
+        for (int i = 0; i < tuning.strollTries && strollTarget == Vector3::zero(); ++i) {
             const float angle = Random::Range(0.0f, 360.0f) * Mathf::Deg2Rad;
-            const Vector3 spot = home + Vector3{std::sin(angle), 0, std::cos(angle)} *
-                                            Random::Range(1.0f, StrollRadius);
+            const Vector3 spot =
+                home + Vector3{std::sin(angle), 0, std::cos(angle)} * tuning.strollDistance.Draw();
             if (!ArenaNavigation::Grid().IsBlocked(spot) &&
                 crowd.IsFree(spot, EnemyMover::SeparationRadius, transform))
                 strollTarget = spot;
         }
         if (strollTarget == Vector3::zero()) {
-            strollAt = Time::time + Random::Range(2.5f, 6.0f);
+            strollAt = Time::time + tuning.strollPause.Draw();
             return;
         }
         crowd.Claim(transform, strollTarget);
     }
-    const bool there = motion.MoveTo(strollTarget, 0.3f, difficulty.moveSpeed * 0.5f, dt);
+    const bool there = motion.MoveTo(strollTarget, tuning.strollStop,
+                                     difficulty.moveSpeed * tuning.strollSpeedShare, dt);
     if (motion.Heading().sqrMagnitude() > 0)
         TurnToward(transform->position() + motion.Heading(), dt);
     if (there || ArenaNavigation::Grid().IsBlocked(strollTarget)) {
         strollTarget = Vector3::zero();
-        strollAt = Time::time + Random::Range(2.5f, 6.0f);
+        strollAt = Time::time + tuning.strollPause.Draw();
     }
 }
 
@@ -149,10 +146,10 @@ void EnemyAI::Enter(State next) {
         ShooterEvents::EnemySpotted.Invoke(transform->position());
     if (next == State::Cover) ShooterEvents::EnemyTookCover.Invoke(transform->position());
     state = next;
-    if (next == State::Flank) flankUntil = Time::time + 10.0f;
+    if (next == State::Flank) flankUntil = Time::time + difficulty.flank.giveUpSeconds;
     if (next == State::Search) searchSpotChosen = false;
     if (next == State::Cover) {
-        peekAt = Time::time + Random::Range(0.2f, 0.8f);
-        coverCheckAt = Time::time + 1.5f;
+        peekAt = Time::time + difficulty.cover.firstPeek.Draw();
+        coverCheckAt = Time::time + difficulty.cover.recheckSeconds;
     }
 }

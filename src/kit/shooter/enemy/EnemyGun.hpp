@@ -14,7 +14,7 @@ class EnemyGun {
     // Shots leave from the muzzle `flash` (from `eyes` without one) and never hit `self`.
     void Fit(Transform* self, Transform* eyes, BillboardRenderer* flash);
     // A full clip.
-    void Load();
+    void Load(const EnemyDifficulty::Gun& tuning);
     // No shot before `time`: the moment it takes to react.
     void HoldFireUntil(float time) { reactEndTime = time; }
     // Shoots at the player it sees once it has reacted, the shot spacing is over and it is
@@ -25,17 +25,17 @@ class EnemyGun {
 
     float LastShotTime() const { return lastShotTime; }
     bool IsReloading() const { return reloadEndTime > 0; }
-    void EndReloadIfDue();
+    void EndReloadIfDue(const EnemyDifficulty::Gun& tuning);
     // Starts a reload; when it will end.
-    float StartReload();
-    bool ClipRunsLow() const { return clip < 4; }
+    float StartReload(const EnemyDifficulty::Gun& tuning);
+    int ShotsLeft() const { return clip; }
     // The last shot of a burst went off this frame.
     bool BurstJustEnded() const { return burstLeft == 0 && lastShotTime == Time::time; }
 
   private:
     Vector3 Muzzle() const;
     // Another body stands between its muzzle and the player.
-    bool FriendInTheWay(const Transform& player) const;
+    bool FriendInTheWay(const Transform& player, const EnemyDifficulty::Gun& tuning) const;
     void Shoot(const Transform& player, const EnemyDifficulty& tuning);
 
     Ref<Transform> self;

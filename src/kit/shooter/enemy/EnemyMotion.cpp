@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "kit/shooter/EnemyFigure.hpp"
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ void EnemyMotion::TurnToward(Vector3 point, float degreesPerSecond, float dt) {
 void EnemyMotion::Crouch(bool down) {
     if (down == crouching) return;
     crouching = down;
-    const float drop = down ? CrouchDrop : 0.0f;
+    const float drop = down ? EnemyFigures::CrouchDrop : 0.0f;
     if (headBox) eyes->localPosition = headStanding - Vector3{0, drop, 0};
     if (bodyBox) {
         bodyBox->size = bodySize - Vector3{0, drop, 0};
@@ -50,5 +51,5 @@ void EnemyMotion::Crouch(bool down) {
 }
 
 float EnemyMotion::StandingEyeHeight() const {
-    return headStanding.y > 0 ? headStanding.y : 1.6f;
+    return headStanding.y > 0 ? headStanding.y : EnemyFigures::HeadHeight;
 }

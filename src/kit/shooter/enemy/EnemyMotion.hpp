@@ -9,9 +9,6 @@
 // a point, and crouches, its head and body hit boxes lowered with it.
 class EnemyMotion {
   public:
-    // Metres the head (and its hit box) comes down behind low cover.
-    static constexpr float CrouchDrop = 0.7f;
-
     // Takes the body as it stands: `root`, its solid `body` and its `eyes` (the head, or the
     // root itself when there is no separate head).
     void Fit(Transform* root, Collider* body, Transform* eyes);

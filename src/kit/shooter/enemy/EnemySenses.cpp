@@ -14,13 +14,15 @@ EnemySenses::Aware EnemySenses::Sense(const Transform& self, Vector3 eyePoint,
         lastSeenTime = Time::time;
         lastKnownPosition = player.position();
     }
-    if (damage.lastHitTime >= 0 && Time::time - damage.lastHitTime < 0.1f) {
+    if (damage.lastHitTime >= 0 &&
+        Time::time - damage.lastHitTime < tuning.senses.hitNoticeSeconds) {
         aware.hit = true;
         if (!aware.sees) lastKnownPosition = Flat(damage.lastAttackerPosition);
     }
     if (!playerWeapons) playerWeapons = player.gameObject->GetComponent<PlayerWeapons>();
     if (playerWeapons) {
         const float shotAt = Time::time - playerWeapons->SinceLastShot();
+        // Not the shot it heard last time.
         if (shotAt > heardShotTime + 1e-4f) {
             heardShotTime = shotAt;
             if (Vector3::Distance(player.position(), self.position()) <= tuning.hearingRange) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.hpp"
+#include "kit/shooter/EnemyDifficulty.hpp"
 
 #include <optional>
 
@@ -19,11 +20,14 @@ struct Cover {
 
 // A spot beside cover within reach of the player, hidden from his eyes while it crouches
 // there, with a way to look out; `farther`: also well farther from him than `self` is now.
+// `standingEyeHeight`: how high its eyes are over its feet.
 std::optional<Cover> FindCover(const Transform& self, const Transform& player,
-                               float standingEyeHeight, float attackRange, bool farther);
+                               float standingEyeHeight, const EnemyDifficulty& tuning,
+                               bool farther);
 // An open point off to the side of where the player looks, from which he can be seen; the
 // nearest to `self`.
-std::optional<Vector3> FindFlank(const Transform& self, const Transform& player);
+std::optional<Vector3> FindFlank(const Transform& self, const Transform& player,
+                                 float standingEyeHeight, const EnemyDifficulty::Flank& tuning);
 // The nearest spot within `radius` that no other walker holds (`around` itself if free).
 Vector3 FreeSpotNear(Vector3 around, float radius, const Transform* self);
 
