@@ -39,8 +39,7 @@ MapLevelComponent* BuildLevelTemplate(Transform* templates) {
     done->raycastTarget = false;
     Label("CompletedText", done->transform, Place::Fill(), "DONE", 13);
     level->completedLevelObject = done->gameObject;
-    Image* locked =
-        Panel("LockedLevelObject", button, Place::Fill(), Color::black().WithAlpha(0.6f));
+    Image* locked = Panel("LockedLevelObject", button, Place::Fill(), S::LockedVeil);
     locked->raycastTarget = false;
     Label("LockedText", locked->transform, Place::BottomBand(20, 2), "LOCKED", 13,
           TextAnchor::MiddleCenter, S::TextDim);
@@ -101,8 +100,8 @@ MapCellComponent* BuildEpisodeTemplate(Transform* templates, MapLevelComponent* 
     BuildCellLocked(cell, t);
 
     // Solid, so the hint beneath does not show through the level buttons.
-    Image* levels = Panel("MapLevelsObject", t, Place::Inset(10, 10, PictureHeight + 70, 10),
-                          S::Panel.WithAlpha(1));
+    Image* levels =
+        Panel("MapLevelsObject", t, Place::Inset(10, 10, PictureHeight + 70, 10), S::PanelSolid);
     levels->raycastTarget = false;
     cell->MapLevelsObject = levels->gameObject;
     GameObject* content = Element("LevelsScrollContent", levels->transform, Place::Fill(6));

@@ -82,7 +82,7 @@ RankingWidget* Build(Transform* canvas) {
 
     // Opaque: it opens over whichever screen is showing.
     Image* root = Panel("rankingWidget", holder->transform, Place::Inset(0, 0, S::TopBarHeight, 0),
-                        S::Panel.WithAlpha(1));
+                        S::PanelSolid);
     ranking->rankingWidget = root->gameObject;
     Transform* t = root->transform;
     ranking->BackButton = TextButton("BackButton", t, Place::At({0, 1}, {40, -24}, {160, 56}),

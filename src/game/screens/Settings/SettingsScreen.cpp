@@ -95,9 +95,7 @@ SettingsWidget* Build() {
     Transform* dialog =
         BuildControls(settings, canvas->transform, "SettingsScreenWidgetRoot", "SETTINGS");
     settings->SettingsScreenWidgetRoot = dialog->parent()->gameObject;
-    // The bar beneath looks as out of reach as it is.
-    Panel("TopBarShade", dialog->parent(), Place::TopBand(S::TopBarHeight),
-          Color::black().WithAlpha(0.5f))
+    Panel("TopBarShade", dialog->parent(), Place::TopBand(S::TopBarHeight), S::BarShade)
         ->raycastTarget = false;
 
     settings->BackButton = TextButton("BackButton", dialog, Place::At({0, 1}, {24, -18}, {140, 56}),

@@ -99,7 +99,7 @@ void BuildTypeTiles(ShopWidget* shop, Transform* panel) {
         Label("TypeText", tile->transform, Place::Inset(0, 0, 0, 6),
               std::string(WeaponTypeName(type)), S::SmallSize, TextAnchor::MiddleCenter,
               S::TextDim);
-        Image* bar = Panel("TypeBar", tile->transform, Place::BottomBand(3), Color::grey());
+        Image* bar = Panel("TypeBar", tile->transform, Place::BottomBand(3), ShopWidget::TypeUnlit);
         bar->raycastTarget = false;
         shop->WeaponType.push_back(bar);
     }
