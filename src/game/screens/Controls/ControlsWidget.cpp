@@ -1,5 +1,6 @@
 #include "game/screens/Controls/ControlsWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Persistent.hpp"
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/ControlBindings.hpp"
@@ -59,7 +60,7 @@ void ControlsWidget::Show() {
     Say(ControlBindings::damaged()
             ? "The saved controls could not be read: the defaults are in use."
             : "Click a key or a button, then press the new one.");
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     if (ControlsWidgetRoot) ControlsWidgetRoot->SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/Settings/SettingsWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Persistent.hpp"
 #include "engine/ui/UiBuilder.hpp"
 
@@ -35,7 +36,7 @@ void SettingsWidget::WireOwnButtons() {
 
 void SettingsWidget::Show() {
     InitValues();
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     if (SettingsScreenWidgetRoot) SettingsScreenWidgetRoot->SetActive(true);
 }
 
