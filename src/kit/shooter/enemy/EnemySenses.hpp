@@ -12,8 +12,9 @@
 class CharacterDamage;
 
 // What an enemy knows of the player: whether it sees him now (within its view cone and range,
-// nothing of the arena in between), whether it just heard his shot or was just hit, where it
-// last knew him to be and when it last saw him.
+// nothing of the arena in between, the line looked along every frame near him and every few
+// frames far off), whether it just heard his shot or was just hit, where it last knew him to
+// be and when it last saw him.
 class EnemySenses {
   public:
     struct Aware {
