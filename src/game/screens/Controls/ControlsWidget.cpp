@@ -21,11 +21,7 @@ std::string LabelOf(const std::string& action) {
 } // namespace
 
 void ControlsWidget::Awake() {
-    if (!RegisterFirst(Instance, this)) {
-        DiscardDuplicate(gameObject);
-        return;
-    }
-    DontDestroyOnLoad(gameObject);
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
 }
 
 void ControlsWidget::OnEnable() {

@@ -23,11 +23,7 @@ bool NeedsEscape(std::uint8_t byte) {
 } // namespace
 
 void SettingsWidget::Awake() {
-    if (!RegisterFirst(Instance, this)) {
-        DiscardDuplicate(gameObject);
-        return;
-    }
-    DontDestroyOnLoad(gameObject);
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
 }
 
 void SettingsWidget::WireOwnButtons() {

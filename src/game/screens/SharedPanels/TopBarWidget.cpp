@@ -27,11 +27,7 @@ template <class T> T* MenuScreen() {
 } // namespace
 
 void TopBarWidget::Awake() {
-    if (!RegisterFirst(Instance, this)) {
-        DiscardDuplicate(gameObject);
-        return;
-    }
-    DontDestroyOnLoad(gameObject);
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
     SharedPanels::hideTopBar = [] { IfPresent(&TopBarWidget::Hide); };
     SharedPanels::refreshTopBar = [] { IfPresent(&TopBarWidget::Refresh); };
 }
