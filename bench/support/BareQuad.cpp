@@ -36,7 +36,7 @@ unsigned Compile(GLenum kind, const char* source) {
 } // namespace
 
 BareQuad::BareQuad(const std::string& picture) {
-    const GlTexture* found = textures.Get(picture);
+    const GlTexture* found = textures.Get(PicturePath(picture));
     if (!found) throw std::runtime_error("no picture " + picture);
     texture = found->id;
     GLuint vertex = Compile(GL_VERTEX_SHADER, VertexSource);

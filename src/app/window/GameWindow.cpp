@@ -84,7 +84,9 @@ class GameWindow {
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
         frame = std::make_unique<FrameRenderer>();
         display = std::make_unique<DisplayOptions>(window, *frame, pacer, mode.refresh_rate);
+#ifndef __EMSCRIPTEN__
         audio = std::make_unique<AudioDevice>();
+#endif
         Application::urlOpener = OpenLink;
         InputMap::keyLabel = DesktopKeyLabel;
         lastCounter = SDL_GetPerformanceCounter();
@@ -140,7 +142,7 @@ class GameWindow {
                 if (Application::quitRequested) return false;
             }
         }
-        audio->Update();
+        if (audio) audio->Update();
         Draw();
         return true;
     }
@@ -346,6 +348,10 @@ class GameWindow {
         if (!firstFrameTold) {
             firstFrameTold = true;
             BrowserPage::FirstFrameDrawn();
+        } else if (!audio) {
+            // The page plays no sound before a tap or a key, so the sound's start waits until
+            // the menu is on the screen.
+            audio = std::make_unique<AudioDevice>();
         }
         // The browser keeps Escape to itself while it holds the pointer and only lets go:
         // in play that is the player asking for the pause popup.
