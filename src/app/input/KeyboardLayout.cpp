@@ -1,5 +1,7 @@
 #include "app/input/KeyboardLayout.hpp"
 
+#include "engine/platform/InputMap.hpp"
+
 #include <SDL.h>
 
 #include <strings.h>
@@ -35,8 +37,8 @@ const std::vector<KeyboardLayout>& Layouts() {
 
 // SDL's own spelling of a US place, or empty.
 std::string UsPlace(const std::string& name) {
-    for (const char* mouse : {"MouseLeft", "MouseRight", "MouseMiddle"})
-        if (strcasecmp(name.c_str(), mouse) == 0) return mouse;
+    for (const MousePlace& mouse : MousePlaces)
+        if (strcasecmp(name.c_str(), mouse.place) == 0) return mouse.place;
     SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
     return code == SDL_SCANCODE_UNKNOWN ? std::string() : std::string(SDL_GetScancodeName(code));
 }

@@ -19,8 +19,6 @@ Color TintOf(const Graphic& graphic) {
     }
     return Color::white();
 }
-
-const Color SliderTrack{0.08f, 0.1f, 0.14f, 0.75f};
 } // namespace
 
 UiRenderer::UiRenderer(TextureCache& textures_) : textures(textures_) {}
@@ -75,7 +73,7 @@ void UiRenderer::DrawRawImage(const UIDrawItem& item, const RawImage& image, Col
 }
 
 void UiRenderer::DrawSlider(const UIDrawItem& item, const Slider& slider) {
-    Fill(item.screenRect, SliderTrack);
+    Fill(item.screenRect, slider.trackShade);
     Fill(slider.FillScreenRect(), slider.fillColor);
     Fill(slider.HandleScreenRect(), slider.handleColor * slider.CurrentTint());
 }

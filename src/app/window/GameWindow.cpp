@@ -6,6 +6,7 @@
 #include "app/input/DesktopKeys.hpp"
 #include "app/input/GamepadInput.hpp"
 #include "app/input/MouseMotion.hpp"
+#include "app/input/MouseWheel.hpp"
 #include "app/input/PointerRouter.hpp"
 #include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
@@ -210,7 +211,10 @@ class GameWindow {
             MouseButton(e.button);
             break;
         case SDL_MOUSEWHEEL:
-            if (!Captured()) {
+            if (Captured() || InputMap::Listening(BindingSlot::Key)) {
+                const int flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+                FeedMouseWheel(input, e.wheel.y * flip);
+            } else {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 pointer.Wheel(UiPoint(x, y), {e.wheel.preciseX, e.wheel.preciseY});

@@ -175,7 +175,7 @@ struct Color {
     }
     Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
     Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-    Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     static Color Lerp(Color a, Color b, float t) {
         t = Mathf::Clamp01(t);
         return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,

@@ -61,7 +61,8 @@ bool InputMap::Known(BindingSlot slot, const std::string& place) {
     if (place.size() > LongestPlace) return false;
     if (slot == BindingSlot::PadButton)
         return std::find(std::begin(padPlaces), std::end(padPlaces), place) != std::end(padPlaces);
-    if (place == "MouseLeft" || place == "MouseRight" || place == "MouseMiddle") return true;
+    for (const MousePlace& mouse : MousePlaces)
+        if (place == mouse.place) return true;
     return !keyExists || keyExists(place);
 }
 
@@ -147,9 +148,8 @@ std::map<std::string, std::string> InputMap::Places(BindingSlot slot) {
 
 std::string InputMap::KeyLabel(const std::string& key) {
     if (key.empty()) return Unbound;
-    if (key == "MouseLeft") return "Left mouse";
-    if (key == "MouseRight") return "Right mouse";
-    if (key == "MouseMiddle") return "Middle mouse";
+    for (const MousePlace& mouse : MousePlaces)
+        if (key == mouse.place) return mouse.label;
     if (keyLabel)
         if (std::string label = keyLabel(key); !label.empty()) return label;
     return key;

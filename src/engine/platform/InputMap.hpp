@@ -1,6 +1,6 @@
 #pragma once
 // The game's rebindable actions and where each one sits: a key, by its place on the keyboard
-// (named as on a US layout: "W", "Left Shift", and "MouseLeft" / "MouseRight" for the mouse),
+// (named as on a US layout: "W", "Left Shift", and MousePlaces for the mouse's buttons and wheel),
 // and a gamepad button ("a", "start", "rightshoulder", "righttrigger": SDL's controller
 // names). Places stay put whatever the keyboard layout; only their labels change. An empty
 // place is unbound. One table for the window, the script runner and the tests.
@@ -26,6 +26,17 @@ struct InputAction {
 };
 
 enum class BindingSlot { Key, PadButton };
+
+// The mouse's places among the keys, and how each reads. A turn of the wheel is a press and a
+// release of its place.
+struct MousePlace {
+    const char* place;
+    const char* label;
+};
+inline constexpr MousePlace MousePlaces[] = {
+    {"MouseLeft", "Left mouse"},  {"MouseRight", "Right mouse"},    {"MouseMiddle", "Middle mouse"},
+    {"MouseWheelUp", "Wheel up"}, {"MouseWheelDown", "Wheel down"},
+};
 
 class InputMap {
   public:
@@ -53,7 +64,7 @@ class InputMap {
     static std::string KeyLabel(const std::string& key);
     static std::string PadLabel(const std::string& button);
     // Whether a key place exists (SDL's names for them, in the app). Set by the app; while it
-    // is empty every short name is taken. The mouse's places are always known.
+    // is empty every short name is taken. MousePlaces are always known.
     static inline std::function<bool(const std::string& key)> keyExists;
     // A place a stored table may name: empty (unbound), or a key or pad button there is.
     static bool Known(BindingSlot slot, const std::string& place);

@@ -41,3 +41,13 @@ Place Place::BottomBand(float height, float fromBottom) {
     p.size = {0, height};
     return p;
 }
+
+Place Place::LeftBand(float width, float fromLeft) {
+    Place p;
+    p.anchorMin = {0, 0};
+    p.anchorMax = {0, 1};
+    p.pivot = {0, 0.5f};
+    p.position = {fromLeft, 0};
+    p.size = {width, 0};
+    return p;
+}

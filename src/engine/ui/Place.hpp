@@ -21,4 +21,6 @@ struct Place {
     // A full-width band along the top or the bottom edge.
     static Place TopBand(float height, float fromTop = 0);
     static Place BottomBand(float height, float fromBottom = 0);
+    // A full-height band along the left edge.
+    static Place LeftBand(float width, float fromLeft = 0);
 };

@@ -5,8 +5,8 @@
 
 // A value in [minValue, maxValue] set by pressing or dragging along the slider's own rect.
 // The object's image is the track (a slider without one gets a plain grey one, so that it
-// takes the pointer); the app draws the fill and the handle from FillScreenRect and
-// HandleScreenRect.
+// takes the pointer); over it the app draws the track's shade, then the fill and the handle
+// from FillScreenRect and HandleScreenRect.
 class Slider : public Selectable, public IDragHandler {
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -17,6 +17,8 @@ class Slider : public Selectable, public IDragHandler {
     Direction direction = Direction::LeftToRight;
     Color fillColor = Color::white();
     Color handleColor = Color::white();
+    // Laid over the track image, which it darkens so that the fill stands out on any track.
+    Color trackShade{0.08f, 0.1f, 0.14f, 0.75f};
     // Raised with the new value whenever it changes, whether by the pointer or from code.
     WidgetEvent<float> onValueChanged;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UiBuilder.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/ui/RectMask2D.hpp"
 
 namespace UiBuilder {
 
@@ -78,6 +79,41 @@ Image* Gauge(const std::string& trackName, const std::string& fillName, Transfor
     bar->fillOrigin = static_cast<int>(Image::OriginHorizontal::Left);
     bar->raycastTarget = false;
     return bar;
+}
+
+Slider* SliderBar(const std::string& name, Transform* parent, const Place& place,
+                  const SliderLook& look) {
+    GameObject* track = Element(name, parent, place);
+    track->AddComponent<Image>()->color = look.track;
+    auto* slider = track->AddComponent<Slider>();
+    slider->fillColor = look.fill;
+    slider->handleColor = look.handle;
+    return slider;
+}
+
+GameObject* ScrollViewport(const std::string& name, Transform* parent, const Place& place,
+                           Color backing) {
+    GameObject* view = Element(name, parent, place);
+    view->AddComponent<Image>()->color = backing;
+    view->AddComponent<RectMask2D>();
+    return view;
+}
+
+GameObject* ScrollContent(const std::string& name, GameObject* view, ScrollAxis axis) {
+    return Element(name, view->transform,
+                   axis == ScrollAxis::Vertical ? Place::TopBand(0) : Place::LeftBand(0));
+}
+
+ScrollRect* ScrollOver(GameObject* view, GameObject* content, ScrollAxis axis) {
+    const bool vertical = axis == ScrollAxis::Vertical;
+    auto* fitter = content->AddComponent<ContentSizeFitter>();
+    (vertical ? fitter->verticalFit : fitter->horizontalFit) =
+        ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = RectOf(content);
+    scroll->vertical = vertical;
+    scroll->horizontal = !vertical;
+    return scroll;
 }
 
 GameObject* OutlineFrame(const std::string& name, Transform* parent, const Place& place,

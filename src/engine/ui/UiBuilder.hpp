@@ -3,10 +3,13 @@
 #include "engine/core/Math.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Place.hpp"
 #include "engine/ui/RectOffset.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/TextAnchor.hpp"
 
@@ -44,6 +47,42 @@ Text* CaptionOf(const Button* button);
 // A horizontal gauge: a track with a fill image named fillName on it, filled from the left.
 Image* Gauge(const std::string& trackName, const std::string& fillName, Transform* parent,
              const Place& place, Color track, Color fill);
+// What a slider is drawn in: its track (the image that takes the pointer), the fill up to the
+// value and the handle.
+struct SliderLook {
+    Color track, fill, handle;
+};
+// A slider that runs left to right along its track at place.
+Slider* SliderBar(const std::string& name, Transform* parent, const Place& place,
+                  const SliderLook& look);
+
+enum class ScrollAxis { Vertical, Horizontal };
+// A list that scrolls, as built by ScrollView: the scroll view and its content's layout group.
+template <class Layout> struct ScrollList {
+    ScrollRect* scroll;
+    Layout* layout;
+    GameObject* content() const { return layout->gameObject; }
+};
+// The scroll view's element at place: a backing of the given colour (a clear one still takes
+// the drags that scroll the list) that clips what lies in it.
+GameObject* ScrollViewport(const std::string& name, Transform* parent, const Place& place,
+                           Color backing);
+// The content element of a scroll view, along the view's edge where the list starts.
+GameObject* ScrollContent(const std::string& name, GameObject* view, ScrollAxis axis);
+// Makes content grow along axis to what its layout group needs, and view scroll it that way.
+ScrollRect* ScrollOver(GameObject* view, GameObject* content, ScrollAxis axis);
+// A list that scrolls along axis: the view named name at place, and in it the content named
+// contentName, whose children the group Layout places.
+template <class Layout>
+ScrollList<Layout> ScrollView(const std::string& name, const std::string& contentName,
+                              Transform* parent, const Place& place, Color backing,
+                              ScrollAxis axis = ScrollAxis::Vertical) {
+    GameObject* view = ScrollViewport(name, parent, place, backing);
+    GameObject* content = ScrollContent(contentName, view, axis);
+    auto* layout = content->AddComponent<Layout>();
+    return {ScrollOver(view, content, axis), layout};
+}
+
 // A hollow rectangle: four bars along the edges of an element that takes no taps, each as
 // thick as its side of sides.
 GameObject* OutlineFrame(const std::string& name, Transform* parent, const Place& place,

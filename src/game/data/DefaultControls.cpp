@@ -40,8 +40,8 @@ std::vector<InputAction> DefaultControls() {
     for (int slot = 1; slot <= 6; ++slot)
         actions.push_back(Press("Weapon" + std::to_string(slot), "Weapon " + std::to_string(slot),
                                 std::to_string(slot), ""));
-    actions.push_back(Press("NextWeapon", "Next weapon", "", "rightshoulder"));
-    actions.push_back(Press("PreviousWeapon", "Previous weapon", "", "leftshoulder"));
+    actions.push_back(Press("NextWeapon", "Next weapon", "MouseWheelUp", "rightshoulder"));
+    actions.push_back(Press("PreviousWeapon", "Previous weapon", "MouseWheelDown", "leftshoulder"));
     actions.push_back(Press("Pause", "Pause", "Escape", "start"));
     return actions;
 }

@@ -2,14 +2,15 @@
 
 #include "game/state/Prefs.hpp"
 #include "game/widgets/OptionRow.hpp"
+#include "kit/hud/HudInk.hpp"
 
 #include <array>
 
 namespace {
 // In the order of Prefs::CrosshairColours; a little see-through, like the rest of the HUD.
-constexpr std::array CrosshairColors{Color(1, 1, 1, 0.9f), Color::Hex(0x4cff6a, 0.9f),
-                                     Color::Hex(0xffe14a, 0.9f), Color::Hex(0xff4a3d, 0.9f),
-                                     Color::Hex(0x4ae8ff, 0.9f)};
+constexpr std::array CrosshairColors{HudInk, Color::Hex(0x4cff6a, HudInk.a),
+                                     Color::Hex(0xffe14a, HudInk.a), Color::Hex(0xff4a3d, HudInk.a),
+                                     Color::Hex(0x4ae8ff, HudInk.a)};
 static_assert(CrosshairColors.size() == std::size(Prefs::CrosshairColours));
 static_assert(std::size(Prefs::CrosshairStyles) == 3, "one per Crosshair::Style");
 } // namespace

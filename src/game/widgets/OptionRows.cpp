@@ -1,10 +1,6 @@
 #include "game/widgets/OptionRows.hpp"
 
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/LayoutGroup.hpp"
-#include "engine/ui/RectMask2D.hpp"
-#include "engine/ui/ScrollRect.hpp"
-#include "engine/ui/Slider.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/state/Prefs.hpp"
 #include "game/widgets/MenuStyle.hpp"
@@ -70,13 +66,8 @@ void Range(Transform* list, const std::string& name, const std::string& caption,
     auto* option = row->gameObject->AddComponent<OptionSlider>();
     option->key = &key;
     option->format = format;
-    GameObject* track =
-        Element(name + "Slider", row, Place::At({0, 0.5f}, {CaptionWidth + 32, 0}, TrackSize));
-    track->AddComponent<Image>()->color = S::Muted;
-    auto* slider = track->AddComponent<Slider>();
-    slider->fillColor = S::Accent;
-    slider->handleColor = S::TextLight;
-    option->slider = slider;
+    option->slider = SliderBar(name + "Slider", row,
+                               Place::At({0, 0.5f}, {CaptionWidth + 32, 0}, TrackSize), S::Slider);
     option->valueText =
         Label(name + "Value", row, Place::At({0, 0.5f}, {ValueX, 0}, {ValueWidth, RowHeight}), "",
               S::BodySize, TextAnchor::MiddleLeft, S::Accent);
@@ -87,18 +78,12 @@ void Range(Transform* list, const std::string& name, const std::string& caption,
 namespace OptionRows {
 
 Transform* Build(Transform* dialog, const Place& place) {
-    GameObject* view = Element("OptionsScrollView", dialog, place);
-    // A well of its own, so the list reads as one that scrolls; it takes the drags.
-    view->AddComponent<Image>()->color = S::Panel.WithAlpha(0.6f);
-    view->AddComponent<RectMask2D>();
-    GameObject* content = Element("OptionsContent", view->transform, Place::TopBand(0));
-    auto* column = content->AddComponent<VerticalLayoutGroup>();
-    column->childControlWidth = true;
-    content->AddComponent<ContentSizeFitter>()->verticalFit =
-        ContentSizeFitter::FitMode::PreferredSize;
-    view->AddComponent<ScrollRect>()->content = RectOf(content);
+    // A well of its own, so the list reads as one that scrolls.
+    const auto options = ScrollView<VerticalLayoutGroup>("OptionsScrollView", "OptionsContent",
+                                                         dialog, place, S::Panel.WithAlpha(0.6f));
+    options.layout->childControlWidth = true;
 
-    Transform* list = content->transform;
+    Transform* list = options.content()->transform;
     using Format = OptionSlider::Format;
     Heading(list, "GameHeading", "GAME");
     Choice(list, "Difficulty", "Difficulty", Prefs::Difficulty);

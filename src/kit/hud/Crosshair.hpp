@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/ui/Image.hpp"
+#include "kit/hud/HudInk.hpp"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ class Crosshair : public Behaviour {
 
     Style style = Style::Cross;
     float size = 1;
-    Color color = Color(1, 1, 1, 0.9f);
+    Color color = HudInk;
     // One holder of pictures per style, in the order of Style.
     std::vector<Ref<GameObject>> styles;
 

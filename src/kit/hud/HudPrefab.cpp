@@ -4,11 +4,10 @@
 #include "engine/ui/UiBuilder.hpp"
 #include "kit/hud/Crosshair.hpp"
 #include "kit/hud/DamageHud.hpp"
+#include "kit/hud/HudInk.hpp"
 #include "kit/hud/PlayerHud.hpp"
 
 namespace {
-const Color Ink = Color(1, 1, 1, 0.9f);
-
 void AddDamageHud(GameObject* canvas, const PlayerParts& player) {
     auto* hud = canvas->AddComponent<DamageHud>();
     hud->viewer = player.camera->transform;
@@ -69,9 +68,9 @@ void AddPlayerHud(GameObject* canvas, const PlayerParts& player) {
     hud->hitMarker = marker;
     Transform* t = canvas->transform;
     hud->ammoText = UiBuilder::Label("AmmoText", t, Place::At({1, 0}, {-30, 30}, {260, 50}), "", 34,
-                                     TextAnchor::LowerRight, Ink);
+                                     TextAnchor::LowerRight, HudInk);
     hud->weaponText = UiBuilder::Label("WeaponText", t, Place::At({1, 0}, {-30, 80}, {260, 30}), "",
-                                       20, TextAnchor::LowerRight, Ink);
+                                       20, TextAnchor::LowerRight, HudInk);
     // State texts stand by the ammunition they are about, clear of the crosshair and the target.
     hud->reloadText =
         UiBuilder::Label("ReloadText", t, Place::At({1, 0}, {-30, 112}, {300, 30}), "RELOADING", 22,
@@ -80,7 +79,7 @@ void AddPlayerHud(GameObject* canvas, const PlayerParts& player) {
                                    Color(0, 0, 0, 0.45f));
     back->raycastTarget = false;
     Image* fill =
-        UiBuilder::Panel("HealthFill", back->transform, Place::Fill(), Color::Hex(0x4cc35a));
+        UiBuilder::Panel("HealthFill", back->transform, Place::Fill(), PlayerHud::HealthFull);
     fill->type = Image::Type::Filled;
     fill->raycastTarget = false;
     hud->healthFill = fill;
@@ -88,7 +87,7 @@ void AddPlayerHud(GameObject* canvas, const PlayerParts& player) {
                                        TextAnchor::MiddleCenter, Color::white());
     hud->healthKitText =
         UiBuilder::Label("HealthKitText", t, Place::At({0, 0}, {30, 64}, {260, 26}), "", 18,
-                         TextAnchor::LowerLeft, Ink);
+                         TextAnchor::LowerLeft, HudInk);
 }
 } // namespace
 

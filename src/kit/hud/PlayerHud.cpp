@@ -25,7 +25,7 @@ void PlayerHud::Update() {
         Mathf::Clamp01(player->hitPoints / std::max(1.0f, player->maximumHitPoints));
     if (healthFill) {
         healthFill->SetFillAmount(share);
-        healthFill->color = Color::Lerp(Color::Hex(0xd23a2a), Color::Hex(0x4cc35a), share);
+        healthFill->color = Color::Lerp(HealthEmpty, HealthFull, share);
     }
     if (healthText)
         healthText->text =

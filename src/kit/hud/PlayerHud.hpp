@@ -20,9 +20,12 @@ class PlayerHud : public Behaviour {
     Ref<Text> ammoText;
     Ref<Text> weaponText;
     Ref<Text> reloadText;
-    Ref<Image> healthFill;
+    Ref<Image> healthFill; // tinted from HealthEmpty to HealthFull with the player's health
     Ref<Text> healthText;
     Ref<Text> healthKitText;
+
+    static constexpr Color HealthFull = Color::Hex(0x4cc35a);
+    static constexpr Color HealthEmpty = Color::Hex(0xd23a2a);
 
     void Update() override;
 

@@ -5,9 +5,10 @@
 #include "engine/platform/Renderers.hpp"
 #include "kit/shooter/CharacterDamage.hpp"
 #include "kit/shooter/EnemyDifficulty.hpp"
-#include "kit/shooter/EnemyMover.hpp"
-
-class PlayerWeapons;
+#include "kit/shooter/enemy/EnemyGun.hpp"
+#include "kit/shooter/enemy/EnemyMotion.hpp"
+#include "kit/shooter/enemy/EnemySenses.hpp"
+#include "kit/shooter/enemy/SpotSearch.hpp"
 
 // An NPC's behaviour. Unaware, it stands or strolls near where it came in. It learns of the
 // player by sight (within its view cone and range, nothing in between), by the player's
@@ -18,14 +19,15 @@ class PlayerWeapons;
 // last place it knew of, then gives up. Friendly NPCs only stand guard. Everything runs on
 // scaled time, so it stands still while the time scale is 0.
 //
+// It is in three parts: its senses (enemy/EnemySenses, enemy/SpotSearch) tell it what it
+// knows, this class decides what to do (its state and where to go), and its motion and gun
+// (enemy/EnemyMotion, enemy/EnemyGun) do it.
+//
 // What the figure's animator may read: CurrentState(), LastShotTime(), IsCrouching() and
 // IsReloading(), the root's movement, and the CharacterDamage (lastHitTime, IsDead()). While
 // it crouches its head and body hit boxes are lowered with it.
 class EnemyAI : public Behaviour {
   public:
-    // Metres the head (and its hit box) comes down behind low cover.
-    static constexpr float CrouchDrop = 0.7f;
-
     enum class State {
         Idle,    // unaware: standing or strolling
         Chase,   // walking at the player it knows of
@@ -45,9 +47,9 @@ class EnemyAI : public Behaviour {
     Ref<BillboardRenderer> muzzleFlash;
 
     State CurrentState() const { return state; }
-    float LastShotTime() const { return lastShotTime; }
-    bool IsCrouching() const { return crouching; }
-    bool IsReloading() const { return reloadEndTime > 0; }
+    float LastShotTime() const { return gun.LastShotTime(); }
+    bool IsCrouching() const { return motion.IsCrouching(); }
+    bool IsReloading() const { return gun.IsReloading(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -55,55 +57,32 @@ class EnemyAI : public Behaviour {
     void Update() override;
 
   private:
-    struct Aware {
-        bool sees = false;
-        bool heard = false;
-        bool hit = false;
-    };
-    Aware Sense(const Transform& player);
-    bool SeesFrom(Vector3 eyePoint, const Transform& player) const;
+    // Idle and Search, by what it has just sensed.
+    void React(const EnemySenses::Aware& aware);
+    void Stroll(float dt);
+    void Search(float dt);
+    // The fighting states: Retreat, Flank, Cover, and in the open Attack and Chase.
     void Fight(const Transform& player, bool sees, float dt);
     void FightInCover(const Transform& player, bool sees, float dt);
-    void FireWhenReady(const Transform& player, bool sees);
     bool PickCover(const Transform& player, bool farther);
     bool PickFlank(const Transform& player);
-    // The nearest spot within `radius` that no other walker holds (`around` itself if free).
-    Vector3 FreeSpotNear(Vector3 around, float radius) const;
-    void Stroll(float dt);
+    void MakeHomeHere();
     void TurnToward(Vector3 point, float dt);
-    void Crouch(bool down);
-    Vector3 Muzzle() const;
-    // Another body stands between its muzzle and the player.
-    bool FriendInTheWay(const Transform& player) const;
-    void Shoot(const Transform& player);
     void Enter(State next);
 
     State state = State::Idle;
-    EnemyMover mover;
-    Ref<PlayerWeapons> playerWeapons;
-    Ref<BoxCollider> headBox;
-    Vector3 headStanding;
-    Vector3 bodyCentre, bodySize;
+    EnemySenses senses;
+    EnemyMotion motion;
+    EnemyGun gun;
     Vector3 home;
     Vector3 strollTarget;
     float strollAt = 0;
-    Vector3 lastKnownPosition;
     Vector3 searchingFor; // the place searchSpot was chosen for
     Vector3 searchSpot;
     bool searchSpotChosen = false;
-    float lastSeenTime = -100;
-    float heardShotTime = -100;
     float searchEndTime = 0;
-    float reactEndTime = 0;
-    float lastShotTime = -100;
-    float nextShotTime = 0;
-    int burstLeft = 0;
-    int clip = 0;
-    float reloadEndTime = 0;
     float peekAt = 0;
-    bool crouching = false;
-    Vector3 coverPoint, peekPoint;
-    bool peekByStanding = false;
+    SpotSearch::Cover cover;
     float coverCheckAt = 0;
     Vector3 flankPoint;
     float flankUntil = 0;

@@ -27,5 +27,9 @@ struct EnemyFigure {
 
 namespace EnemyFigures {
 constexpr float HipHeight = 0.92f;
+// Its head hit box, where it looks and shoots from, stands this high over its feet.
+constexpr float HeadHeight = 1.6f;
+// Metres the head (and its hit box) comes down behind low cover.
+constexpr float CrouchDrop = 0.7f;
 EnemyFigure Build(const EnemyStyle& style, Transform* parent);
 } // namespace EnemyFigures

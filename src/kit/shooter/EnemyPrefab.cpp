@@ -42,7 +42,8 @@ GameObject* MakeEnemyTemplate(const EnemyStyle& style, Transform* parent) {
     ai->difficulty = style.difficulty;
     ai->damage = damage;
     ai->body = HitVolume("Body", root->transform, {0, 0.7f, 0}, BodyBox, damage, false);
-    BoxCollider* head = HitVolume("Head", root->transform, {0, 1.6f, 0}, HeadBox, damage, true);
+    BoxCollider* head =
+        HitVolume("Head", root->transform, {0, EnemyFigures::HeadHeight, 0}, HeadBox, damage, true);
     ai->eyes = head->transform;
 
     const EnemyFigure figure = EnemyFigures::Build(style, root->transform);

@@ -22,8 +22,8 @@ struct Hold {
 constexpr Hold Lowered{{-38, 20, 0}, {-28, -8, 0}, {-52, 0, 0}, {-48, 0, 0}, {28, 0, 0}};
 constexpr Hold Shouldered{{-78, 28, 0}, {-62, -12, 0}, {-22, 0, 0}, {-58, 0, 0}, {0, 0, 0}};
 
-// Degrees and metres of the crouch behind cover; together they lower the head by the
-// behaviour's EnemyAI::CrouchDrop, as far as its head hit box goes.
+// Degrees and metres of the crouch behind cover; together they lower the head by
+// EnemyFigures::CrouchDrop, as far as its head hit box goes.
 constexpr float CrouchThigh = 80;
 constexpr float CrouchKnee = 144;
 constexpr float CrouchLean = 20;

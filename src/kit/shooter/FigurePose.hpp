@@ -11,7 +11,8 @@ struct PoseInput {
     float sinceShot = 1e3f; // seconds
     float sinceHit = 1e3f;  // seconds
     bool hitInHead = false;
-    float crouch = 0; // 0 standing .. 1 down behind cover, the head as low as EnemyAI::CrouchDrop
+    // 0 standing .. 1 down behind cover, the head as low as EnemyFigures::CrouchDrop
+    float crouch = 0;
 };
 
 // Euler angles in degrees of each joint, and how far the hips sink.

@@ -8,6 +8,9 @@
 #include <string>
 
 namespace GunModels {
+// A shotgun shell's case, in the hand that loads it and flying from the port.
+inline constexpr Color ShellRed = Color::Hex(0xa3231c);
+
 // The model of weapon.shape, weapon.modelSize.z long, furniture in weapon.color. The barrel
 // points along +z; the origin sits at the middle of its length, on the barrel's line. Parts
 // named "Magazine..." (but not "MagazineTube") come out for a reload.

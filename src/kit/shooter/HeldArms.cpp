@@ -7,7 +7,6 @@ namespace {
 constexpr Color Glove = Color::Hex(0x9a7650);
 constexpr Color Sleeve = Color::Hex(0x4b5238);
 constexpr Color Cuff = Color::Hex(0x3a3f2c);
-constexpr Color ShellRed = Color::Hex(0xa3231c);
 
 // Hands are the same size on every gun, so these are metres, not shares of the model.
 constexpr Vector3 HandSize{0.05f, 0.075f, 0.1f};
@@ -51,8 +50,9 @@ void Build(const WeaponData& weapon, Transform* model) {
     Arm("RightArm", model, hold.rightHand * length, {0.25f, -0.55f, -0.8f});
     Transform* left = Arm("LeftArm", model, hold.leftHand * length, {-0.55f, -0.5f, -0.67f});
     if (weapon.shape == GunShape::Shotgun) {
-        BoxRenderer* shell = Part("Shell", left, {0.03f, 0.04f, 0}, Quaternion::identity(),
-                                  {0.022f, 0.022f, 0.065f}, ShellRed, PartShape::Cylinder);
+        BoxRenderer* shell =
+            Part("Shell", left, {0.03f, 0.04f, 0}, Quaternion::identity(), {0.022f, 0.022f, 0.065f},
+                 GunModels::ShellRed, PartShape::Cylinder);
         shell->gameObject->SetActive(false);
     }
 }

@@ -9,6 +9,9 @@
 // sprints, crouches (the view sinks), jumps and falls.
 class PlayerMotor : public Behaviour {
   public:
+    // The view's height over the player's feet as he stands (MakePlayer puts it there).
+    static constexpr float ViewHeight = 1.6f;
+
     Ref<InputControl> input;
     Ref<FPSPlayer> player;
     // The player's solid box; moving it moves the player.

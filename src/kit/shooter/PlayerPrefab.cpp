@@ -41,7 +41,7 @@ PlayerParts MakePlayer(Transform* parent) {
     parts.fpsPlayer->input = input;
 
     parts.view = GameObject::Create("PlayerView", player->transform);
-    parts.view->transform->localPosition = {0, 1.6f, 0};
+    parts.view->transform->localPosition = {0, PlayerMotor::ViewHeight, 0};
     parts.camera = GameObject::Create("Main Camera", parts.view->transform);
     parts.camera->tag = "MainCamera";
     auto* camera = parts.camera->AddComponent<Camera>();

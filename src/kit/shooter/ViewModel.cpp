@@ -9,7 +9,6 @@
 
 namespace {
 constexpr Color Brass = Color::Hex(0xc9a23a);
-constexpr Color ShotShell = Color::Hex(0xa3231c);
 
 float Smooth(float t) {
     t = Mathf::Clamp01(t);
@@ -251,5 +250,5 @@ void ViewModel::ThrowCasing() {
     const Vector3 port = model->TransformPoint(
         {weapon.modelSize.x * 0.5f, weapon.modelSize.y * 0.25f, -0.05f * weapon.modelSize.z});
     casings->Eject(port, model->right(), model->up(), transform->position().y,
-                   weapon.shape == GunShape::Shotgun ? ShotShell : Brass);
+                   weapon.shape == GunShape::Shotgun ? GunModels::ShellRed : Brass);
 }

@@ -261,59 +261,74 @@ TEST_F(SqliteStoreTest, AKilledGameKeepsEveryFrameItFinished) {
 }
 
 namespace {
-// Another program (a backup, a database browser) that takes the file's write lock and lets go
-// after `hold`, or when the test ends. Returns once the lock is held.
+// Another program (a backup, a database browser) that takes the file's write lock and holds it
+// until told to let go, or until the test ends: what the game does meanwhile is checked against
+// a lock that is surely held, however slowly the machine runs.
 class Locker {
   public:
     // `take` is the SQL that takes the lock: a write lock by default; readers are shut out too
-    // by an exclusive locking mode.
-    Locker(const std::filesystem::path& file, std::chrono::milliseconds hold,
-           const char* take = "BEGIN IMMEDIATE") {
+    // by an exclusive locking mode. Returns once the lock is held.
+    explicit Locker(const std::filesystem::path& file, const char* take = "BEGIN IMMEDIATE") {
         int ready[2];
         if (pipe(ready) != 0) return;
+        if (pipe(told) != 0) return;
         pid = fork();
         if (pid == 0) {
             close(ready[0]);
+            close(told[1]);
             sqlite3* db = nullptr;
             if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
                 sqlite3_exec(db, take, nullptr, nullptr, nullptr) != SQLITE_OK)
                 _exit(1);
             if (write(ready[1], "x", 1) != 1) _exit(1);
-            usleep(static_cast<useconds_t>(hold.count()) * 1000);
+            std::uint32_t afterMs = 0;
+            if (read(told[0], &afterMs, sizeof afterMs) != sizeof afterMs) _exit(1);
+            usleep(static_cast<useconds_t>(afterMs) * 1000);
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(db);
             _exit(0);
         }
         close(ready[1]);
+        close(told[0]);
         char byte = 0;
         holding = pid > 0 && read(ready[0], &byte, 1) == 1;
         close(ready[0]);
     }
     ~Locker() {
+        close(told[1]);
         if (pid <= 0) return;
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
+    }
+    // Lets go `after` from now; the lock is held until then.
+    void LetGo(std::chrono::milliseconds after = {}) {
+        const auto afterMs = static_cast<std::uint32_t>(after.count());
+        ASSERT_EQ(write(told[1], &afterMs, sizeof afterMs), static_cast<ssize_t>(sizeof afterMs));
     }
     bool holding = false;
 
   private:
     pid_t pid = -1;
+    int told[2] = {-1, -1};
 };
 } // namespace
 
 TEST_F(SqliteStoreTest, AWriterThatHoldsTheLockForAWhileAndLetsGoCostsNothing) {
     PlayerPrefs::SetInt("Coins", 1);
     Engine::Step(1.0f / 60);
-    Locker locker(File(), std::chrono::milliseconds(1000));
+    Locker locker(File());
     ASSERT_TRUE(locker.holding);
 
     PlayerPrefs::SetInt("Coins", 2);
     PlayerPrefs::SetString("GState", "[]");
+    // Every one of these frames meets the lock: play goes on, and what it wrote waits.
     for (int i = 0; i < 20; ++i)
         Engine::Step(1.0f / 60);
     EXPECT_TRUE(PlayerPrefs::HasPendingWrites());
     EXPECT_TRUE(log.Contains("database is locked"));
-    // The game quits while the other program still has the file: the last commit waits.
+    EXPECT_EQ(log.CountErrors(), 1u) << "said once, not every frame";
+    // The game quits while the other program still has the file: the last commit waits for it.
+    locker.LetGo(std::chrono::milliseconds(500));
     Engine::Quit();
     EXPECT_FALSE(PlayerPrefs::HasPendingWrites());
     EXPECT_FALSE(log.Contains("lost"));
@@ -327,7 +342,7 @@ TEST_F(SqliteStoreTest, AWriterThatHoldsTheLockForAWhileAndLetsGoCostsNothing) {
 TEST_F(SqliteStoreTest, AWriterThatNeverLetsGoIsShownAndWhatItCostIsLogged) {
     PlayerPrefs::SetInt("Coins", 1);
     Engine::Step(1.0f / 60);
-    Locker locker(File(), std::chrono::hours(1));
+    Locker locker(File());
     ASSERT_TRUE(locker.holding);
 
     PlayerPrefs::SetInt("Coins", 2);
@@ -517,8 +532,7 @@ TEST_F(SqliteStoreTest, AFileLockedAtStartIsReadAndSavedOnceTheLockIsGone) {
     Engine::Step(1.0f / 60);
     PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
     {
-        Locker locker(File(), std::chrono::milliseconds(2500),
-                      "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
+        Locker locker(File(), "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
         ASSERT_TRUE(locker.holding);
         log.lines.clear();
         PlayerPrefs::UseDataFolder(folder.path);
@@ -527,6 +541,7 @@ TEST_F(SqliteStoreTest, AFileLockedAtStartIsReadAndSavedOnceTheLockIsGone) {
                   "Waiting for the saved progress: another program has the save file locked");
         PlayerPrefs::SetString("Music", "on");
         PlayerPrefs::SetInt("TotalKills", 3);
+        locker.LetGo();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!PlayerPrefs::Loaded() && std::chrono::steady_clock::now() < until)
             Engine::Step(1.0f / 60);

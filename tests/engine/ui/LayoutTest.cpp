@@ -4,6 +4,7 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/UiBuilder.hpp"
 
 #include <vector>
 
@@ -202,4 +203,29 @@ TEST_F(UiFixture, RowSharesItsWidthWhenItControlsTheChildren) {
         EXPECT_FLOAT_EQ(r.width, 100);
         EXPECT_FLOAT_EQ(r.y, 90); // 20 high, centred in the 40-high row
     }
+}
+
+// The builder's sideways list: its content grows along the row and only a sideways drag moves
+// it.
+TEST_F(UiFixture, ABuiltSidewaysScrollViewFitsItsRowAndScrollsAlongIt) {
+    Canvas* canvas = UiBuilder::RootCanvas("Canvas", 0);
+    const auto list = UiBuilder::ScrollView<HorizontalLayoutGroup>(
+        "Row", "Items", canvas->transform, Place::Centered({0, 0}, {300, 100}), Color::clear(),
+        UiBuilder::ScrollAxis::Horizontal);
+    list.layout->spacing = 10;
+    for (int i = 0; i < 4; ++i)
+        UiBuilder::Element("Item" + std::to_string(i), list.content()->transform,
+                           Place::Centered({0, 0}, {100, 50}));
+    Engine::Step(1.0f / 60);
+    const RectTransform* items = UiBuilder::RectOf(list.content());
+    EXPECT_FLOAT_EQ(items->GetScreenRect().width, 4 * 100 + 3 * 10);
+    EXPECT_FLOAT_EQ(items->GetScreenRect().x, 490); // the view spans x 490..790
+
+    EventSystem::Drag({640, 360}, {0, -40});
+    EventSystem::EndDrag({640, 360});
+    EXPECT_FLOAT_EQ(items->GetScreenRect().x, 490);
+    EXPECT_FLOAT_EQ(items->GetScreenRect().height, 100) << "the row fills the view's height";
+    EventSystem::Drag({640, 360}, {-60, 0});
+    EventSystem::EndDrag({640, 360});
+    EXPECT_FLOAT_EQ(items->GetScreenRect().x, 430);
 }

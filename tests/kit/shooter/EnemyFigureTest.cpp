@@ -138,7 +138,7 @@ TEST_F(EnemyFigureTest, ACrouchedFigureLowersItsHeadAsFarAsTheHeadHitBoxAndKeeps
     down.crouch = 1;
     down.aim = 1;
     FigurePoses::Apply(FigurePoses::At(down), joints);
-    EXPECT_NEAR(headStanding - face->position().y, EnemyAI::CrouchDrop, 0.08f);
+    EXPECT_NEAR(headStanding - face->position().y, EnemyFigures::CrouchDrop, 0.08f);
     EXPECT_NEAR(boot->position().y, 0.045f, 0.12f) << "the boots stay on the ground";
 }
 

@@ -71,8 +71,7 @@ ControlsWidget* Build() {
     controls->ControlsWidgetRoot = root->gameObject;
     Panel("ControlsBackdrop", root->transform, Place::Inset(0, 0, S::TopBarHeight, 0), S::Backdrop)
         ->raycastTarget = false;
-    Panel("TopBarShade", root->transform, Place::TopBand(S::TopBarHeight),
-          Color::black().WithAlpha(0.5f))
+    Panel("TopBarShade", root->transform, Place::TopBand(S::TopBarHeight), S::BarShade)
         ->raycastTarget = false;
     Image* dialog = Panel("ControlsWidgetRootDialog", root->transform,
                           Place::Centered({0, -S::TopBarHeight / 2}, DialogSize), S::PanelRaised);

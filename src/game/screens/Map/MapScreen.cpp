@@ -1,13 +1,10 @@
 #include "game/screens/Map/MapScreen.hpp"
 
 #include "engine/core/Transform.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/LayoutGroup.hpp"
-#include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/ScrollHint.hpp"
-#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/widgets/MenuStyle.hpp"
 
@@ -42,8 +39,7 @@ MapLevelComponent* BuildLevelTemplate(Transform* templates) {
     done->raycastTarget = false;
     Label("CompletedText", done->transform, Place::Fill(), "DONE", 13);
     level->completedLevelObject = done->gameObject;
-    Image* locked =
-        Panel("LockedLevelObject", button, Place::Fill(), Color::black().WithAlpha(0.6f));
+    Image* locked = Panel("LockedLevelObject", button, Place::Fill(), S::LockedVeil);
     locked->raycastTarget = false;
     Label("LockedText", locked->transform, Place::BottomBand(20, 2), "LOCKED", 13,
           TextAnchor::MiddleCenter, S::TextDim);
@@ -104,8 +100,8 @@ MapCellComponent* BuildEpisodeTemplate(Transform* templates, MapLevelComponent* 
     BuildCellLocked(cell, t);
 
     // Solid, so the hint beneath does not show through the level buttons.
-    Image* levels = Panel("MapLevelsObject", t, Place::Inset(10, 10, PictureHeight + 70, 10),
-                          S::Panel.WithAlpha(1));
+    Image* levels =
+        Panel("MapLevelsObject", t, Place::Inset(10, 10, PictureHeight + 70, 10), S::PanelSolid);
     levels->raycastTarget = false;
     cell->MapLevelsObject = levels->gameObject;
     GameObject* content = Element("LevelsScrollContent", levels->transform, Place::Fill(6));
@@ -122,7 +118,11 @@ MapCellComponent* BuildEpisodeTemplate(Transform* templates, MapLevelComponent* 
 }
 
 GameObject* BuildEpisodeList(Transform* root) {
-    GameObject* view = Element("MapScrollView", root, Place::Inset(40, 40, 100, 30));
+    const auto episodes = ScrollView<HorizontalLayoutGroup>("MapScrollView", "mapScrollContent",
+                                                            root, Place::Inset(40, 40, 100, 30),
+                                                            Color::clear(), ScrollAxis::Horizontal);
+    episodes.layout->spacing = 24;
+    episodes.layout->childAlignment = TextAnchor::MiddleLeft;
     // Over the right edge of the list while more episodes lie beyond it.
     Image* more = Panel("MoreEpisodesHint", root, Place::At({1, 0.5f}, {-20, -35}, {44, 120}),
                         S::Backdrop.WithAlpha(0.8f));
@@ -130,28 +130,10 @@ GameObject* BuildEpisodeList(Transform* root) {
     Label("MoreEpisodesMark", more->transform, Place::Fill(), "\u25B6", S::HeadingSize,
           TextAnchor::MiddleCenter, S::Accent)
         ->raycastTarget = false;
-    // Clear, but it takes the drags that scroll the list.
-    view->AddComponent<Image>()->color = Color::clear();
-    view->AddComponent<RectMask2D>();
-    GameObject* content = Element("mapScrollContent", view->transform, Place{});
-    RectTransform* rect = RectOf(content);
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {0, 1};
-    rect->pivot = {0, 0.5f};
-    rect->sizeDelta = {0, 0};
-    auto* row = content->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 24;
-    row->childAlignment = TextAnchor::MiddleLeft;
-    content->AddComponent<ContentSizeFitter>()->horizontalFit =
-        ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->content = rect;
-    scroll->horizontal = true;
-    scroll->vertical = false;
-    auto* hint = view->AddComponent<ScrollHint>();
-    hint->scroll = scroll;
+    auto* hint = episodes.scroll->gameObject->AddComponent<ScrollHint>();
+    hint->scroll = episodes.scroll;
     hint->hint = more->gameObject;
-    return content;
+    return episodes.content();
 }
 } // namespace
 

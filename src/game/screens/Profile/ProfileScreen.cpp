@@ -65,7 +65,7 @@ PlayerProfileWidget* Build(Transform* canvas) {
     OutlineFrame("ProfileBackground", t, Place::Fill(),
                  {WeaponsPanel.left + ModelWindow.left, WeaponsPanel.right + ModelWindow.right,
                   WeaponsPanel.top + ModelWindow.top, WeaponsPanel.bottom + ModelWindow.bottom},
-                 S::Panel.WithAlpha(1));
+                 S::PanelSolid);
     profile->BackButton = TextButton("BackButton", t, Place::At({0, 1}, {40, -24}, {160, 56}),
                                      "Back", S::Secondary, S::ButtonSize);
     root->gameObject->AddComponent<FocusScope>()->backButton = profile->BackButton;

@@ -1,11 +1,8 @@
 #include "game/screens/Ranking/RankingScreen.hpp"
 
 #include "engine/core/Transform.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/LayoutGroup.hpp"
-#include "engine/ui/RectMask2D.hpp"
-#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/screens/Ranking/RankRowComponent.hpp"
 #include "game/widgets/MenuStyle.hpp"
@@ -59,21 +56,13 @@ void BuildRow(Transform* content, int position) {
 }
 
 GameObject* BuildRowList(Transform* root) {
-    GameObject* view = Element("RanksScrollView", root, Place::Inset(60, 60, 190, 30));
-    // Clear, but it takes the drags that scroll the list.
-    view->AddComponent<Image>()->color = Color::clear();
-    view->AddComponent<RectMask2D>();
-    GameObject* content = Element("contentGo", view->transform, Place::TopBand(0));
-    auto* column = content->AddComponent<VerticalLayoutGroup>();
-    column->spacing = 8;
-    column->childControlWidth = true;
-    content->AddComponent<ContentSizeFitter>()->verticalFit =
-        ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->content = RectOf(content);
+    const auto ranks = ScrollView<VerticalLayoutGroup>(
+        "RanksScrollView", "contentGo", root, Place::Inset(60, 60, 190, 30), Color::clear());
+    ranks.layout->spacing = 8;
+    ranks.layout->childControlWidth = true;
     for (int position = 0; position < RankingScreen::RowCount; ++position)
-        BuildRow(content->transform, position);
-    return content;
+        BuildRow(ranks.content()->transform, position);
+    return ranks.content();
 }
 
 Button* Tab(const std::string& name, Transform* root, float x, const std::string& caption) {
@@ -93,7 +82,7 @@ RankingWidget* Build(Transform* canvas) {
 
     // Opaque: it opens over whichever screen is showing.
     Image* root = Panel("rankingWidget", holder->transform, Place::Inset(0, 0, S::TopBarHeight, 0),
-                        S::Panel.WithAlpha(1));
+                        S::PanelSolid);
     ranking->rankingWidget = root->gameObject;
     Transform* t = root->transform;
     ranking->BackButton = TextButton("BackButton", t, Place::At({0, 1}, {40, -24}, {160, 56}),

@@ -37,14 +37,10 @@ Button* Toggle(const std::string& name, Transform* dialog, float x) {
 void BuildSlider(PlayerSettingsPanel* panel, Transform* dialog) {
     Label("SensitivityTitle", dialog, Place::Centered({-400, SliderRowY}, {220, 48}),
           "Look sensitivity", S::BodySize, TextAnchor::MiddleLeft, S::TextDim);
-    GameObject* track =
-        Element("SensitivitySlider", dialog, Place::Centered({-60, SliderRowY}, {420, 28}));
-    track->AddComponent<Image>()->color = S::Muted;
-    auto* slider = track->AddComponent<Slider>();
+    Slider* slider = SliderBar("SensitivitySlider", dialog,
+                               Place::Centered({-60, SliderRowY}, {420, 28}), S::Slider);
     slider->minValue = SettingsScreen::SensitivityMin;
     slider->maxValue = SettingsScreen::SensitivityMax;
-    slider->fillColor = S::Accent;
-    slider->handleColor = S::TextLight;
     panel->SensitivitySlider = slider;
     panel->SensitivitySliderText =
         Label("SensitivitySliderText", dialog, Place::Centered({230, SliderRowY}, {120, 48}), "",
@@ -99,9 +95,7 @@ SettingsWidget* Build() {
     Transform* dialog =
         BuildControls(settings, canvas->transform, "SettingsScreenWidgetRoot", "SETTINGS");
     settings->SettingsScreenWidgetRoot = dialog->parent()->gameObject;
-    // The bar beneath looks as out of reach as it is.
-    Panel("TopBarShade", dialog->parent(), Place::TopBand(S::TopBarHeight),
-          Color::black().WithAlpha(0.5f))
+    Panel("TopBarShade", dialog->parent(), Place::TopBand(S::TopBarHeight), S::BarShade)
         ->raycastTarget = false;
 
     settings->BackButton = TextButton("BackButton", dialog, Place::At({0, 1}, {24, -18}, {140, 56}),

@@ -4,11 +4,8 @@
 #include "engine/platform/Camera.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
-#include "engine/ui/RectMask2D.hpp"
-#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/data/WeaponTable.hpp"
 #include "game/state/ShopWeapons.hpp"
@@ -77,21 +74,15 @@ void BuildList(ShopWidget* shop, Transform* root) {
     Label("WeaponListTitle", panel->transform, Place::TopBand(44, 10), "WEAPONS", S::HeadingSize,
           TextAnchor::MiddleCenter, S::TextLight)
         ->fontStyle = FontStyle::Bold;
-    GameObject* view = Element("WeaponList", panel->transform, Place::Inset(12, 12, 62, 12));
-    // Clear, but it takes the drags that scroll the list.
-    view->AddComponent<Image>()->color = Color::clear();
-    view->AddComponent<RectMask2D>();
-    GameObject* content = Element("content", view->transform, Place::TopBand(0));
-    auto* grid = content->AddComponent<GridLayoutGroup>();
+    const auto list = ScrollView<GridLayoutGroup>("WeaponList", "content", panel->transform,
+                                                  Place::Inset(12, 12, 62, 12), Color::clear());
+    GridLayoutGroup* grid = list.layout;
     grid->cellSize = CellSize;
     grid->spacing = {10, 10};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 2;
     grid->childAlignment = TextAnchor::UpperCenter;
-    content->AddComponent<ContentSizeFitter>()->verticalFit =
-        ContentSizeFitter::FitMode::PreferredSize;
-    view->AddComponent<ScrollRect>()->content = RectOf(content);
-    shop->content = content;
+    shop->content = list.content();
     shop->BackButton = TextButton("BackButton", root, Place::At({0, 0}, {20, 24}, {200, 64}),
                                   "Back", S::Secondary, S::ButtonSize);
 }
@@ -108,7 +99,7 @@ void BuildTypeTiles(ShopWidget* shop, Transform* panel) {
         Label("TypeText", tile->transform, Place::Inset(0, 0, 0, 6),
               std::string(WeaponTypeName(type)), S::SmallSize, TextAnchor::MiddleCenter,
               S::TextDim);
-        Image* bar = Panel("TypeBar", tile->transform, Place::BottomBand(3), Color::grey());
+        Image* bar = Panel("TypeBar", tile->transform, Place::BottomBand(3), ShopWidget::TypeUnlit);
         bar->raycastTarget = false;
         shop->WeaponType.push_back(bar);
     }

@@ -16,9 +16,6 @@ constexpr float FullDamage = 500;
 constexpr float FullClip = 40;
 constexpr float FullReloadSeconds = 5;
 
-constexpr Color Unlit = Color::grey();
-constexpr Color Lit = Color::white();
-
 void Fill(Image* bar, float share) {
     if (bar) bar->SetFillAmount(Mathf::Clamp01(share));
 }
@@ -105,7 +102,7 @@ void ShopWidget::GunButonClicked(WeaponCell* cell) {
     if (WeaponTypeText) WeaponTypeText->text = std::string(WeaponTypeName(weapon.Type));
     for (std::size_t i = 0; i < WeaponType.size(); ++i)
         if (WeaponType[i])
-            WeaponType[i]->color = i == static_cast<std::size_t>(weapon.Type) ? Lit : Unlit;
+            WeaponType[i]->color = i == static_cast<std::size_t>(weapon.Type) ? TypeLit : TypeUnlit;
     ShowStatistics();
     currentWeaponId = weapon.Id;
     ShowBuyButton();

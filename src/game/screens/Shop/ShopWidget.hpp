@@ -25,6 +25,9 @@ class ShopWidget : public ScreenWidget {
     Ref<Text> WeaponNameText;
     Ref<Text> WeaponTypeText;
     std::vector<Ref<Image>> WeaponType; // one per category: the one on display is lit
+    // The category bars' tints.
+    static constexpr Color TypeLit = Color::white();
+    static constexpr Color TypeUnlit = Color::grey();
     Ref<Image> damange;
     Ref<Image> fireRate;
     Ref<Image> clipSize;

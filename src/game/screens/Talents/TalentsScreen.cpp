@@ -60,7 +60,7 @@ GridCellComponent* BuildCell(int number, const TalentCellData& data, Transform* 
     cell->titleText->fontStyle = FontStyle::Bold;
     cell->levelText = Label("levelText", t, Place::BottomBand(26, 12), "", S::SmallSize,
                             TextAnchor::MiddleCenter, S::TextDim);
-    Image* locked = Panel("Locked", t, Place::Fill(), Color::black().WithAlpha(0.6f));
+    Image* locked = Panel("Locked", t, Place::Fill(), S::LockedVeil);
     locked->raycastTarget = false;
     cell->Locked = locked->gameObject;
     return cell;
@@ -178,7 +178,7 @@ TalentsWidget* Build(Transform* canvas) {
     talents->UpgradeCosts = TalentUpgradeCosts();
     // Opaque: the home screen stays open beneath it.
     Image* root = Panel("talentsWidget", holder->transform, Place::Inset(0, 0, S::TopBarHeight, 0),
-                        S::Panel.WithAlpha(1));
+                        S::PanelSolid);
     talents->talentsWidget = root->gameObject;
     Label("TalentsTitle", root->transform, Place::At({0, 1}, {40, -16}, {400, 56}), "TALENTS",
           S::TitleSize, TextAnchor::MiddleLeft, S::TextLight)
