@@ -11,6 +11,7 @@
 #include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
 #include "app/render/FrameRenderer.hpp"
+#include "app/render/GlApi.hpp"
 #include "app/render/GlContext.hpp"
 #include "app/replay/ReplayFile.hpp"
 #include "app/replay/ReplayViewer.hpp"
@@ -20,6 +21,7 @@
 #include "app/window/Screenshot.hpp"
 #include "app/window/TouchOverlay.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Input.hpp"
@@ -27,6 +29,7 @@
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/InputRouter.hpp"
+#include "game/scenes/MenuScene.hpp"
 
 #include <SDL.h>
 
@@ -60,6 +63,7 @@ class GameWindow {
   public:
     // With a replay, the window shows it instead of a game to play.
     GameWindow(const AppOptions& options, std::optional<Replay> replay) {
+        quitAtMenu = options.quitAtMenu;
         if (replay)
             viewer = std::make_unique<ReplayViewer>(options, std::move(*replay));
         else
@@ -84,7 +88,6 @@ class GameWindow {
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
         frame = std::make_unique<FrameRenderer>();
         display = std::make_unique<DisplayOptions>(window, *frame, pacer, mode.refresh_rate);
-        audio = std::make_unique<AudioDevice>();
         Application::urlOpener = OpenLink;
         InputMap::keyLabel = DesktopKeyLabel;
         lastCounter = SDL_GetPerformanceCounter();
@@ -140,8 +143,10 @@ class GameWindow {
                 if (Application::quitRequested) return false;
             }
         }
-        audio->Update();
-        Draw();
+        if (audio) audio->Update();
+        // The sound card is opened once the window shows something: the first frame waits for
+        // nothing it does not show.
+        if (Draw() && !audio) audio = std::make_unique<AudioDevice>();
         return true;
     }
 
@@ -396,8 +401,8 @@ class GameWindow {
     }
 
     // A screen that has not changed since the last frame is not drawn again: the window goes
-    // on showing that frame, and a still menu leaves the processor idle.
-    void Draw() {
+    // on showing that frame, and a still menu leaves the processor idle. False when it was not.
+    bool Draw() {
         bool overlay = touch.used() && Captured();
         const auto redraw = redrawWanted || screenshotWanted ? FrameRenderer::Redraw::Always
                                                              : FrameRenderer::Redraw::WhenChanged;
@@ -406,12 +411,20 @@ class GameWindow {
                          overlay ? TouchOverlay(touch, Screen::height)
                                  : std::vector<OverlayShape>{},
                          redraw))
-            return;
+            return false;
         if (screenshotWanted) {
             screenshotWanted = false;
             SaveScreenshot(Screen::width, Screen::height, session ? session->dataFolder() : "");
         }
         SDL_GL_SwapWindow(window);
+        if (quitAtMenu && SceneManager::GetActiveScene().name == MenuScene::Name) {
+            // Timed from outside: the frame is on the screen before the line goes out.
+            glFinish();
+            std::puts("menu drawn");
+            std::fflush(stdout);
+            running = false;
+        }
+        return true;
     }
 
     std::unique_ptr<GameSession> session;
@@ -430,6 +443,7 @@ class GameWindow {
     PointerRouter pointer;
     TouchControls touch;
     bool running = true;
+    bool quitAtMenu = false;
     bool screenshotWanted = false;
     bool redrawWanted = true;
 #ifdef __EMSCRIPTEN__
