@@ -13,7 +13,6 @@
 #include "game/data/DefaultControls.hpp"
 #include "game/mission/KeepReplayButton.hpp"
 #include "game/scenes/GameScenes.hpp"
-#include "game/scenes/StartupScenes.hpp"
 #include "game/state/ControlBindings.hpp"
 #include "game/widgets/OptionRow.hpp"
 #include "kit/ads/AdsManager.hpp"
@@ -105,13 +104,12 @@ void GameSession::Start(const AppOptions& options, std::uint32_t seed) {
     savedReadHook = Engine::AddFrameHook(FramePhase::End, [this] { ApplySavedOnce(); });
     ApplySavedOnce();
     AdsManager::showPlaceholders = options.adPlaceholders;
-    StartupScenes::splashWait = options.quitAtMenu ? 0 : StartupScenes::SplashSeconds;
     Random::InitState(seed);
     soundSettingsHook = Engine::AddFrameHook(FramePhase::End, ApplySoundSettings);
     ApplySoundSettings();
     optionsChanged = OptionRow::OnOptionsChanged.Add(ApplyVolumes);
     InstallGameScenes();
-    SceneManager::LoadSceneNow(FirstSceneIndex());
+    SceneManager::LoadSceneNow(FirstSceneIndex(!options.quitAtMenu));
 }
 
 void GameSession::ApplySavedOnce() {

@@ -90,7 +90,10 @@ class GameWindow {
         display = std::make_unique<DisplayOptions>(window, *frame, pacer, mode.refresh_rate);
         Application::urlOpener = OpenLink;
         InputMap::keyLabel = DesktopKeyLabel;
-        lastCounter = SDL_GetPerformanceCounter();
+        // As if a step's time had passed: the first frame shows the game after its first step,
+        // as every later frame does, rather than a frame later.
+        lastCounter = SDL_GetPerformanceCounter() -
+                      static_cast<Uint64>(PlayStepSeconds * SDL_GetPerformanceFrequency());
 #ifdef __EMSCRIPTEN__
         if (BrowserPage::StorageRefused()) {
             auto memory = std::make_unique<MemoryPreferenceStore>();

@@ -32,7 +32,7 @@ void BuildSplash() {
         ->fontStyle = FontStyle::Bold;
     Label("SplashSubtitle", band->transform, Place::BottomBand(50, 16), "Hold the valley.",
           S::HeadingSize, TextAnchor::MiddleCenter, S::TextLight);
-    LoadNextAfter(canvas->gameObject, BuildIndex::AdsManager, splashWait);
+    LoadNextAfter(canvas->gameObject, BuildIndex::AdsManager, SplashSeconds);
 }
 
 void BuildAdsManager() {

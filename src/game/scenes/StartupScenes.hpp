@@ -7,8 +7,6 @@ inline constexpr const char* SplashName = "Splash";
 inline constexpr const char* AdsManagerName = "AdsManager";
 // Real seconds the splash stays up.
 inline constexpr float SplashSeconds = 1.5f;
-// What this session's splash waits: none when the start is being timed.
-inline float splashWait = SplashSeconds;
 
 void BuildSplash();
 void BuildAdsManager();
