@@ -64,7 +64,8 @@ void AudioDevice::FollowPlay() {
     constexpr float MusicGain = 0.5f;
     const float seconds = Time::unscaledDeltaTime;
     mood.Update(seconds);
-    const bool inMission = FPSPlayer::Instance && !FPSPlayer::Instance->IsDead();
+    const FPSPlayer* player = FPSPlayer::Instance.get();
+    const bool inMission = player && !player->IsDead();
     if (!inMission) mood.Calm();
     const GameManager* manager = GameManager::Instance.get();
     music->Want(inMission ? MusicScore::ThemeOfEpisode(manager ? manager->currentEpisode.Id : 0)

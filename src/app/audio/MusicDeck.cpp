@@ -24,7 +24,9 @@ float Toward(float value, float target, float step) {
 } // namespace
 
 MusicDeck::~MusicDeck() {
+#ifndef __EMSCRIPTEN__
     if (composed.valid()) composed.wait();
+#endif
     for (Deck& deck : decks)
         Release(deck);
 }
@@ -38,14 +40,36 @@ void MusicDeck::Want(int theme) {
     if (again != decks.end()) {
         std::rotate(again, again + 1, decks.end());
         composing = -1;
+#ifdef __EMSCRIPTEN__
+        composition.reset();
+#else
         composed = {};
+#endif
         return;
     }
     composing = theme;
 #ifdef __EMSCRIPTEN__
-    composed = std::async(std::launch::deferred, MusicScore::Compose, theme);
+    composition.emplace(theme);
 #else
     composed = std::async(std::launch::async, MusicScore::Compose, theme);
+#endif
+}
+
+bool MusicDeck::Composed() {
+#ifdef __EMSCRIPTEN__
+    return !composition->Step();
+#else
+    return composed.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+#endif
+}
+
+MusicTheme MusicDeck::TakeComposed() {
+#ifdef __EMSCRIPTEN__
+    MusicTheme music = composition->Take();
+    composition.reset();
+    return music;
+#else
+    return composed.get();
 #endif
 }
 
@@ -53,7 +77,7 @@ void MusicDeck::Settle() {
     if (composing < 0) return;
     Deck deck;
     deck.theme = composing;
-    Start(deck, composed.get());
+    Start(deck, TakeComposed());
     decks.push_back(deck);
     composing = -1;
     ApplyGains();
@@ -80,8 +104,7 @@ void MusicDeck::Release(Deck& deck) {
 }
 
 void MusicDeck::Update(float seconds, bool tense) {
-    if (composing >= 0 && composed.wait_for(std::chrono::seconds(0)) != std::future_status::timeout)
-        Settle();
+    if (composing >= 0 && Composed()) Settle();
     for (std::size_t i = 0; i < decks.size(); ++i) {
         Deck& deck = decks[i];
         const bool current = i + 1 == decks.size();

@@ -1,13 +1,14 @@
 #pragma once
 // Plays the music through OpenAL: the theme asked for, its tense layer brought in and out
 // with the fight, and a cross-fade whenever the theme changes. A theme is composed when asked
-// for, off the main thread where there are threads (half a second of work), while the one
-// before plays on; one that has faded out is let go.
+// for (half a second of work), off the main thread where there are threads and a piece a frame
+// where there are none, while the one before plays on; one that has faded out is let go.
 #include "app/audio/MusicScore.hpp"
 
 #include <AL/al.h>
 
 #include <future>
+#include <optional>
 #include <vector>
 
 class MusicDeck {
@@ -48,8 +49,16 @@ class MusicDeck {
     void ApplyGains();
 
     std::vector<Deck> decks; // the current theme last; those before it fading out
+    // Whether the theme asked for is whole; without threads, composes a piece of it first.
+    bool Composed();
+    MusicTheme TakeComposed();
+
     int composing = -1;
+#ifdef __EMSCRIPTEN__
+    std::optional<MusicScore::Composition> composition;
+#else
     std::future<MusicTheme> composed;
+#endif
     bool on = false;
     float gain = 1;
 };

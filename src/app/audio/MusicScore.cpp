@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -60,19 +62,26 @@ class Composer {
         : p(piece), s(SoundBank::SampleRate, 0x5eed0000u + static_cast<unsigned>(piece.root)),
           beat(60.0f / piece.bpm), length(Bars * BeatsPerBar * beat) {}
 
-    MusicTheme Compose() {
-        MusicTheme theme;
-        for (int bar = 0; bar < Bars; ++bar) {
-            CalmBar(theme.calm, bar);
-            TenseBar(theme.tense, bar);
-        }
-        s.Reverb(theme.calm, 2.2f, 2.5f, 0.3f);
-        s.Reverb(theme.tense, 1.4f, 1.2f, 0.15f);
-        Loop(theme.calm);
-        Loop(theme.tense);
-        Synth::Normalise(theme.calm, 0.5f);
-        Synth::Normalise(theme.tense, 0.6f);
-        return theme;
+    // The work in pieces of a few milliseconds, to run in order into `theme`: each bar of both
+    // layers, each layer's room, then the loop and the levels.
+    std::vector<std::function<void()>> Steps(MusicTheme& theme) {
+        std::vector<std::function<void()>> steps;
+        for (int bar = 0; bar < Bars; ++bar)
+            steps.push_back([this, &theme, bar] {
+                CalmBar(theme.calm, bar);
+                TenseBar(theme.tense, bar);
+            });
+        for (auto& pass : s.ReverbPasses(theme.calm, 2.2f, 2.5f, 0.3f))
+            steps.push_back(std::move(pass));
+        for (auto& pass : s.ReverbPasses(theme.tense, 1.4f, 1.2f, 0.15f))
+            steps.push_back(std::move(pass));
+        steps.push_back([this, &theme] {
+            Loop(theme.calm);
+            Loop(theme.tense);
+            Synth::Normalise(theme.calm, 0.5f);
+            Synth::Normalise(theme.tense, 0.6f);
+        });
+        return steps;
     }
 
   private:
@@ -219,8 +228,38 @@ int ThemeOfEpisode(int episodeId) {
     return std::clamp(episodeId + 1, 1, last);
 }
 
+struct Composition::Work {
+    explicit Work(int theme)
+        : composer(Pieces[std::clamp(theme, 0, Last)]), steps(composer.Steps(music)) {}
+    static constexpr int Last = static_cast<int>(std::size(Pieces)) - 1;
+    Composer composer;
+    MusicTheme music;
+    std::vector<std::function<void()>> steps;
+    std::size_t done = 0;
+};
+
+Composition::Composition(int theme) : work(std::make_unique<Work>(theme)) {}
+Composition::~Composition() = default;
+Composition::Composition(Composition&&) noexcept = default;
+Composition& Composition::operator=(Composition&&) noexcept = default;
+
+bool Composition::Step() {
+    if (work->done == work->steps.size()) return false;
+    work->steps[work->done++]();
+    return work->done < work->steps.size();
+}
+
+std::size_t Composition::StepCount() const {
+    return work->steps.size();
+}
+
+MusicTheme Composition::Take() {
+    while (Step()) {
+    }
+    return std::move(work->music);
+}
+
 MusicTheme Compose(int theme) {
-    const int last = static_cast<int>(std::size(Pieces)) - 1;
-    return Composer(Pieces[std::clamp(theme, 0, last)]).Compose();
+    return Composition(theme).Take();
 }
 } // namespace MusicScore

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 constexpr float TwoPi = 6.2831853f;
@@ -189,34 +190,48 @@ void Synth::Echo(Signal& s, float delay, float feedback, float darkHz) const {
 }
 
 void Synth::Reverb(Signal& s, float size, float decaySeconds, float wet) const {
+    for (const std::function<void()>& pass : ReverbPasses(s, size, decaySeconds, wet))
+        pass();
+}
+
+std::vector<std::function<void()>> Synth::ReverbPasses(Signal& s, float size, float decaySeconds,
+                                                       float wet) const {
+    // Sizes are read as each pass runs: `s` may still grow before the first.
+    auto tail = std::make_shared<Signal>();
+    std::vector<std::function<void()>> passes;
     const float combs[4] = {0.0297f, 0.0371f, 0.0411f, 0.0437f};
-    Signal tail(s.size(), 0.0f);
-    for (float c : combs) {
-        const std::size_t d = std::max<std::size_t>(1, Samples(c * size));
-        // Each pass round the comb falls by 60 dB over decaySeconds.
-        const float g = std::pow(0.001f, c * size / std::max(0.05f, decaySeconds));
-        Signal line(s.size(), 0.0f);
-        float damp = 0;
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const float back = i >= d ? line[i - d] : 0.0f;
-            damp += (back - damp) * 0.45f;
-            line[i] = s[i] + damp * g;
-            tail[i] += line[i] * 0.25f;
-        }
-    }
+    for (float c : combs)
+        passes.push_back([this, &s, tail, c, size, decaySeconds] {
+            if (tail->size() != s.size()) tail->assign(s.size(), 0.0f);
+            const std::size_t d = std::max<std::size_t>(1, Samples(c * size));
+            // Each pass round the comb falls by 60 dB over decaySeconds.
+            const float g = std::pow(0.001f, c * size / std::max(0.05f, decaySeconds));
+            Signal line(s.size(), 0.0f);
+            float damp = 0;
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                const float back = i >= d ? line[i - d] : 0.0f;
+                damp += (back - damp) * 0.45f;
+                line[i] = s[i] + damp * g;
+                (*tail)[i] += line[i] * 0.25f;
+            }
+        });
     const float allpasses[2] = {0.005f, 0.0017f};
-    for (float a : allpasses) {
-        const std::size_t d = std::max<std::size_t>(1, Samples(a));
-        Signal in = tail;
-        for (std::size_t i = 0; i < tail.size(); ++i) {
-            const float delayed = i >= d ? tail[i - d] : 0.0f;
-            tail[i] = -0.5f * in[i] + (i >= d ? in[i - d] : 0.0f) + 0.5f * delayed;
-        }
-    }
-    // Air and walls take the highs first: a tail is darker than what made it.
-    LowPass(tail, 3500);
-    for (std::size_t i = 0; i < s.size(); ++i)
-        s[i] = s[i] * (1 - wet) + tail[i] * wet;
+    for (float a : allpasses)
+        passes.push_back([this, tail, a] {
+            const std::size_t d = std::max<std::size_t>(1, Samples(a));
+            Signal in = *tail;
+            for (std::size_t i = 0; i < tail->size(); ++i) {
+                const float delayed = i >= d ? (*tail)[i - d] : 0.0f;
+                (*tail)[i] = -0.5f * in[i] + (i >= d ? in[i - d] : 0.0f) + 0.5f * delayed;
+            }
+        });
+    passes.push_back([this, &s, tail, wet] {
+        // Air and walls take the highs first: a tail is darker than what made it.
+        LowPass(*tail, 3500);
+        for (std::size_t i = 0; i < s.size(); ++i)
+            s[i] = s[i] * (1 - wet) + (*tail)[i] * wet;
+    });
+    return passes;
 }
 
 void Synth::Drive(Signal& s, float amount) {

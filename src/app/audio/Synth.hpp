@@ -3,6 +3,7 @@
 // filters, envelopes, echoes and mixing. Times in seconds, frequencies in Hz, samples in
 // -1..1. The same samples every run: the noise is our own generator, seeded.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 using Signal = std::vector<float>;
@@ -51,6 +52,10 @@ class Synth {
     void Echo(Signal& s, float delay, float feedback, float darkHz) const;
     // A room's diffuse tail: a few combs and all-passes, mixed in at `wet`.
     void Reverb(Signal& s, float size, float decaySeconds, float wet) const;
+    // The same as passes of a few milliseconds each, run in order, for a caller that spreads
+    // the work out. The passes use this synth and `s`, which must outlive them.
+    std::vector<std::function<void()>> ReverbPasses(Signal& s, float size, float decaySeconds,
+                                                    float wet) const;
     // Soft saturation for grit and weight.
     static void Drive(Signal& s, float amount);
 

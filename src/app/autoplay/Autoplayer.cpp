@@ -94,11 +94,12 @@ Autoplayer::Progress Autoplayer::OnHome() {
 
 void Autoplayer::OnMap() {
     if (!cursor) {
-        if (!GameManager::Instance) {
+        const GameManager* manager = GameManager::Instance.get();
+        if (!manager) {
             lastFailure = "no game manager holds the campaign";
             return;
         }
-        cursor.emplace(GameManager::Instance->episodes);
+        cursor.emplace(manager->episodes);
     }
     const std::vector<MapCellComponent*> cells = FindObjectsOfType<MapCellComponent>();
     const int episode = cursor->EpisodeIndex();

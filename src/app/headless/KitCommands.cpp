@@ -24,7 +24,7 @@ std::string Degrees(float value) {
 
 // Where the shots come from: the player, else the camera, else the world's origin.
 Vector3 ShooterPosition() {
-    if (FPSPlayer::Instance) return FPSPlayer::Instance->transform->position();
+    if (const FPSPlayer* player = FPSPlayer::Instance.get()) return player->transform->position();
     if (Camera* camera = Camera::main()) return camera->transform->position();
     return Vector3::zero();
 }

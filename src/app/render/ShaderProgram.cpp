@@ -64,9 +64,6 @@ void ShaderProgram::Use() const {
     glUseProgram(program);
 }
 
-int ShaderProgram::Uniform(const char* name) {
-    auto it = uniforms.find(name);
-    if (it == uniforms.end())
-        it = uniforms.emplace(name, glGetUniformLocation(program, name)).first;
-    return it->second;
+int ShaderProgram::Location(const char* name) const {
+    return glGetUniformLocation(program, name);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A linked vertex + fragment program. Sources are written in the GLSL shared by OpenGL 3.3 and
-// OpenGL ES 3.0; the version line is added to suit the context.
+// OpenGL ES 3.0; the version line is added to suit the context. Samplers read texture unit 0,
+// where a freshly linked program's samplers are.
 #include <string>
-#include <unordered_map>
 
 class ShaderProgram {
   public:
@@ -13,10 +13,11 @@ class ShaderProgram {
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     void Use() const;
-    // -1 for a uniform the program does not use (the compiler may drop unused ones).
-    int Uniform(const char* name);
+    // Where a uniform is: looked up once, when the program's owner is made, never per frame.
+    // -1 for one the program does not use (the compiler may drop unused ones); setting it is
+    // then a no-op.
+    int Location(const char* name) const;
 
   private:
     unsigned program = 0;
-    std::unordered_map<std::string, int> uniforms;
 };

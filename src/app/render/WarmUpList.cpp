@@ -24,21 +24,24 @@ void Gather(const GameObject& go, std::set<std::string>& pictures) {
 WorldDrawList MakeWarmUpList() {
     WorldDrawList list;
     const Vector3 ahead{0, 0, 3};
+    // The point light reaches the first and not the second: the two ways parts are lit.
+    const Vector3 beyondTheLight{0, 0, 30};
     for (DrawLayer layer : Layers)
         for (PartShape shape : Shapes)
             for (Surface surface : Surfaces)
-                for (float alpha : {1.0f, 0.5f}) {
-                    PartRecord p;
-                    p.axes[0] = {0.5f, 0, 0};
-                    p.axes[1] = {0, 0.5f, 0};
-                    p.axes[2] = {0, 0, 0.5f};
-                    p.center = ahead;
-                    p.color = {1, 1, 1, alpha};
-                    p.shape = shape;
-                    p.surface = surface;
-                    p.layer = layer;
-                    list.parts.push_back(p);
-                }
+                for (float alpha : {1.0f, 0.5f})
+                    for (Vector3 center : {ahead, beyondTheLight}) {
+                        PartRecord p;
+                        p.axes[0] = {0.5f, 0, 0};
+                        p.axes[1] = {0, 0.5f, 0};
+                        p.axes[2] = {0, 0, 0.5f};
+                        p.center = center;
+                        p.color = {1, 1, 1, alpha};
+                        p.shape = shape;
+                        p.surface = surface;
+                        p.layer = layer;
+                        list.parts.push_back(p);
+                    }
     const std::set<std::string> pictures = PicturesOfLoadedScenes();
     for (DrawLayer layer : Layers)
         for (bool additive : {false, true}) {

@@ -7,9 +7,10 @@
 #include <set>
 #include <string>
 
-// Solids of every shape and surface, solid and see-through, in the world and in hand; a
-// shadow; flat and pictured quads, laid over and added, in both layers; a point light. The
-// eye is at the origin looking along +z, everything a few metres ahead.
+// Solids of every shape and surface, solid and see-through, in the world and in hand, within a
+// point light's reach and beyond it; a shadow; flat and pictured quads, laid over and added, in
+// both layers; a point light. The eye is at the origin looking along +z, everything a few
+// metres ahead.
 WorldDrawList MakeWarmUpList();
 
 // The pictures of every billboard and decal of the loaded scenes, shown or not (the effects

@@ -1,8 +1,7 @@
 #include "app/render/WorldDrawList.hpp"
 
 #include "app/render/FrameSignature.hpp"
-#include "engine/core/GameObject.hpp"
-#include "engine/core/World.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/platform/Camera.hpp"
 
 #include <algorithm>
@@ -30,12 +29,20 @@ void WorldDrawList::Build(const Camera& camera) {
     quads.clear();
     lights.clear();
     shadows.clear();
-    sceneLighting = nullptr;
     hand = camera.transform;
     eye = camera.transform->position();
     cameraRight = camera.transform->right();
     cameraUp = camera.transform->up();
-    World::Get().ForEachRoot([&](GameObject* root) { Visit(*root, DrawLayer::World); });
+    BoxRenderer::ForEachLive([&](const BoxRenderer& r) { Add(r); });
+    BillboardRenderer::ForEachLive([&](const BillboardRenderer& r) { Add(r); });
+    DecalRenderer::ForEachLive([&](const DecalRenderer& r) { Add(r); });
+    LineRenderer::ForEachLive([&](const LineRenderer& r) { Add(r); });
+    PointLight::ForEachLive([&](const PointLight& r) { Add(r); });
+    BlobShadow::ForEachLive([&](const BlobShadow& r) { Add(r); });
+    const SceneLighting* sceneLighting = nullptr;
+    SceneLighting::ForEachLive([&](const SceneLighting& l) {
+        if (!sceneLighting) sceneLighting = &l;
+    });
     if (sceneLighting) {
         lighting = RecordOf(*sceneLighting);
     } else {
@@ -45,81 +52,61 @@ void WorldDrawList::Build(const Camera& camera) {
     KeepNearestLights();
 }
 
-void WorldDrawList::Visit(const GameObject& go, DrawLayer layer) {
-    if (!go.activeSelf()) return;
-    const Transform& t = *go.transform;
-    if (&t == hand) layer = DrawLayer::InHand;
-    for (const Behaviour* b : go.GetComponents<Behaviour>()) {
-        if (!b->IsEnabled()) continue;
-        if (auto* part = dynamic_cast<const BoxRenderer*>(b))
-            Add(*part, layer);
-        else if (auto* billboard = dynamic_cast<const BillboardRenderer*>(b))
-            Add(*billboard, layer);
-        else if (auto* decal = dynamic_cast<const DecalRenderer*>(b))
-            Add(*decal, layer);
-        else if (auto* line = dynamic_cast<const LineRenderer*>(b))
-            Add(*line, layer);
-        else if (auto* light = dynamic_cast<const PointLight*>(b))
-            Add(*light);
-        else if (auto* shadow = dynamic_cast<const BlobShadow*>(b))
-            Add(*shadow);
-        else if (auto* scene = dynamic_cast<const SceneLighting*>(b); scene && !sceneLighting)
-            sceneLighting = scene;
-    }
-    for (int i = 0; i < t.childCount(); ++i)
-        Visit(*t.GetChild(i)->gameObject, layer);
+DrawLayer WorldDrawList::LayerOf(const Transform& t) const {
+    return t.IsChildOf(hand) ? DrawLayer::InHand : DrawLayer::World;
 }
 
-void WorldDrawList::Add(const BoxRenderer& r, DrawLayer layer) {
-    const Transform& t = *r.transform;
+void WorldDrawList::Add(const BoxRenderer& r) {
+    const WorldPlacement& t = r.transform->placement();
     PartRecord p;
     p.center = t.TransformPoint(r.center);
-    const Vector3 edges[3] = {{r.size.x, 0, 0}, {0, r.size.y, 0}, {0, 0, r.size.z}};
-    for (int k = 0; k < 3; ++k)
-        p.axes[k] = t.TransformPoint(r.center + edges[k]) - p.center;
+    p.axes[0] = t.axes[0] * r.size.x;
+    p.axes[1] = t.axes[1] * r.size.y;
+    p.axes[2] = t.axes[2] * r.size.z;
     p.color = r.color;
     p.tileMetres = r.tileMetres > 0 ? r.tileMetres : 1;
     p.unlit = r.unlit;
     p.shape = r.shape;
     p.surface = r.surface;
-    p.layer = layer;
+    p.layer = LayerOf(*r.transform);
     parts.push_back(p);
 }
 
-void WorldDrawList::Add(const BillboardRenderer& r, DrawLayer layer) {
-    const Transform& t = *r.transform;
-    Vector3 scale = Abs(t.lossyScale());
+void WorldDrawList::Add(const BillboardRenderer& r) {
+    const WorldPlacement& t = r.transform->placement();
+    Vector3 scale = Abs(t.lossyScale);
     quads.push_back({t.TransformPoint(r.center), cameraRight * (r.size.x * scale.x * 0.5f),
                      cameraUp * (r.size.y * scale.y * 0.5f), r.color, r.spritePath, r.additive,
-                     layer});
+                     LayerOf(*r.transform)});
 }
 
-void WorldDrawList::Add(const DecalRenderer& r, DrawLayer layer) {
-    const Transform& t = *r.transform;
-    Vector3 scale = Abs(t.lossyScale());
+void WorldDrawList::Add(const DecalRenderer& r) {
+    const WorldPlacement& t = r.transform->placement();
+    Vector3 scale = Abs(t.lossyScale);
     // Lifted off its surface a little so the two never fight over a pixel.
-    Vector3 center = t.position() + t.forward() * 0.01f;
-    quads.push_back({center, t.right() * (r.size.x * scale.x * 0.5f),
-                     t.up() * (r.size.y * scale.y * 0.5f), r.color, r.spritePath, false, layer});
+    Vector3 center = t.origin + t.rotation * Vector3::forward() * 0.01f;
+    quads.push_back({center, t.rotation * Vector3::right() * (r.size.x * scale.x * 0.5f),
+                     t.rotation * Vector3::up() * (r.size.y * scale.y * 0.5f), r.color,
+                     r.spritePath, false, LayerOf(*r.transform)});
 }
 
-void WorldDrawList::Add(const LineRenderer& r, DrawLayer layer) {
+void WorldDrawList::Add(const LineRenderer& r) {
     Vector3 along = r.end - r.start;
     Vector3 middle = (r.start + r.end) * 0.5f;
     // Broadside to the eye, so the streak never shows as a sliver.
     Vector3 side = Vector3::Cross(along, eye - middle);
     if (side.sqrMagnitude() < 1e-12f) side = cameraRight;
     quads.push_back({middle, along * 0.5f, side.normalized() * (r.width * 0.5f), r.color, "",
-                     r.additive, layer});
+                     r.additive, LayerOf(*r.transform)});
 }
 
 void WorldDrawList::Add(const PointLight& r) {
     if (r.range <= 0 || r.intensity <= 0) return;
-    lights.push_back({r.transform->position(), r.color, r.range, r.intensity});
+    lights.push_back({r.transform->placement().origin, r.color, r.range, r.intensity});
 }
 
 void WorldDrawList::Add(const BlobShadow& r) {
-    Vector3 p = r.transform->position();
+    Vector3 p = r.transform->placement().origin;
     shadows.push_back({{p.x, r.groundHeight, p.z}, r.radius, r.strength});
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Everything of the 3D world one camera draws, gathered from the loaded scenes into plain
-// records: solid parts placed in world space, camera-facing and lying pictures, streaks,
-// lights, shadows and the scene's light. GL-free, so what is drawn is tested on its own.
+// Everything of the 3D world one camera draws, gathered from the live renderers (the engine
+// lists each kind as it comes alive and leaves) into plain records: solid parts placed in world
+// space, camera-facing and lying pictures, streaks, lights, shadows and the scene's light.
+// Placements come from each transform's cached one, worked out again only after a move.
+// GL-free, so what is drawn is tested on its own.
 #include "engine/core/Math.hpp"
 #include "engine/platform/Renderers.hpp"
 
@@ -10,7 +12,7 @@
 
 class Camera;
 class FrameSignature;
-class GameObject;
+class Transform;
 
 // Every field of these records goes into WorldDrawList::Sign: one left out would leave a
 // changed picture undrawn on a still screen.
@@ -69,23 +71,24 @@ class WorldDrawList {
     void Sign(FrameSignature& signature) const;
 
     std::vector<PartRecord> parts;
-    // Billboards and tracers (they face the camera) and decals, in the order they were found.
+    // Billboards and tracers (they face the camera) and decals, each kind in the order it came
+    // alive.
     std::vector<QuadRecord> quads;
     std::vector<LightRecord> lights;
     std::vector<ShadowRecord> shadows;
     LightingRecord lighting;
 
   private:
-    void Visit(const GameObject& go, DrawLayer layer);
-    void Add(const BoxRenderer& part, DrawLayer layer);
-    void Add(const BillboardRenderer& billboard, DrawLayer layer);
-    void Add(const DecalRenderer& decal, DrawLayer layer);
-    void Add(const LineRenderer& line, DrawLayer layer);
+    // What the camera carries is drawn in its own layer.
+    DrawLayer LayerOf(const Transform& t) const;
+    void Add(const BoxRenderer& part);
+    void Add(const BillboardRenderer& billboard);
+    void Add(const DecalRenderer& decal);
+    void Add(const LineRenderer& line);
     void Add(const PointLight& light);
     void Add(const BlobShadow& shadow);
     void KeepNearestLights();
 
     const Transform* hand = nullptr;
     Vector3 eye, cameraRight, cameraUp;
-    const SceneLighting* sceneLighting = nullptr;
 };

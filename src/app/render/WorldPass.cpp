@@ -4,7 +4,6 @@
 #include "app/render/SurfaceTextures.hpp"
 #include "app/render/TextureCache.hpp"
 #include "app/render/WarmUpList.hpp"
-#include "app/render/WorldShaders.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Camera.hpp"
 
@@ -18,10 +17,6 @@ namespace {
 float Reach(const PartRecord& p) {
     return 0.5f * std::sqrt(p.axes[0].sqrMagnitude() + p.axes[1].sqrMagnitude() +
                             p.axes[2].sqrMagnitude());
-}
-
-void SetColor(int location, Color c) {
-    glUniform3f(location, c.r, c.g, c.b);
 }
 
 TriangleBatch::Vertex Corner(Vector3 p, float u, float v, Color c) {
@@ -41,9 +36,7 @@ void BlendAdd() {
 }
 } // namespace
 
-WorldPass::WorldPass(TextureCache& textures_)
-    : textures(textures_), lit(LitVertexShader, LitFragmentShader),
-      effect(EffectVertexShader, EffectFragmentShader) {
+WorldPass::WorldPass(TextureCache& textures_) : textures(textures_) {
     for (PartShape shape : {PartShape::Box, PartShape::Cylinder, PartShape::Sphere})
         meshes[static_cast<std::size_t>(shape)] = std::make_unique<ShapeMesh>(shape);
 }
@@ -122,16 +115,18 @@ void WorldPass::Draw(View& view) {
     current = &view.list;
     eye = view.eye;
     frustum = Frustum(view.viewProjection);
-    const Matrix4& viewProjection = view.viewProjection;
+    flatLit.SetView(view.viewProjection, eye, view.list);
+    smoothLit.SetView(view.viewProjection, eye, view.list);
+    effect.SetView(view.viewProjection, eye, view.list.lighting);
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    DrawPasses(DrawLayer::World, viewProjection);
+    DrawPasses(DrawLayer::World);
     // A clear honours the depth write mask, which the see-through parts left off.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawPasses(DrawLayer::InHand, viewProjection);
+    DrawPasses(DrawLayer::InHand);
 
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -140,59 +135,34 @@ void WorldPass::Draw(View& view) {
     glDepthMask(GL_TRUE);
 }
 
-void WorldPass::DrawPasses(DrawLayer layer, const Matrix4& viewProjection) {
+void WorldPass::DrawPasses(DrawLayer layer) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    UseLitProgram(viewProjection);
     DrawParts(layer, false);
     glDepthMask(GL_FALSE);
-    if (layer == DrawLayer::World) DrawShadows(viewProjection);
+    if (layer == DrawLayer::World) DrawShadows();
     BlendOver();
-    UseLitProgram(viewProjection);
     DrawParts(layer, true);
-    DrawQuads(layer, viewProjection);
-}
-
-void WorldPass::UseLitProgram(const Matrix4& viewProjection) {
-    const LightingRecord& l = current->lighting;
-    lit.Use();
-    glUniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    glUniform1i(lit.Uniform("uTexture"), 0);
-    glUniform3f(lit.Uniform("uEye"), eye.x, eye.y, eye.z);
-    glUniform3f(lit.Uniform("uTowardsSun"), l.towardsSun.x, l.towardsSun.y, l.towardsSun.z);
-    SetColor(lit.Uniform("uSunColor"), l.sun);
-    SetColor(lit.Uniform("uSky"), l.sky);
-    SetColor(lit.Uniform("uGround"), l.ground);
-    glUniform1f(lit.Uniform("uSpecular"), l.specular);
-    SetColor(lit.Uniform("uFogColor"), l.fog);
-    glUniform2f(lit.Uniform("uFog"), l.fogStart, l.fogEnd);
-    float positions[WorldDrawList::MaxLights * 3] = {}, colors[WorldDrawList::MaxLights * 3] = {};
-    float ranges[WorldDrawList::MaxLights] = {};
-    int count = static_cast<int>(current->lights.size());
-    for (int i = 0; i < count; ++i) {
-        const LightRecord& light = current->lights[static_cast<std::size_t>(i)];
-        const float p[3] = {light.position.x, light.position.y, light.position.z};
-        const float c[3] = {light.color.r * light.intensity, light.color.g * light.intensity,
-                            light.color.b * light.intensity};
-        std::copy(p, p + 3, positions + i * 3);
-        std::copy(c, c + 3, colors + i * 3);
-        ranges[i] = light.range;
-    }
-    glUniform1i(lit.Uniform("uLightCount"), count);
-    glUniform3fv(lit.Uniform("uLightPosition"), WorldDrawList::MaxLights, positions);
-    glUniform3fv(lit.Uniform("uLightColor"), WorldDrawList::MaxLights, colors);
-    glUniform1fv(lit.Uniform("uLightRange"), WorldDrawList::MaxLights, ranges);
+    DrawQuads(layer);
 }
 
 void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
     const auto& parts = current->parts;
     order.clear();
+    reached.resize(parts.size());
     for (std::size_t i = 0; i < parts.size(); ++i)
         if (parts[i].layer == layer && (parts[i].color.a < 1.0f) == seeThrough &&
-            frustum.Touches(parts[i].center, Reach(parts[i])))
+            frustum.Touches(parts[i].center, Reach(parts[i]))) {
             order.push_back(static_cast<int>(i));
+            reached[i] = LightsReach(parts[i]);
+        }
+    // Curved parts and those a light reaches are lit per pixel, flat faces per vertex.
+    auto smooth = [&](int i) {
+        return parts[static_cast<std::size_t>(i)].shape != PartShape::Box ||
+               reached[static_cast<std::size_t>(i)];
+    };
     auto distance = [&](int i) {
         return (parts[static_cast<std::size_t>(i)].center - eye).sqrMagnitude();
     };
@@ -201,23 +171,28 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
         std::sort(order.begin(), order.end(),
                   [&](int a, int b) { return distance(a) > distance(b); });
     } else {
-        // One draw per shape and surface; near to far inside it, so hidden pixels are skipped.
+        // One draw per shape, surface and program; near to far inside it, so hidden pixels are
+        // skipped.
         std::sort(order.begin(), order.end(), [&](int a, int b) {
             const PartRecord &pa = parts[static_cast<std::size_t>(a)],
                              &pb = parts[static_cast<std::size_t>(b)];
             if (pa.shape != pb.shape) return pa.shape < pb.shape;
             if (pa.surface != pb.surface) return pa.surface < pb.surface;
+            if (smooth(a) != smooth(b)) return smooth(b);
             return distance(a) < distance(b);
         });
     }
     std::size_t run = 0;
     while (run < order.size()) {
         const PartRecord& first = parts[static_cast<std::size_t>(order[run])];
+        const bool perPixel = smooth(order[run]);
         instances.clear();
         std::size_t end = run;
         for (; end < order.size(); ++end) {
             const PartRecord& p = parts[static_cast<std::size_t>(order[end])];
-            if (p.shape != first.shape || p.surface != first.surface) break;
+            if (p.shape != first.shape || p.surface != first.surface ||
+                smooth(order[end]) != perPixel)
+                break;
             ShapeMesh::Instance in{};
             for (int k = 0; k < 3; ++k) {
                 in.axes[k * 3] = p.axes[k].x;
@@ -233,13 +208,14 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
             in.color[3] = p.color.a;
             in.repeatsPerMetre = 1.0f / p.tileMetres;
             in.unlit = p.unlit ? 1.0f : 0.0f;
-            in.lightsReach = LightsReach(p) ? 1.0f : 0.0f;
+            in.lightsReach = reached[static_cast<std::size_t>(order[end])] ? 1.0f : 0.0f;
             instances.push_back(in);
         }
         std::string path = SurfaceTexturePath(first.surface);
         const GlTexture* texture =
             path.empty() ? nullptr : textures.Get(path, TextureCache::Wrap::Repeat);
         BindTexture(texture ? texture->id : textures.White().id);
+        (perPixel ? smoothLit : flatLit).Use();
         meshes[static_cast<std::size_t>(first.shape)]->Draw(instances);
         ++calls;
         run = end;
@@ -253,23 +229,17 @@ bool WorldPass::LightsReach(const PartRecord& part) const {
     return false;
 }
 
-void WorldPass::UseEffectProgram(const Matrix4& viewProjection, bool additive) {
-    effect.Use();
-    glUniformMatrix4fv(effect.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
-    glUniform3f(effect.Uniform("uEye"), eye.x, eye.y, eye.z);
-    glUniform1i(effect.Uniform("uTexture"), 0);
-    SetColor(effect.Uniform("uFogColor"), current->lighting.fog);
-    glUniform2f(effect.Uniform("uFog"), current->lighting.fogStart, current->lighting.fogEnd);
-    glUniform1f(effect.Uniform("uAdditive"), additive ? 1.0f : 0.0f);
+void WorldPass::UseEffectProgram(bool additive) {
+    effect.Use(additive);
     if (additive)
         BlendAdd();
     else
         BlendOver();
 }
 
-void WorldPass::DrawShadows(const Matrix4& viewProjection) {
+void WorldPass::DrawShadows() {
     if (current->shadows.empty()) return;
-    UseEffectProgram(viewProjection, false);
+    UseEffectProgram(false);
     // Pulled towards the eye in depth, so the ground it lies on never hides it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -2);
@@ -285,7 +255,7 @@ void WorldPass::DrawShadows(const Matrix4& viewProjection) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void WorldPass::DrawQuads(DrawLayer layer, const Matrix4& viewProjection) {
+void WorldPass::DrawQuads(DrawLayer layer) {
     const auto& quads = current->quads;
     order.clear();
     for (std::size_t i = 0; i < quads.size(); ++i)
@@ -315,8 +285,7 @@ void WorldPass::DrawQuads(DrawLayer layer, const Matrix4& viewProjection) {
                 batch.Flush(boundTexture);
                 ++calls;
             }
-            if (!started || q.additive != boundAdditive)
-                UseEffectProgram(viewProjection, q.additive);
+            if (!started || q.additive != boundAdditive) UseEffectProgram(q.additive);
             boundTexture = texture;
             boundAdditive = q.additive;
             started = true;

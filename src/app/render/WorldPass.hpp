@@ -4,10 +4,10 @@
 // billboards and tracers; then what the camera carries, over a cleared depth buffer.
 #include "app/render/Frustum.hpp"
 #include "app/render/Matrix4.hpp"
-#include "app/render/ShaderProgram.hpp"
 #include "app/render/ShapeMesh.hpp"
 #include "app/render/TriangleBatch.hpp"
 #include "app/render/WorldDrawList.hpp"
+#include "app/render/WorldPrograms.hpp"
 
 #include <array>
 #include <memory>
@@ -45,14 +45,13 @@ class WorldPass {
         WorldDrawList list;
     };
     void Draw(View& view);
-    void DrawPasses(DrawLayer layer, const Matrix4& viewProjection);
+    void DrawPasses(DrawLayer layer);
     void DrawParts(DrawLayer layer, bool seeThrough);
     // Whether any point light of the view comes within range of the part.
     bool LightsReach(const PartRecord& part) const;
-    void DrawShadows(const Matrix4& viewProjection);
-    void DrawQuads(DrawLayer layer, const Matrix4& viewProjection);
-    void UseLitProgram(const Matrix4& viewProjection);
-    void UseEffectProgram(const Matrix4& viewProjection, bool additive);
+    void DrawShadows();
+    void DrawQuads(DrawLayer layer);
+    void UseEffectProgram(bool additive);
     void BindTexture(unsigned id);
 
     TextureCache& textures;
@@ -62,11 +61,14 @@ class WorldPass {
     // The view being drawn.
     const WorldDrawList* current = nullptr;
     Frustum frustum{Matrix4::Identity()};
-    ShaderProgram lit, effect;
+    LitProgram flatLit{LitProgram::Kind::Flat}, smoothLit{LitProgram::Kind::Smooth};
+    EffectProgram effect;
     std::array<std::unique_ptr<ShapeMesh>, 3> meshes;
     TriangleBatch batch;
     std::vector<ShapeMesh::Instance> instances;
     std::vector<int> order;
+    // Per part of the view: whether a point light reaches it.
+    std::vector<bool> reached;
     Vector3 eye;
     int calls = 0;
 };

@@ -1,11 +1,12 @@
 #pragma once
 // GLSL of the world pass, in the subset OpenGL 3.3 and OpenGL ES 3.0 share.
+#include <string>
 
-// Solid parts, one instance each: per-pixel sun, sky and ground ambient, point lights (for the
-// parts one reaches), a little specular and distance fog. Texture coordinates count metres along
-// the part's own edges, so a texture keeps its scale on any size of part and stays put on a moving
+// Solid parts, one instance each: sun, sky and ground ambient, point lights (for the parts one
+// reaches), a little specular and distance fog. Texture coordinates count metres along the
+// part's own edges, so a texture keeps its scale on any size of part and stays put on a moving
 // one.
-inline const char* const LitVertexShader = R"(
+inline const char* const PartPlacement = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aAxisX;
@@ -15,23 +16,108 @@ layout(location = 5) in vec3 aCenter;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec3 aSurface; // repeats per metre, unlit, reached by a point light
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+vec3 PartWorld() {
+    return aAxisX * aPosition.x + aAxisY * aPosition.y + aAxisZ * aPosition.z + aCenter;
+}
+vec3 PartNormal() {
+    // The cofactor matrix turns normals right under any scale, even a flat part's.
+    mat3 cofactor = mat3(cross(aAxisY, aAxisZ), cross(aAxisZ, aAxisX), cross(aAxisX, aAxisY));
+    return cofactor * aNormal;
+}
+vec2 PartUv() {
+    vec3 metres = aPosition * vec3(length(aAxisX), length(aAxisY), length(aAxisZ));
+    vec3 facing = abs(aNormal);
+    vec2 uv = facing.x >= max(facing.y, facing.z) ? vec2(metres.z, -metres.y)
+            : facing.y >= facing.z ? metres.xz : vec2(metres.x, -metres.y);
+    return uv * aSurface.x;
+}
+)";
+
+// The scene's light as a function of the surface: the sun and the sky and ground ambient
+// depend on the normal alone, the highlight and the fog on the eye too.
+inline const char* const SceneLight = R"(
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform float uSpecular;
+uniform vec3 uFogColor;
+uniform vec2 uFog; // start, 1 / (end - start)
+vec3 UnitOr(vec3 n, vec3 otherwise) {
+    float l = length(n);
+    return l > 1e-8 ? n / l : otherwise;
+}
+vec3 SunAndSky(vec3 n) {
+    return mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uTowardsSun), 0.0);
+}
+// The sun's highlight for unit normal n seen along unit v, to the 32nd power by squaring.
+float Shine(vec3 n, vec3 v) {
+    float s = max(dot(n, normalize(uTowardsSun + v)), 0.0);
+    s *= s;
+    s *= s;
+    s *= s;
+    s *= s;
+    return s * s;
+}
+float FogAt(float distance) {
+    return clamp((distance - uFog.x) * uFog.y, 0.0, 1.0);
+}
+)";
+
+// Flat faces (boxes), where no point light reaches: all that depends on the normal alone is the
+// same over a face, so it is worked out per vertex and handed on flat. What is left per pixel
+// is the texture, the highlight and the fog.
+inline const char* const FlatLitVertexShader = R"(
+uniform vec3 uEye;
+out vec3 vToEye;
+out vec2 vUv;
+flat out vec4 vColor; // the part's colour in the sun and the sky and ground ambient
+flat out vec3 vNormal;
+flat out vec2 vShine; // the highlight's strength (none facing away from the sun), the fog's
+void main() {
+    vec3 world = PartWorld();
+    vec3 n = UnitOr(PartNormal(), vec3(0.0, 1.0, 0.0));
+    bool unlit = aSurface.y > 0.5;
+    vColor = vec4(aColor.rgb * (unlit ? vec3(1.0) : SunAndSky(n)), aColor.a);
+    vNormal = n;
+    vShine = unlit ? vec2(0.0) : vec2(dot(n, uTowardsSun) > 0.0 ? uSpecular : 0.0, 1.0);
+    vToEye = uEye - world;
+    vUv = PartUv();
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline const char* const FlatLitFragmentShader = R"(
+uniform sampler2D uTexture;
+in vec3 vToEye;
+in vec2 vUv;
+flat in vec4 vColor;
+flat in vec3 vNormal;
+flat in vec2 vShine;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 base = vColor * texture(uTexture, vUv);
+    float square = dot(vToEye, vToEye);
+    float inverse = inversesqrt(max(square, 1e-8));
+    vec3 rgb = base.rgb + uSunColor * (vShine.x * Shine(vNormal, vToEye * inverse));
+    fragColor = vec4(mix(rgb, uFogColor, vShine.y * FogAt(square * inverse)), base.a);
+}
+)";
+
+// Curved parts and those a point light reaches: everything per pixel.
+inline const char* const SmoothLitVertexShader = R"(
+uniform vec3 uEye;
+out vec3 vToEye;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 flat out float vUnlit;
 flat out float vLightsReach;
 void main() {
-    vec3 world = aAxisX * aPosition.x + aAxisY * aPosition.y + aAxisZ * aPosition.z + aCenter;
-    // The cofactor matrix turns normals right under any scale, even a flat part's.
-    mat3 cofactor = mat3(cross(aAxisY, aAxisZ), cross(aAxisZ, aAxisX), cross(aAxisX, aAxisY));
-    vNormal = cofactor * aNormal;
-    vec3 metres = aPosition * vec3(length(aAxisX), length(aAxisY), length(aAxisZ));
-    vec3 facing = abs(aNormal);
-    vec2 uv = facing.x >= max(facing.y, facing.z) ? vec2(metres.z, -metres.y)
-            : facing.y >= facing.z ? metres.xz : vec2(metres.x, -metres.y);
-    vUv = uv * aSurface.x;
-    vWorld = world;
+    vec3 world = PartWorld();
+    vNormal = PartNormal();
+    vToEye = uEye - world;
+    vUv = PartUv();
     vColor = aColor;
     vUnlit = aSurface.y;
     vLightsReach = aSurface.z;
@@ -39,22 +125,15 @@ void main() {
 }
 )";
 
-inline const char* const LitFragmentShader = R"(
+inline const char* const SmoothLitFragmentShader = R"(
 const int MaxLights = 4;
 uniform sampler2D uTexture;
 uniform vec3 uEye;
-uniform vec3 uTowardsSun;
-uniform vec3 uSunColor;
-uniform vec3 uSky;
-uniform vec3 uGround;
-uniform float uSpecular;
-uniform vec3 uFogColor;
-uniform vec2 uFog; // start, end
 uniform int uLightCount;
 uniform vec3 uLightPosition[MaxLights];
 uniform vec3 uLightColor[MaxLights];
 uniform float uLightRange[MaxLights];
-in vec3 vWorld;
+in vec3 vToEye;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -67,26 +146,26 @@ void main() {
         fragColor = base;
         return;
     }
-    float normalLength = length(vNormal);
-    vec3 n = normalLength > 1e-8 ? vNormal / normalLength : vec3(0.0, 1.0, 0.0);
-    vec3 toEye = uEye - vWorld;
-    float distance = length(toEye);
-    vec3 v = toEye / max(distance, 1e-4);
-    float sun = max(dot(n, uTowardsSun), 0.0);
-    vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * sun;
-    // Most parts lie beyond every light's range, where the lights add nothing.
+    vec3 n = UnitOr(vNormal, vec3(0.0, 1.0, 0.0));
+    vec3 world = uEye - vToEye;
+    float distance = length(vToEye);
+    vec3 v = vToEye / max(distance, 1e-4);
+    vec3 light = SunAndSky(n);
     int lights = vLightsReach > 0.5 ? uLightCount : 0;
     for (int i = 0; i < lights; ++i) {
-        vec3 d = uLightPosition[i] - vWorld;
+        vec3 d = uLightPosition[i] - world;
         float reach = max(1.0 - length(d) / uLightRange[i], 0.0);
         light += uLightColor[i] * (reach * reach * max(dot(n, normalize(d)), 0.0));
     }
-    float shine = sun > 0.0 ? pow(max(dot(n, normalize(uTowardsSun + v)), 0.0), 32.0) : 0.0;
+    float shine = dot(n, uTowardsSun) > 0.0 ? Shine(n, v) : 0.0;
     vec3 rgb = base.rgb * light + uSunColor * (uSpecular * shine);
-    float fog = clamp((distance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
-    fragColor = vec4(mix(rgb, uFogColor, fog), base.a);
+    fragColor = vec4(mix(rgb, uFogColor, FogAt(distance)), base.a);
 }
 )";
+
+inline std::string LitShader(const char* main, bool vertex) {
+    return std::string(vertex ? PartPlacement : "") + SceneLight + main;
+}
 
 // Billboards, decals, tracers and shadows: a picture times a colour, fading into the fog (an
 // additive one fades out instead, adding nothing in thick fog).
@@ -110,7 +189,7 @@ void main() {
 inline const char* const EffectFragmentShader = R"(
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
-uniform vec2 uFog;
+uniform vec2 uFog; // start, 1 / (end - start)
 uniform float uAdditive;
 in vec2 vUv;
 in vec4 vColor;
@@ -118,7 +197,7 @@ in float vDistance;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 c = vColor * texture(uTexture, vUv);
-    float fog = clamp((vDistance - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);
+    float fog = clamp((vDistance - uFog.x) * uFog.y, 0.0, 1.0);
     if (uAdditive > 0.5) c.rgb *= 1.0 - fog;
     else c.rgb = mix(c.rgb, uFogColor, fog);
     fragColor = c;

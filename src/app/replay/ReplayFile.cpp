@@ -1,14 +1,16 @@
 #include "app/replay/ReplayFile.hpp"
 
+#include "app/system/Deflate.hpp"
+#include "engine/core/Digest.hpp"
 #include "engine/core/Random.hpp"
 
-#include "engine/core/Digest.hpp"
-
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -159,8 +161,9 @@ class Reader {
         if (!std::isfinite(v)) throw Malformed("a clock is not finite");
         return v;
     }
-    std::string Text() {
-        const std::size_t n = Count(MostTextBytes, "letters in a text");
+    std::string Text() { return Bytes(Count(MostTextBytes, "letters in a text")); }
+    std::string Bytes(std::size_t n) {
+        if (n > Left()) throw Malformed("it ends early");
         std::string s(in.substr(at, n));
         at += n;
         return s;
@@ -181,6 +184,61 @@ class Names {
         list.push_back(name);
         return list.size() - 1;
     }
+};
+
+// The axes' values, kept apart from the frames by name and split into their four bytes, each
+// byte in a row of its own: a row of sign-and-exponent bytes repeats itself far more than
+// whole values do, and deflate finds it.
+class AxisValues {
+  public:
+    void Add(std::size_t name, float value) {
+        if (rows.size() <= name) rows.resize(name + 1);
+        const std::uint32_t bits = BitsOf(value);
+        for (std::size_t b = 0; b < 4; ++b)
+            rows[name][b].push_back(static_cast<char>(bits >> (8 * b)));
+    }
+    // For each name: how many values, then their bytes row by row.
+    void Write(Writer& w, std::size_t names) const {
+        for (std::size_t name = 0; name < names; ++name) {
+            if (name >= rows.size()) {
+                w.Varint(0);
+                continue;
+            }
+            w.Varint(rows[name][0].size());
+            for (const std::string& row : rows[name])
+                w.out += row;
+        }
+    }
+    void Read(Reader& r, std::size_t names) {
+        rows.assign(names, {});
+        next.assign(names, 0);
+        for (auto& name : rows) {
+            const std::size_t count = r.Count(MostReplayFrames, "values of an axis");
+            for (std::string& row : name)
+                row = r.Bytes(count);
+        }
+    }
+    float Next(std::size_t name) {
+        std::size_t& at = next[name];
+        if (at >= rows[name][0].size()) throw Malformed("an axis has fewer values than frames");
+        std::uint32_t bits = 0;
+        for (std::size_t b = 0; b < 4; ++b)
+            bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(rows[name][b][at]))
+                    << (8 * b);
+        ++at;
+        const float v = FloatOf(bits);
+        if (!std::isfinite(v)) throw Malformed("a number is not finite");
+        return v;
+    }
+    bool AllRead() const {
+        for (std::size_t name = 0; name < rows.size(); ++name)
+            if (next[name] != rows[name][0].size()) return false;
+        return true;
+    }
+
+  private:
+    std::vector<std::array<std::string, 4>> rows;
+    std::vector<std::size_t> next;
 };
 
 void WriteSet(Writer& w, Names& names, const std::set<std::string>& set) {
@@ -212,8 +270,8 @@ unsigned ChangesFrom(const ReplayFrame& f, const ReplayFrame& before) {
 }
 
 // Only what changed; nothing at all is a run of frames alike, written as their count.
-void WriteFrame(Writer& w, Names& names, const ReplayFrame& f, const ReplayFrame& before,
-                unsigned changed) {
+void WriteFrame(Writer& w, Names& names, AxisValues& values, const ReplayFrame& f,
+                const ReplayFrame& before, unsigned changed) {
     const InputFrame &in = f.input, &was = before.input;
     w.Varint(changed);
     if (changed & DeltaChanged) w.FloatAfter(f.delta, before.delta);
@@ -227,9 +285,9 @@ void WriteFrame(Writer& w, Names& names, const ReplayFrame& f, const ReplayFrame
             if (!in.axes.count(name)) moved.emplace_back(name, 0.0f);
         w.Varint(moved.size());
         for (const auto& [name, value] : moved) {
-            const auto old = was.axes.find(name);
-            w.Varint(names.Of(name));
-            w.FloatAfter(value, old == was.axes.end() ? 0.0f : old->second);
+            const std::size_t index = names.Of(name);
+            w.Varint(index);
+            values.Add(index, value);
         }
     }
     if (changed & ButtonsChanged) WriteSet(w, names, in.buttons);
@@ -264,16 +322,16 @@ ReplayFrame Carried(const ReplayFrame& before) {
     return f;
 }
 
-ReplayFrame ReadFrame(Reader& r, const std::vector<std::string>& names, const ReplayFrame& before,
-                      unsigned changed) {
+ReplayFrame ReadFrame(Reader& r, const std::vector<std::string>& names, AxisValues& values,
+                      const ReplayFrame& before, unsigned changed) {
     ReplayFrame f = Carried(before);
     if (changed & DeltaChanged) f.delta = r.FloatAfter(before.delta);
     if (!(f.delta >= 0 && f.delta <= 1)) throw Malformed("a frame's length is out of range");
     if (changed & AxesChanged) {
         for (std::size_t n = r.Count(names.size(), "axes in a frame"); n > 0; --n) {
-            const std::string& name = names[r.Varint(names.size() - 1, "names")];
-            const auto old = before.input.axes.find(name);
-            const float value = r.FloatAfter(old == before.input.axes.end() ? 0.0f : old->second);
+            const std::size_t index = r.Varint(names.size() - 1, "names");
+            const std::string& name = names[index];
+            const float value = values.Next(index);
             if (value == 0)
                 f.input.axes.erase(name);
             else
@@ -377,6 +435,7 @@ std::string Body(const Replay& replay) {
     WriteStored(w, replay.stored);
     // The frames first into their own buffer: the names they use come before them.
     Names names;
+    AxisValues values;
     Writer frames;
     ReplayFrame before;
     for (std::size_t i = 0; i < replay.frames.size();) {
@@ -390,12 +449,14 @@ std::string Body(const Replay& replay) {
             i += alike;
             continue;
         }
-        WriteFrame(frames, names, replay.frames[i], before, ChangesFrom(replay.frames[i], before));
+        WriteFrame(frames, names, values, replay.frames[i], before,
+                   ChangesFrom(replay.frames[i], before));
         before = replay.frames[i++];
     }
     w.Varint(names.list.size());
     for (const std::string& name : names.list)
         w.Text(name);
+    values.Write(w, names.list.size());
     w.Varint(replay.frames.size());
     w.out += frames.out;
     w.Varint(replay.digests.size());
@@ -431,6 +492,8 @@ Replay ReadBody(std::string_view body, std::string version) {
     std::vector<std::string> names(r.Count(MostNames, "names"));
     for (std::string& name : names)
         name = r.Text();
+    AxisValues values;
+    values.Read(r, names.size());
     // Not a Count: a run of frames alike takes two bytes however long it is.
     const auto frames = static_cast<std::size_t>(r.Varint(MostReplayFrames, "frames"));
     replay.frames.reserve(frames);
@@ -438,7 +501,7 @@ Replay ReadBody(std::string_view body, std::string version) {
     while (replay.frames.size() < frames) {
         const auto changed = static_cast<unsigned>(r.Varint(511, "changes in a frame"));
         if (changed != 0) {
-            before = replay.frames.emplace_back(ReadFrame(r, names, before, changed));
+            before = replay.frames.emplace_back(ReadFrame(r, names, values, before, changed));
             continue;
         }
         const std::size_t alike = r.Varint(frames - replay.frames.size(), "frames alike");
@@ -449,7 +512,7 @@ Replay ReadBody(std::string_view body, std::string version) {
     for (std::size_t i = 0; i < digests; ++i)
         replay.digests.push_back(r.Fixed64());
     replay.endDigest = r.Fixed64();
-    if (r.Left() != 0) throw Malformed("there is more after its end");
+    if (r.Left() != 0 || !values.AllRead()) throw Malformed("there is more after its end");
     return replay;
 }
 
@@ -481,7 +544,9 @@ std::string EncodeReplay(const Replay& replay) {
     w.out.append(Magic);
     w.Varint(ReplayFormat);
     w.Text(replay.version);
-    w.out += Body(replay);
+    const std::string body = Body(replay);
+    w.Varint(body.size());
+    w.out += Deflate(body);
     w.Fixed64(Check(w.out));
     return w.out;
 }
@@ -497,7 +562,11 @@ ReadReplay DecodeReplay(std::string_view bytes, std::string_view version) {
             return {std::nullopt, "it was made by a newer Tarnvale (replay format " +
                                       std::to_string(format) + "; this one reads up to " +
                                       std::to_string(ReplayFormat) + ")"};
-        if (format != ReplayFormat) throw Malformed("it has no known layout");
+        if (format == 0) throw Malformed("it has no known layout");
+        if (format < ReplayFormat)
+            return {std::nullopt, "it was made by an older Tarnvale (replay format " +
+                                      std::to_string(format) + "; this one reads only " +
+                                      std::to_string(ReplayFormat) + ")"};
         std::string recordedBy = r.Text();
         if (recordedBy != version)
             return {std::nullopt, "it was recorded by Tarnvale " + recordedBy + ", and this is " +
@@ -507,11 +576,13 @@ ReadReplay DecodeReplay(std::string_view bytes, std::string_view version) {
         // The version is read first, so another's replay says whose it is even if its layout
         // is not ours; the rest is checked whole before it is read.
         if (!Checks(bytes)) throw Malformed("it is cut short or changed");
-        const std::size_t bodyStart = bytes.size() - r.Left();
-        if (bodyStart + CheckBytes > bytes.size()) throw Malformed("it is cut short");
-        return {ReadBody(bytes.substr(bodyStart, bytes.size() - CheckBytes - bodyStart),
-                         std::move(recordedBy)),
-                ""};
+        const std::size_t bodySize = r.Varint(MostReplayBodyBytes, "bytes in its body");
+        const std::size_t packedStart = bytes.size() - r.Left();
+        if (packedStart + CheckBytes > bytes.size()) throw Malformed("it is cut short");
+        const std::optional<std::string> body =
+            Inflate(bytes.substr(packedStart, bytes.size() - CheckBytes - packedStart), bodySize);
+        if (!body) throw Malformed("its body does not unpack");
+        return {ReadBody(*body, std::move(recordedBy)), ""};
     } catch (const Malformed& e) {
         return {std::nullopt, std::string("it is damaged: ") + e.what()};
     }

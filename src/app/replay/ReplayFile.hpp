@@ -1,9 +1,10 @@
 #pragma once
 // The replay file: a short plain header (what it is, its layout's number, the game's version),
-// the body, and a check over all of it. The body is compact without a compressor: each frame
-// says only what changed since the one before, in variable-length numbers (whole numbers as
-// themselves, other floats against the value before), and a run of frames alike is one count.
-// A file is outside input: every count and size is checked before it is used.
+// the body deflated, and a check over all of it. Each frame of the body says only what changed
+// since the one before, in variable-length numbers, and a run of frames alike is one count; the
+// axes' values, which change nearly every frame of a fight, sit apart from the frames in rows
+// that deflate packs well. A file is outside input: every count and size is checked before it
+// is used.
 #include "app/replay/Replay.hpp"
 
 #include <cstddef>
@@ -12,8 +13,10 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int ReplayFormat = 1;
+inline constexpr int ReplayFormat = 2;
 inline constexpr std::size_t MostReplayFileBytes = 16u << 20;
+// Unpacked: an hour of frames takes a few MB.
+inline constexpr std::size_t MostReplayBodyBytes = 64u << 20;
 // An hour at the play step.
 inline constexpr std::size_t MostReplayFrames = 60u * 60u * 60u;
 

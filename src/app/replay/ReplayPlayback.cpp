@@ -4,6 +4,7 @@
 #include "app/replay/GameStateDigest.hpp"
 #include "app/replay/MissionRecorder.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
@@ -46,8 +47,7 @@ std::string ReplayPlayback::Begin() {
     for (; frames < MostStartFrames && settled < SettleFrames; ++frames) {
         const bool menusUp = GameManager::Instance &&
                              SceneManager::GetActiveScene().name == MenuScene::Name &&
-                             !SceneManager::IsLoadPending() &&
-                             !(MyLoading::Instance && MyLoading::Instance->IsBusy());
+                             !SceneManager::IsLoadPending() && !IfPresent(&MyLoading::IsBusy);
         settled = menusUp ? settled + 1 : 0;
         Engine::Step(PlayStepSeconds);
     }
@@ -60,7 +60,7 @@ std::string ReplayPlayback::Begin() {
         return "its level " + replay.level + " is not in this campaign";
     const Episode chosen = *episode;
     // As from the campaign map: the overlay covers the way, and the manager starts the level.
-    if (MyLoading::Instance) MyLoading::Instance->ShowLoading("", false, true);
+    IfPresent(&MyLoading::ShowLoading, "", false, true);
     manager.PlayGame(chosen, chosen.levels[static_cast<std::size_t>(replay.levelId)]);
     for (frames = 0; !started && frames < MostStartFrames; ++frames)
         Engine::Step(PlayStepSeconds);

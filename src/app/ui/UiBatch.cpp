@@ -32,7 +32,7 @@ void main() {
 )";
 } // namespace
 
-UiBatch::UiBatch() : program(VertexShader, FragmentShader) {}
+UiBatch::UiBatch() : program(VertexShader, FragmentShader), screenAt(program.Location("uScreen")) {}
 
 void UiBatch::Begin(int width_, int height_) {
     width = width_;
@@ -100,8 +100,7 @@ void UiBatch::Draw() {
     // The framebuffer's alpha stays opaque, so read-back frames are too.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     program.Use();
-    glUniform2f(program.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(program.Uniform("uTexture"), 0);
+    glUniform2f(screenAt, static_cast<float>(width), static_cast<float>(height));
     batch.Upload();
     for (const Run& run : runs) {
         if (run.scissor) {

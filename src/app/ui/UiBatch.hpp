@@ -46,6 +46,7 @@ class UiBatch {
     void CloseRun();
 
     ShaderProgram program;
+    int screenAt;
     TriangleBatch batch;
     int width = 0, height = 0;
     unsigned texture = 0;

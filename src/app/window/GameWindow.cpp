@@ -147,9 +147,13 @@ class GameWindow {
             }
         }
         if (audio) audio->Update();
+#ifdef __EMSCRIPTEN__
+        Draw(); // a page opens the sound once the menu shows
+#else
         // The sound card is opened once the window shows something: the first frame waits for
         // nothing it does not show.
         if (Draw() && !audio) audio = std::make_unique<AudioDevice>();
+#endif
         return true;
     }
 
@@ -354,6 +358,10 @@ class GameWindow {
         if (!firstFrameTold) {
             firstFrameTold = true;
             BrowserPage::FirstFrameDrawn();
+        } else if (!audio) {
+            // The page plays no sound before a tap or a key, so the sound's start waits until
+            // the menu is on the screen.
+            audio = std::make_unique<AudioDevice>();
         }
         // The browser keeps Escape to itself while it holds the pointer and only lets go:
         // in play that is the player asking for the pause popup.

@@ -39,9 +39,20 @@ Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+namespace {
+// AngleAxis about an axis of unit length, to the last bit, without normalising it and without
+// the sine and cosine of no angle: a joint or a yaw turns about one axis, the others are 0.
+Quaternion TurnAbout(float angleDeg, Vector3 unitAxis) {
+    const float half = angleDeg * Mathf::Deg2Rad * 0.5f;
+    if (half == 0) return {unitAxis.x * half, unitAxis.y * half, unitAxis.z * half, 1};
+    const float s = std::sin(half);
+    return {unitAxis.x * s, unitAxis.y * s, unitAxis.z * s, std::cos(half)};
+}
+} // namespace
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
-           AngleAxis(zDeg, Vector3::forward());
+    return TurnAbout(yDeg, Vector3::up()) * TurnAbout(xDeg, Vector3::right()) *
+           TurnAbout(zDeg, Vector3::forward());
 }
 
 Quaternion Quaternion::operator*(Quaternion o) const {

@@ -32,6 +32,38 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
 }
 
+const WorldPlacement& Transform::placement() const {
+    if (!placementStale) return placement_;
+    const Vector3& scale = localScale;
+    const Quaternion& turn = localRotation;
+    const Vector3 axes[3] = {turn * Vector3(scale.x, 0, 0), turn * Vector3(0, scale.y, 0),
+                             turn * Vector3(0, 0, scale.z)};
+    WorldPlacement& p = placement_;
+    if (parent_) {
+        const WorldPlacement& above = parent_->placement();
+        p.origin = above.TransformPoint(localPosition);
+        for (int k = 0; k < 3; ++k)
+            p.axes[k] = above.TransformVector(axes[k]);
+        p.rotation = above.rotation * turn;
+        p.lossyScale = Vector3::Scale(above.lossyScale, scale);
+    } else {
+        p.origin = localPosition;
+        for (int k = 0; k < 3; ++k)
+            p.axes[k] = axes[k];
+        p.rotation = turn;
+        p.lossyScale = scale;
+    }
+    placementStale = false;
+    return p;
+}
+
+void Transform::MarkPlacementStale() {
+    if (placementStale) return;
+    placementStale = true;
+    for (const auto& child : children)
+        child->transform->MarkPlacementStale();
+}
+
 void Transform::SetPosition(Vector3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
@@ -174,6 +206,7 @@ void Transform::Unwatch(TransformWatcher* watcher) {
 }
 
 void Transform::Moved() {
+    MarkPlacementStale();
     if (!watchedBelow) return;
     for (TransformWatcher* watcher : watchers)
         watcher->OnTransformMoved();

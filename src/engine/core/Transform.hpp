@@ -19,6 +19,19 @@ class TransformWatcher {
     ~TransformWatcher() = default;
 };
 
+// Where a transform's local space lies in the world, for what reads it every frame (the
+// renderer). Play reads position() and rotation(), whose rounding it was recorded with.
+struct WorldPlacement {
+    Vector3 origin;
+    Vector3 axes[3]; // where local x, y and z go, turned and scaled
+    Quaternion rotation;
+    Vector3 lossyScale;
+    Vector3 TransformVector(Vector3 local) const {
+        return axes[0] * local.x + axes[1] * local.y + axes[2] * local.z;
+    }
+    Vector3 TransformPoint(Vector3 local) const { return origin + TransformVector(local); }
+};
+
 // Position, rotation and scale relative to the parent. A transform owns its child objects.
 class Transform : public Component {
   public:
@@ -43,6 +56,9 @@ class Transform : public Component {
     Vector3 localEulerAngles() const { return localRotation->eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
     Vector3 lossyScale() const;
+    // Worked out when first asked for after a move of this transform or one above it, and
+    // kept until the next.
+    const WorldPlacement& placement() const;
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -95,4 +111,8 @@ class Transform : public Component {
     // A watcher here or below, once: a move of a subtree nobody watches stops at once.
     bool watchedBelow = false;
     void MarkWatchedUp();
+    // Stale here means stale below too, so marking stops at the first stale transform.
+    mutable WorldPlacement placement_;
+    mutable bool placementStale = true;
+    void MarkPlacementStale();
 };

@@ -184,6 +184,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* go) {
     std::unique_ptr<GameObject> out = std::move(*it);
     owner->erase(it);
     go->transform->parent_ = nullptr;
+    go->transform->MarkPlacementStale();
     go->ownerScene = nullptr;
     return out;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the app draws of the 3D world: solid parts, billboards, decals, tracers, lights and
-// shadows, lit by the scene's one sun. The engine only keeps the data; the window and the
-// offscreen shot draw it from the main camera.
-#include "engine/core/Behaviour.hpp"
+// shadows, lit by the scene's one sun. The engine only keeps the data, and lists each kind
+// while it is live; the window and the offscreen shot draw it from the main camera.
+#include "engine/core/LiveListed.hpp"
 #include "engine/core/Math.hpp"
 
 #include <cstdint>
@@ -27,7 +27,7 @@ enum class PartShape : std::uint8_t { Box, Cylinder, Sphere };
 
 // A solid part of `size` around `center`, in the object's local space (so the object's scale
 // and rotation apply).
-class BoxRenderer : public Behaviour {
+class BoxRenderer : public LiveListed<BoxRenderer> {
   public:
     Vector3 center;
     Vector3 size = Vector3::one();
@@ -43,7 +43,7 @@ class BoxRenderer : public Behaviour {
 };
 
 // A flat picture that always faces the camera (muzzle flash, impact, sparks).
-class BillboardRenderer : public Behaviour {
+class BillboardRenderer : public LiveListed<BillboardRenderer> {
   public:
     Vector3 center;
     Vector2 size = Vector2::one();
@@ -55,7 +55,7 @@ class BillboardRenderer : public Behaviour {
 
 // A flat picture lying on a surface: the object's forward is the surface's outward normal
 // (bullet holes, scorch marks).
-class DecalRenderer : public Behaviour {
+class DecalRenderer : public LiveListed<DecalRenderer> {
   public:
     Vector2 size = {0.2f, 0.2f};
     Color color = Color::white();
@@ -63,7 +63,7 @@ class DecalRenderer : public Behaviour {
 };
 
 // A straight streak in world space between two points (tracers).
-class LineRenderer : public Behaviour {
+class LineRenderer : public LiveListed<LineRenderer> {
   public:
     Vector3 start;
     Vector3 end;
@@ -73,7 +73,7 @@ class LineRenderer : public Behaviour {
 };
 
 // A short-lived light around its object (a muzzle flash lighting the walls near it).
-class PointLight : public Behaviour {
+class PointLight : public LiveListed<PointLight> {
   public:
     Color color = Color::Hex(0xffc070);
     float range = 6.0f;
@@ -81,7 +81,7 @@ class PointLight : public Behaviour {
 };
 
 // A soft dark disc on the ground under its object (characters).
-class BlobShadow : public Behaviour {
+class BlobShadow : public LiveListed<BlobShadow> {
   public:
     float radius = 0.45f;
     // Height of the ground under the object, in world space.
@@ -89,9 +89,9 @@ class BlobShadow : public Behaviour {
     float strength = 0.55f;
 };
 
-// The light of a scene: one sun, a sky and a ground ambient, and distance fog. The first
-// enabled one in the scene is used; a scene with none is lit by the defaults.
-class SceneLighting : public Behaviour {
+// The light of a scene: one sun, a sky and a ground ambient, and distance fog. The one that
+// came alive first is used; a scene with none is lit by the defaults.
+class SceneLighting : public LiveListed<SceneLighting> {
   public:
     // The direction the sunlight travels (from the sun toward the ground).
     Vector3 sunDirection = Vector3{-0.4f, -1.0f, 0.3f}.normalized();

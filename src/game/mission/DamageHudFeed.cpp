@@ -1,5 +1,6 @@
 #include "game/mission/DamageHudFeed.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "game/mission/bl_DamageDelegate.hpp"
 #include "kit/hud/DamageHud.hpp"
 
@@ -14,9 +15,9 @@ void DamageHudFeed::OnDisable() {
 }
 
 void DamageHudFeed::Damaged(bl_DamageInfo info) {
-    if (DamageHud::Instance) DamageHud::Instance->OnDamage(info.Damage);
+    IfPresent(&DamageHud::OnDamage, info.Damage);
 }
 
 void DamageHudFeed::Indicated(bl_IndicatorInfo info) {
-    if (DamageHud::Instance) DamageHud::Instance->OnIndicator(info.Direction, info.TimeToShow);
+    IfPresent(&DamageHud::OnIndicator, info.Direction, info.TimeToShow);
 }

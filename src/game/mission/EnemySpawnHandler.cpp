@@ -1,5 +1,6 @@
 #include "game/mission/EnemySpawnHandler.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -23,10 +24,7 @@ void EnemySpawnHandler::Awake() {
 }
 
 void EnemySpawnHandler::OnEnable() {
-    NPCSpawner::spawnTransform = [] {
-        return EnemySpawnHandler::Instance ? EnemySpawnHandler::Instance->GetSpawnTransform()
-                                           : nullptr;
-    };
+    NPCSpawner::spawnTransform = [] { return IfPresent(&EnemySpawnHandler::GetSpawnTransform); };
 }
 
 void EnemySpawnHandler::OnDisable() {
@@ -36,8 +34,8 @@ void EnemySpawnHandler::OnDisable() {
 void EnemySpawnHandler::Start() {
     Time::timeScale = 1;
     // The overlay that covered the way here comes down once its loading sequence is over.
-    if (MyLoading::Instance) {
-        MyLoading::Instance->SceneStarted();
+    if (MyLoading* loading = MyLoading::Instance.get()) {
+        loading->SceneStarted();
     } else if (GameObject* overlay = GameObject::Find(MyLoading::ObjectName);
                overlay && overlay->transform->childCount() > 0) {
         overlay->transform->GetChild(0)->gameObject->SetActive(false);
@@ -48,8 +46,9 @@ void EnemySpawnHandler::Start() {
         Debug::LogError("EnemySpawnHandler in " + SceneName() +
                         ": no game manager names the level");
     } else {
-        if (AdsManager::Instance) AdsManager::Instance->selectedLevel = manager->currentLevel.Id;
-        if (AdsCall::Instance) AdsCall::Instance->StartEvent();
+        if (AdsManager* ads = AdsManager::Instance.get())
+            ads->selectedLevel = manager->currentLevel.Id;
+        IfPresent(&AdsCall::StartEvent);
         Debug::Log("Selected level: " + std::to_string(manager->currentLevel.Id));
         const auto episode = static_cast<std::size_t>(manager->currentEpisode.Id);
         const auto level = static_cast<std::size_t>(manager->currentLevel.Id);

@@ -1,10 +1,11 @@
 #include "game/mission/MyEnemy.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/IfPresent.hpp"
 #include "game/mission/EnemyManager.hpp"
 
 void MyEnemy::Die() {
-    if (EnemyManager::Instance) EnemyManager::Instance->Die(transform);
+    IfPresent(&EnemyManager::Die, transform);
 }
 
 void MyEnemy::HitEffect(Vector3 hitPos) {

@@ -1,5 +1,6 @@
 #include "game/mission/PlayerWonHandler.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Debug.hpp"
@@ -33,7 +34,7 @@ bool TargetAlreadyMet() {
 }
 
 bool CampaignComplete() {
-    return GameManager::Instance && GameManager::Instance->CampaignComplete();
+    return IfPresent(&GameManager::CampaignComplete);
 }
 } // namespace
 
@@ -45,7 +46,7 @@ void PlayerWonHandler::OnEnable() {
     TargetHandler::OnPlayerWon.Add(this, &PlayerWonHandler::OnPlayerWon);
     FPSPlayer::OnPlayerDied.Add(this, &PlayerWonHandler::Die);
     // A rectangle banner left over from the previous result screen goes here.
-    if (AdsManager::Instance) AdsManager::Instance->HideRectBanner();
+    IfPresent(&AdsManager::HideRectBanner);
     if (PlayerWonWidgit) PlayerWonWidgit->SetActive(false);
 }
 
@@ -71,8 +72,8 @@ void PlayerWonHandler::OnPlayerWon(int kills, int headshots, float timeRemaining
     Show(PopupTitle, "MISSION COMPLETED");
     // At the end of the campaign "Next" plays the last mission again; say why.
     Show(ResultLineText, CampaignComplete() ? "Campaign complete: every mission is won" : "");
-    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
-    if (AdsCall::Instance) AdsCall::Instance->CompleteEvent();
+    IfPresent(&AdsManager::ShowInterstitial, AdNetwork::First);
+    IfPresent(&AdsCall::CompleteEvent);
     Wire(&PlayerWonHandler::NextButtonClickListner, &PlayerWonHandler::BackButtonClickListner);
     if (resultFocus) {
         resultFocus->backButton = BackButton;
@@ -92,8 +93,8 @@ void PlayerWonHandler::Fail(Failure why) {
     if (!BeginResult()) return;
     Show(PopupTitle, "MISSION FAILED");
     Show(ResultLineText, why == Failure::Killed ? "You were killed" : "Time ran out");
-    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
-    if (AdsCall::Instance) AdsCall::Instance->FailEvent();
+    IfPresent(&AdsManager::ShowInterstitial, AdNetwork::First);
+    IfPresent(&AdsCall::FailEvent);
     Show(NextButtonText, "Retry");
     Show(BackButtonText, "Shop");
     const TargetHandler* mission = TargetHandler::Instance.get();
@@ -122,7 +123,7 @@ bool PlayerWonHandler::BeginResult() {
 }
 
 void PlayerWonHandler::ShowResult() {
-    const bool banner = AdsManager::Instance && AdsManager::Instance->ShowRectBanner();
+    const bool banner = IfPresent(&AdsManager::ShowRectBanner);
     if (ResultCard) ResultCard->anchoredPosition.x = banner ? BesideBanner : 0.0f;
     if (PlayerWonWidgit) PlayerWonWidgit->SetActive(true);
 }
@@ -174,9 +175,9 @@ void PlayerWonHandler::LeaveTo(int sceneNum, bool closePanel, GameManager::MenuR
     // A second press while the loading runs would start a second scene change.
     if (leaving) return;
     leaving = true;
-    if (GameManager::Instance) GameManager::Instance->ReturnTo(screen);
+    IfPresent(&GameManager::ReturnTo, screen);
     if (closePanel) {
-        if (AdsManager::Instance) AdsManager::Instance->HideRectBanner();
+        IfPresent(&AdsManager::HideRectBanner);
         if (PlayerWonWidgit) PlayerWonWidgit->SetActive(false);
     }
     Time::timeScale = 1;
@@ -184,17 +185,18 @@ void PlayerWonHandler::LeaveTo(int sceneNum, bool closePanel, GameManager::MenuR
 }
 
 int PlayerWonHandler::CurrentLevelScene() {
-    if (GameManager::Instance) return GameManager::Instance->currentLevel.levelSceneIndex;
+    if (const GameManager* manager = GameManager::Instance.get())
+        return manager->currentLevel.levelSceneIndex;
     Debug::LogError("PlayerWonHandler: no game manager knows the level to play; going to the menu");
     return BuildIndex::Menu;
 }
 
 Routine PlayerWonHandler::GotoScene(int sceneNum) {
     // One cover for the change: the overlay when there is one, else the level's own panel.
-    if (MyLoading::Instance)
-        MyLoading::Instance->ShowLoading("", false, true);
-    else if (LoadingWidget::Instance)
-        LoadingWidget::Instance->Show();
+    if (MyLoading* overlay = MyLoading::Instance.get())
+        overlay->ShowLoading("", false, true);
+    else
+        IfPresent(&LoadingWidget::Show);
     // None while no ad can show; the wait still lets the cover be drawn first.
     co_await WaitForSeconds{AdsManager::HoldFor(LoadingSeconds)};
     SceneManager::LoadScene(sceneNum);

@@ -1,16 +1,17 @@
 #include "game/scenes/KitHooks.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/IfPresent.hpp"
 #include "game/data/WeaponTable.hpp"
 #include "game/mission/bl_DamageDelegate.hpp"
 #include "game/scenes/WeaponBar.hpp"
 #include "game/screens/Settings/PausePopupWidget.hpp"
-#include "game/state/SharedPanels.hpp"
+#include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/TalentEffects.hpp"
 #include "kit/shooter/ShooterHooks.hpp"
 
 void KitHooks::FillForLevel() {
-    ShooterHooks::hideTopBar = SharedPanels::HideTopBar;
+    ShooterHooks::hideTopBar = [] { IfPresent(&TopBarWidget::Hide); };
     ShooterHooks::weaponSlots = KitWeaponSlots;
     ShooterHooks::talents = [] { return TalentsInPlay(TalentCells()); };
     // A hit on the player: a damage entry and a mark toward the attacker.
@@ -18,12 +19,8 @@ void KitHooks::FillForLevel() {
         bl_DamageDelegate::OnDamage(bl_DamageInfo(damage));
         bl_DamageDelegate::NewEntry(bl_IndicatorInfo(attackerPosition));
     };
-    ShooterHooks::showPausePopup = [] {
-        if (PausePopupWidget::Instance) PausePopupWidget::Instance->Show();
-    };
-    ShooterHooks::hidePausePopup = [] {
-        if (PausePopupWidget::Instance) PausePopupWidget::Instance->Hide();
-    };
+    ShooterHooks::showPausePopup = [] { IfPresent(&PausePopupWidget::Show); };
+    ShooterHooks::hidePausePopup = [] { IfPresent(&PausePopupWidget::Hide); };
     ShooterHooks::resumeNotification = &PausePopupWidget::OnResumeButtonClicked;
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/AdsCall.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Settings.hpp"
 #include "game/services/StoreLinks.hpp"
@@ -16,27 +17,25 @@ void AdsCall::Awake() {
 }
 
 void AdsCall::HandleBanner(bool isShow) {
-    if (!AdsManager::Instance) return;
     if (isShow)
-        AdsManager::Instance->ShowBanner();
+        IfPresent(&AdsManager::ShowBanner);
     else
-        AdsManager::Instance->HideBanner();
+        IfPresent(&AdsManager::HideBanner);
 }
 
 void AdsCall::HandleRect(bool isShow) {
-    if (!AdsManager::Instance) return;
     if (isShow)
-        AdsManager::Instance->ShowRectBanner();
+        IfPresent(&AdsManager::ShowRectBanner);
     else
-        AdsManager::Instance->HideRectBanner();
+        IfPresent(&AdsManager::HideRectBanner);
 }
 
 void AdsCall::ShowPrimaryInterstitial() {
-    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
+    IfPresent(&AdsManager::ShowInterstitial, AdNetwork::First);
 }
 
 void AdsCall::ShowSecondaryInterstitial() {
-    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::Second);
+    IfPresent(&AdsManager::ShowInterstitial, AdNetwork::Second);
 }
 
 void AdsCall::HandleRewarded() {
@@ -65,8 +64,8 @@ void AdsCall::FailEvent() {
 }
 
 std::string AdsCall::ProgressionName() {
-    const int selected =
-        AdsManager::Instance ? AdsManager::Instance->selectedLevel : SelectedLevelAtStart;
+    const AdsManager* ads = AdsManager::Instance.get();
+    const int selected = ads ? ads->selectedLevel : SelectedLevelAtStart;
     return "Level" + std::to_string(selected + 1);
 }
 

@@ -5,6 +5,8 @@
 namespace {
 const Color Frame = Color::Hex(0xe8e2c8);
 const Color Ink = Color::Hex(0x30302a);
+// Dims the game behind a full-screen ad.
+const Color Cover = Color(0, 0, 0, 0.7f);
 
 GameObject* Placeholder(const char* name, Transform* parent, const Place& place,
                         const char* caption, int fontSize) {
@@ -35,13 +37,13 @@ AdPlaceholderFrames* MakeAdPlaceholderFrames(Transform* parent) {
                                     "AD PLACEHOLDER\nrectangle", 24);
 
     // The interstitial covers and takes every click, as the real one would.
-    Image* cover = UiBuilder::Panel("AdInterstitial", t, Place::Fill(), Color(0, 0, 0, 0.7f));
+    Image* cover = UiBuilder::Panel("AdInterstitial", t, Place::Fill(), Cover);
     frames->interstitialButton = cover->gameObject->AddComponent<Button>();
     frames->interstitialText = Card(cover->gameObject, Frame);
     frames->interstitial = cover->gameObject;
     cover->gameObject->SetActive(false);
 
-    Image* rewardCover = UiBuilder::Panel("AdRewarded", t, Place::Fill(), Color(0, 0, 0, 0.7f));
+    Image* rewardCover = UiBuilder::Panel("AdRewarded", t, Place::Fill(), Cover);
     frames->rewardedText = Card(rewardCover->gameObject, Color::Hex(0xd8ecd0));
     frames->rewarded = rewardCover->gameObject;
     rewardCover->gameObject->SetActive(false);

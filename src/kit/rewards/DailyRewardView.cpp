@@ -1,6 +1,7 @@
 #include "kit/rewards/DailyRewardView.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/IfPresent.hpp"
 #include "engine/platform/Resources.hpp"
 #include "kit/rewards/DailyRewards.hpp"
 
@@ -61,7 +62,7 @@ void DailyRewardView::ShowPictures() {
 }
 
 void DailyRewardView::ClaimClicked() {
-    if (DailyRewards::Instance) DailyRewards::Instance->ClaimPrize();
+    IfPresent(&DailyRewards::ClaimPrize);
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "kit/shooter/HitscanShot.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/IfPresent.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "kit/shooter/HitBox.hpp"
@@ -56,15 +57,14 @@ ShotResult HitscanShot::Fire(Vector3 origin, Vector3 direction, float range, flo
     result.point = hit->point;
     HitBox* box = LiveHitBox(*hit);
     if (!box) {
-        if (WeaponEffects::Instance)
-            WeaponEffects::Instance->ImpactSurface(hit->point, hit->normal);
+        IfPresent(&WeaponEffects::ImpactSurface, hit->point, hit->normal);
         ShooterEvents::SurfaceHit.Invoke(hit->point, hit->collider ? SurfaceOf(*hit->collider)
                                                                    : Surface::Painted);
         return result;
     }
     result.character = box->character;
     result.headshot = box->head;
-    if (WeaponEffects::Instance) WeaponEffects::Instance->ImpactFlesh(hit->point);
+    IfPresent(&WeaponEffects::ImpactFlesh, hit->point);
     ShooterEvents::FleshHit.Invoke(hit->point, box->head);
     box->character->ApplyDamage(box->head ? damage * headshotScale : damage, box->head, origin);
     return result;

@@ -60,6 +60,20 @@ TEST(MusicScore, TheSameMusicEveryRunAndEachEpisodeItsTheme) {
         EXPECT_EQ(MusicScore::ThemeOfEpisode(episode), theme) << episode;
 }
 
+TEST(MusicScore, PieceByPieceIsTheSameMusicInManySmallPieces) {
+    MusicScore::Composition pieces(2);
+    // A piece is a bar or one pass of a layer's room, never the whole theme.
+    EXPECT_GE(pieces.StepCount(), 32u + 2 * 7);
+    std::size_t steps = 1;
+    while (pieces.Step())
+        ++steps;
+    EXPECT_EQ(steps, pieces.StepCount());
+    EXPECT_FALSE(pieces.Step()) << "nothing is left once it is whole";
+    const MusicTheme music = pieces.Take();
+    EXPECT_EQ(music.calm, Composed(2).calm);
+    EXPECT_EQ(music.tense, Composed(2).tense);
+}
+
 TEST(MusicMood, EnemiesKnowingOfThePlayerMakeItTenseUntilTheyHaveBeenQuietAWhile) {
     MusicMood mood;
     ShooterEvents::Shot.Invoke({Fighter::Player, GunShape::Pistol, {}, {}});

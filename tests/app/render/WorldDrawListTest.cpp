@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 struct WorldDrawListTest : AppFixture {
     Camera* camera = nullptr;
@@ -89,5 +92,111 @@ TEST_F(WorldDrawListTest, AShadowLiesOnItsGroundUnderItsObject) {
     list.Build(*camera);
     ASSERT_EQ(list.shadows.size(), 1u);
     EXPECT_EQ(list.shadows[0].center, Vector3(3, 0.25f, 7));
+}
+// What was built once must follow what happens after it: each case changes the scene after a
+// first Build, and the next Build must show the scene as it now stands.
+struct ChangeCase {
+    const char* name;
+    std::function<void(GameObject& crate, Camera& camera)> change;
+    bool drawn;
+    Vector3 center; // where the crate's part is drawn, when it is
+    DrawLayer layer = DrawLayer::World;
+};
+
+class WorldDrawListAfterAChange : public WorldDrawListTest,
+                                  public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(WorldDrawListAfterAChange, ShowsTheSceneAsItNowStands) {
+    GameObject* stack = GameObject::Create("Stack");
+    stack->transform->localPosition = {0, 0, 5};
+    GameObject* crate =
+        MakeBox("Crate", {0, 1, 0}, Vector3::one(), Color::red(), stack->transform)->gameObject;
+    list.Build(*camera);
+    ASSERT_EQ(list.parts.size(), 1u);
+    GetParam().change(*crate, *camera);
+    Engine::Step(1.0f / 60); // what was destroyed goes at the end of the frame
+    list.Build(*camera);
+    ASSERT_EQ(list.parts.size(), GetParam().drawn ? 1u : 0u);
+    if (!GetParam().drawn) return;
+    EXPECT_LT((list.parts[0].center - GetParam().center).magnitude(), 1e-4f)
+        << ToString(list.parts[0].center);
+    EXPECT_EQ(list.parts[0].layer, GetParam().layer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, WorldDrawListAfterAChange,
+    ::testing::Values(
+        ChangeCase{"Nothing", [](GameObject&, Camera&) {}, true, {0, 1, 5}},
+        ChangeCase{"ItMoves",
+                   [](GameObject& c, Camera&) {
+                       c.transform->localPosition = {2, 1, 0};
+                   },
+                   true,
+                   {2, 1, 5}},
+        ChangeCase{"WhatItStandsOnMoves",
+                   [](GameObject& c, Camera&) {
+                       c.transform->parent()->Translate({0, 0, 3}, Space::World);
+                   },
+                   true,
+                   {0, 1, 8}},
+        ChangeCase{"WhatItStandsOnTurns",
+                   [](GameObject& c, Camera&) {
+                       c.transform->parent()->localRotation = Quaternion::Euler(0, 0, 90);
+                   },
+                   true,
+                   {-1, 0, 5}},
+        ChangeCase{"ItIsPutOnSomethingElse",
+                   [](GameObject& c, Camera&) {
+                       GameObject* shelf = GameObject::Create("Shelf");
+                       shelf->transform->localPosition = {-3, 0, 4};
+                       c.transform->SetParent(shelf->transform, false);
+                   },
+                   true,
+                   {-3, 1, 4}},
+        ChangeCase{
+            "TheCameraPicksItUp",
+            [](GameObject& c, Camera& camera) { c.transform->SetParent(camera.transform, false); },
+            true,
+            {0, 2.6f, 0},
+            DrawLayer::InHand},
+        ChangeCase{"ItIsDestroyed", [](GameObject& c, Camera&) { Destroy(&c); }, false, {}},
+        ChangeCase{"ItsRendererIsDestroyed",
+                   [](GameObject& c, Camera&) { Destroy(c.GetComponent<BoxRenderer>()); },
+                   false,
+                   {}},
+        ChangeCase{"ItsRendererIsDisabled",
+                   [](GameObject& c, Camera&) { c.GetComponent<BoxRenderer>()->SetEnabled(false); },
+                   false,
+                   {}},
+        ChangeCase{
+            "WhatItStandsOnIsDeactivated",
+            [](GameObject& c, Camera&) { c.transform->parent()->gameObject->SetActive(false); },
+            false,
+            {}},
+        ChangeCase{"ItIsHiddenAndShownAgain",
+                   [](GameObject& c, Camera&) {
+                       c.SetActive(false);
+                       c.SetActive(true);
+                   },
+                   true,
+                   {0, 1, 5}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(WorldDrawListTest, WhatIsMadeAfterTheFirstBuildIsDrawnToo) {
+    list.Build(*camera);
+    EXPECT_TRUE(list.parts.empty());
+    MakeBox("Late", {1, 0, 5}, Vector3::one(), Color::red());
+    GameObject* flash = GameObject::Create("Flash");
+    flash->AddComponent<BillboardRenderer>();
+    GameObject* light = GameObject::Create("Light");
+    light->transform->localPosition = {0, 3, 4};
+    light->AddComponent<PointLight>();
+    GameObject* copy = Instantiate(flash, Vector3(0, 0, 9), Quaternion::identity());
+    list.Build(*camera);
+    EXPECT_EQ(list.parts.size(), 1u);
+    ASSERT_EQ(list.quads.size(), 2u);
+    EXPECT_EQ(list.quads[1].center, copy->transform->position());
+    ASSERT_EQ(list.lights.size(), 1u);
+    EXPECT_EQ(list.lights[0].position, Vector3(0, 3, 4));
 }
 } // namespace

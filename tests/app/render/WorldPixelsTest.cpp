@@ -100,6 +100,47 @@ TEST_F(WorldPixels, FarWallsTakeTheFogColourAndNearOnesKeepTheirOwn) {
     EXPECT_GT(At(40, H / 2).Distance(Of(fog)), 60) << "the near wall is itself";
 }
 
+// Flat faces no point light reaches are lit per vertex, the rest per pixel: the two must give
+// the same picture, highlight and fog included.
+TEST_F(WorldPixels, AFloorAndACrateLookTheSameLitPerVertexOrPerPixel) {
+    GameObject* sky = GameObject::Create("Light");
+    auto* lighting = sky->AddComponent<SceneLighting>();
+    // The sun ahead and low, so its highlight lies on the floor in view; fog over the far half.
+    lighting->sunDirection = Vector3{0.2f, -0.5f, -1}.normalized();
+    lighting->specular = 1;
+    lighting->fogStart = 6;
+    lighting->fogEnd = 40;
+    MakeCamera({0, 1.5f, 0}, {15, 0, 0})->backgroundColor = Color::black();
+    MakeBox("Floor", {0, -0.5f, 20}, {60, 1, 60}, Color::Hex(0xc0b090))->surface = Surface::Sand;
+    MakeBox("Crate", {1, 0.6f, 5}, {1.2f, 1.2f, 1.2f}, Color::Hex(0x8a6a3a))->surface =
+        Surface::Crate;
+    Draw();
+    const std::vector<std::uint8_t> perVertex = pixels;
+    // Within range of both parts' bounds, so both are drawn per pixel, but under the floor and
+    // right under the crate: every face in view turns away from it, and it adds nothing.
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform->SetPosition({1, -3, 5});
+    lamp->AddComponent<PointLight>()->range = 4.5f;
+    Draw();
+    int differing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * W + x) * 4;
+            differing += At(x, y).Distance({perVertex[i], perVertex[i + 1], perVertex[i + 2]}) > 3;
+        }
+    EXPECT_EQ(differing, 0);
+    lighting->specular = 0;
+    Draw();
+    int highlighted = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * W + x) * 4;
+            highlighted +=
+                At(x, y).Distance({perVertex[i], perVertex[i + 1], perVertex[i + 2]}) > 30;
+        }
+    EXPECT_GT(highlighted, W * H / 20) << "the highlight shows on the floor";
+}
+
 struct StripeCase {
     const char* name;
     float wallLength;

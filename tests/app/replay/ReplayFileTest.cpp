@@ -1,6 +1,7 @@
 // The replay file read back as written, and every kind of bad file refused with a clear
 // reason: cut short, a byte flipped anywhere, a newer layout, another version, too big.
 #include "app/replay/ReplayFile.hpp"
+#include "engine/core/Digest.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/TempFolder.hpp"
 
@@ -47,6 +48,24 @@ Replay Sample() {
     return r;
 }
 
+// A file whose check holds whatever its body: what a damaged copy cannot be, but a made one can.
+std::string Sealed(std::string bytes) {
+    Digest check;
+    check.AddBytes(bytes.data(), bytes.size());
+    for (int i = 0; i < 8; ++i)
+        bytes.push_back(static_cast<char>(check.Value() >> (8 * i)));
+    return bytes;
+}
+
+// The plain header of a file of this version, up to where its body's size comes.
+std::string Header(int format = ReplayFormat) {
+    std::string bytes = "TVREPLAY";
+    bytes.push_back(static_cast<char>(format));
+    bytes.push_back(static_cast<char>(Version.size()));
+    bytes += Version;
+    return bytes;
+}
+
 std::string Problem(std::string_view bytes) {
     const ReadReplay read = DecodeReplay(bytes, Version);
     EXPECT_FALSE(read.replay);
@@ -79,13 +98,19 @@ TEST(ReplayFile, ALongStillStretchReadsBack) {
 TEST(ReplayFile, ABadFileIsRefusedWithItsReason) {
     const std::string good = EncodeReplay(Sample());
     Replay future = Sample();
-    std::string newer = good;
+    std::string newer = good, older = good;
     newer[8] = static_cast<char>(ReplayFormat + 1); // the layout's number follows the magic
+    older[8] = static_cast<char>(ReplayFormat - 1);
     future.version = "9.9.9";
+    // What follows the header: the body's size, then the deflated body.
+    std::size_t sizeEnds = Header().size();
+    while (static_cast<unsigned char>(good[sizeEnds]) & 0x80)
+        ++sizeEnds;
+    const std::string packed = good.substr(sizeEnds + 1, good.size() - 8 - sizeEnds - 1);
     struct Case {
         const char* what;
         std::string bytes;
-        const char* reason;
+        std::string reason;
     };
     const std::vector<Case> cases = {
         {"empty", "", "not a Tarnvale replay"},
@@ -93,7 +118,18 @@ TEST(ReplayFile, ABadFileIsRefusedWithItsReason) {
         {"only the header", good.substr(0, 12), "damaged"},
         {"cut in the middle", good.substr(0, good.size() / 2), "cut short"},
         {"its last byte gone", good.substr(0, good.size() - 1), "damaged"},
-        {"a newer layout", newer, "newer Tarnvale (replay format 2"},
+        {"a newer layout", newer,
+         "newer Tarnvale (replay format " + std::to_string(ReplayFormat + 1) + ";"},
+        {"an older layout", older,
+         "older Tarnvale (replay format " + std::to_string(ReplayFormat - 1) + ";"},
+        {"a made file whose body is no deflated data",
+         Sealed(Header() + "\x10" + "0123456789abcdef"), "body does not unpack"},
+        {"a made file whose body unpacks to less than it says",
+         Sealed(Header() + "\x80\x80\x40" + packed), "body does not unpack"},
+        {"a made file whose body unpacks to more than it says", Sealed(Header() + "\x01" + packed),
+         "body does not unpack"},
+        {"a made file whose body says it is too big",
+         Sealed(Header() + "\x80\x80\x80\x80\x01" + packed), "too many bytes in its body"},
         {"another version", EncodeReplay(future), "recorded by Tarnvale 9.9.9, and this is 1.2.3"},
         {"over the size limit", std::string(MostReplayFileBytes + 1, 'x'), "over 16 MB"},
         {"trailing bytes", good + "xyz", "damaged"},

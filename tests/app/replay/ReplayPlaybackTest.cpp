@@ -6,6 +6,7 @@
 #include "app/GameSession.hpp"
 #include "app/PlayStep.hpp"
 #include "app/autoplay/Autoplayer.hpp"
+#include "app/replay/ReplayFile.hpp"
 #include "app/replay/ReplayViewer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/platform/Input.hpp"
@@ -119,6 +120,19 @@ TEST_F(ReplayPlaybackTest, OneChangedInputPartsAtItsSecond) {
         EXPECT_EQ(*played.parted, second + 1);
         EXPECT_FALSE(played.endMatches);
     }
+}
+
+// A fight's axes change every frame, so its minutes weigh the same whatever their length.
+TEST_F(ReplayPlaybackTest, TwoMinutesOfTheBotsFightingWouldTakeUnderATenthOfAMegabyte) {
+    const Replay replay = RecordMission();
+    ASSERT_GT(replay.Seconds(), 4);
+    Replay start = replay;
+    start.frames.clear();
+    start.digests.clear();
+    const double startBytes = static_cast<double>(EncodeReplay(start).size());
+    const double playBytes = static_cast<double>(EncodeReplay(replay).size()) - startBytes;
+    const double twoMinutes = startBytes + playBytes * 120 / replay.Seconds();
+    EXPECT_LT(twoMinutes, 100000) << "of which " << startBytes << " bytes are the start";
 }
 
 TEST_F(ReplayPlaybackTest, APlaybackTouchesNoSavedData) {

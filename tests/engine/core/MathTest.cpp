@@ -1,6 +1,10 @@
 #include "engine/core/EngineFixture.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <ostream>
 
 std::ostream& operator<<(std::ostream& os, Vector3 v) {
@@ -123,6 +127,29 @@ INSTANTIATE_TEST_SUITE_P(Math, EulerRoundTrip,
                                            EulerCase{"PitchUpWithRoll", {-90, 30, 20}, true},
                                            EulerCase{"PitchUpAsUpperRange", {270, 10, 40}, true}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Play is replayed to the bit: Euler is the three turns about the axes, z then x then y, to
+// the last bit, zeros' signs and NaN included.
+TEST(MathEuler, IsTheThreeAxisTurnsToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float angles[] = {0.0f, -0.0f, 1e-40f, -1e-40f, 1e-30f, 0.5f, -6.25f, 90,
+                            -90,  180,   359.9f, -725,    1e7f,   inf,  -inf,   nan};
+    auto bits = [](Quaternion q) {
+        std::array<std::uint32_t, 4> out;
+        std::memcpy(out.data(), &q, sizeof out);
+        return out;
+    };
+    for (float x : angles)
+        for (float y : angles)
+            for (float z : {0.0f, -0.0f, 12.5f, nan}) {
+                const Quaternion turns = Quaternion::AngleAxis(y, Vector3::up()) *
+                                         Quaternion::AngleAxis(x, Vector3::right()) *
+                                         Quaternion::AngleAxis(z, Vector3::forward());
+                EXPECT_EQ(bits(Quaternion::Euler(x, y, z)), bits(turns))
+                    << x << ", " << y << ", " << z;
+            }
+}
 
 TEST(MathEuler, EveryAngleOfOneAxisComesBackInRange) {
     for (int axis = 0; axis < 3; ++axis) {

@@ -12,7 +12,7 @@
 #include "kit/ads/AdsManager.hpp"
 
 #include "game/support/MenuFixture.hpp"
-#include "game/support/ProbeScreen.hpp"
+#include "game/support/ScreenProbe.hpp"
 
 namespace {
 
@@ -133,7 +133,7 @@ TEST_F(MenuFixture, BackButtonsReturnHome) {
     EXPECT_TRUE(IsShown("HomeScreenWidgetRoot"));
     EXPECT_FALSE(IsShown("DailyRewardWidgetRoot"));
 
-    ProbeScreen* shop = ProbeScreen::Add<ShopWidget>();
+    ScreenCalls* shop = ScreenProbe<ShopWidget>::Add();
     ASSERT_TRUE(Click("CompaignButton"));
     StepSeconds(3.3f);
     ASSERT_TRUE(Click(FindAny("MapWidgetRoot")->transform->Find("backButton")->gameObject));
@@ -144,7 +144,7 @@ TEST_F(MenuFixture, BackButtonsReturnHome) {
 
 struct SlotCase {
     const char* control;
-    ProbeScreen* (*addScreen)(); // a probe listed as the screen the control opens
+    ScreenCalls* (*addScreen)(); // a probe in place of the screen the control opens
     bool homeStays;
     bool overlay;
 };
@@ -154,7 +154,7 @@ class ScreenSlots : public MenuFixture, public ::testing::WithParamInterface<Slo
 TEST_P(ScreenSlots, OpenTheirScreenOnceItExists) {
     const SlotCase& c = GetParam();
     LoadMenu();
-    ProbeScreen* screen = c.addScreen();
+    ScreenCalls* screen = c.addScreen();
     TopBarWidget::Instance->Hide();
     TopBarWidget::Instance->Show();
     ASSERT_TRUE(Click(c.control));
@@ -167,13 +167,13 @@ TEST_P(ScreenSlots, OpenTheirScreenOnceItExists) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenSlots,
-    ::testing::Values(SlotCase{"ShopButton", &ProbeScreen::Add<ShopWidget>, false, true},
-                      SlotCase{"TallentsButton", &ProbeScreen::Add<TalentsWidget>, true, false},
-                      SlotCase{"RankingButton", &ProbeScreen::Add<RankingWidget>, true, false},
-                      SlotCase{"SettingsButton", &ProbeScreen::Add<SettingsWidget>, true, false},
-                      SlotCase{"PlayerProfileButton", &ProbeScreen::Add<PlayerProfileWidget>, true,
+    ::testing::Values(SlotCase{"ShopButton", &ScreenProbe<ShopWidget>::Add, false, true},
+                      SlotCase{"TallentsButton", &ScreenProbe<TalentsWidget>::Add, true, false},
+                      SlotCase{"RankingButton", &ScreenProbe<RankingWidget>::Add, true, false},
+                      SlotCase{"SettingsButton", &ScreenProbe<SettingsWidget>::Add, true, false},
+                      SlotCase{"PlayerProfileButton", &ScreenProbe<PlayerProfileWidget>::Add, true,
                                false},
-                      SlotCase{"rankingButton", &ProbeScreen::Add<RankingWidget>, true, false}),
+                      SlotCase{"rankingButton", &ScreenProbe<RankingWidget>::Add, true, false}),
     [](const auto& test) { return std::string(test.param.control); });
 
 // The menu scene is built with every screen: one that is missing is named in the log.

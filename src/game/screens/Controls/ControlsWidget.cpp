@@ -1,5 +1,6 @@
 #include "game/screens/Controls/ControlsWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Persistent.hpp"
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/ControlBindings.hpp"
@@ -20,11 +21,7 @@ std::string LabelOf(const std::string& action) {
 } // namespace
 
 void ControlsWidget::Awake() {
-    if (!RegisterFirst(Instance, this)) {
-        DiscardDuplicate(gameObject);
-        return;
-    }
-    DontDestroyOnLoad(gameObject);
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
 }
 
 void ControlsWidget::OnEnable() {
@@ -59,7 +56,7 @@ void ControlsWidget::Show() {
     Say(ControlBindings::damaged()
             ? "The saved controls could not be read: the defaults are in use."
             : "Click a key or a button, then press the new one.");
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     if (ControlsWidgetRoot) ControlsWidgetRoot->SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/Home/DailyRewardWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "game/screens/Home/HomeWidget.hpp"
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
 
@@ -14,12 +15,12 @@ void DailyRewardWidget::OnEnable() {
 }
 
 void DailyRewardWidget::Show() {
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     if (DailyRewardWidgetRoot) DailyRewardWidgetRoot->SetActive(true);
 }
 
 void DailyRewardWidget::Hide() {
-    if (HomeWidget::Instance) HomeWidget::Instance->Show();
+    IfPresent(&HomeWidget::Show);
     if (DailyRewardWidgetRoot) DailyRewardWidgetRoot->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/Home/HomeScreen.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
@@ -74,9 +75,8 @@ void BuildCrossPromotion(Transform* root) {
         picture->onClick.AddListener([panel = Ref<InHouseAds>(ads)] {
             if (panel) panel->OpenLink();
         });
-        picture->onClick.AddListener([event = "InHouseAds" + number] {
-            if (AdsCall::Instance) AdsCall::Instance->CustomEvent(event);
-        });
+        picture->onClick.AddListener(
+            [event = "InHouseAds" + number] { IfPresent(&AdsCall::CustomEvent, event); });
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/screens/Home/HomeWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/screens/Home/DailyRewardWidget.hpp"
@@ -61,8 +62,8 @@ void HomeWidget::Start() {
     GameManager* manager = GameManager::Instance.get();
     // The result screen's "Shop" comes back to the shop, not to the home screen.
     if (manager && manager->TakeMenuReturn() == GameManager::MenuReturn::Shop) {
-        if (ScreenWidget* shop = FindRequired<ShopWidget>("HomeWidget")) {
-            if (LoadingWidget::Instance) LoadingWidget::Instance->Hide();
+        if (ShopWidget* shop = Required<ShopWidget>("HomeWidget")) {
+            IfPresent(&LoadingWidget::Hide);
             Hide();
             shop->Show();
             return;
@@ -70,13 +71,13 @@ void HomeWidget::Start() {
     }
     const std::string type = manager ? manager->type : std::string();
     if (type.empty() || type == ShopStartType) {
-        if (LoadingWidget::Instance) LoadingWidget::Instance->Hide();
+        IfPresent(&LoadingWidget::Hide);
         Show();
     }
 }
 
 void HomeWidget::Show() {
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     if (HomeScreenWidgetRoot) HomeScreenWidgetRoot->SetActive(true);
     Refresh();
 }
@@ -86,7 +87,7 @@ void HomeWidget::Hide() {
 }
 
 void HomeWidget::Refresh() {
-    const float progress = GameManager::Instance ? GameManager::Instance->GameProgress() : 0.0f;
+    const float progress = IfPresent(&GameManager::GameProgress);
     // nearbyint rounds a half to the even neighbour: 12.5 shows 12, 37.5 shows 38.
     const auto percent = static_cast<long>(std::nearbyint(progress * 100.0f));
     if (percentageText) percentageText->text = std::to_string(percent) + "%";
@@ -94,17 +95,17 @@ void HomeWidget::Refresh() {
 }
 
 template <class T> void HomeWidget::OpenBehindOverlay() {
-    ScreenWidget* screen = FindRequired<T>("HomeWidget");
+    T* screen = Required<T>("HomeWidget");
     if (!screen) return;
-    if (MyLoading::Instance) MyLoading::Instance->ShowLoading("", false, false);
+    IfPresent(&MyLoading::ShowLoading, "", false, false);
     Hide();
     screen->Show();
 }
 
 template <class T> void HomeWidget::OpenOver() {
-    ScreenWidget* screen = FindRequired<T>("HomeWidget");
+    T* screen = Required<T>("HomeWidget");
     if (!screen) return;
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     screen->Show();
 }
 
@@ -117,8 +118,9 @@ void HomeWidget::ShopButtonClicked() {
 }
 
 void HomeWidget::DailyBonusButtonClicked() {
-    if (!DailyRewardWidget::Instance) return;
-    DailyRewardWidget::Instance->Show();
+    DailyRewardWidget* daily = DailyRewardWidget::Instance.get();
+    if (!daily) return;
+    daily->Show();
     Hide();
 }
 

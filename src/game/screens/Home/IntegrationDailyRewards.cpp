@@ -1,5 +1,6 @@
 #include "game/screens/Home/IntegrationDailyRewards.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "game/data/WeaponTable.hpp"
@@ -27,12 +28,13 @@ void IntegrationDailyRewards::OnDisable() {
 }
 
 void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
-    if (!DailyRewards::Instance) {
+    const DailyRewards* package = DailyRewards::Instance.get();
+    if (!package) {
         Debug::LogError("IntegrationDailyRewards: no daily-reward package to ask for day " +
                         std::to_string(day));
         return;
     }
-    const Reward prize = DailyRewards::Instance->GetReward(day);
+    const Reward prize = package->GetReward(day);
     Debug::Log(prize.unit);
     Debug::Log(std::to_string(prize.reward));
     const bool weapon = prize.IsWeapon();
@@ -40,7 +42,7 @@ void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
         Prefs::IsLocked.Set(prize.unit, Prefs::Owned);
     } else {
         Prefs::Coins.Add(weapon ? CoinValueOf(prize.unit) : prize.reward);
-        if (TopBarWidget::Instance) TopBarWidget::Instance->Refresh();
+        IfPresent(&TopBarWidget::Refresh);
     }
     Prefs::MyRewardKey.Add(prize.reward);
     PlayerPrefs::Save();

@@ -1,5 +1,6 @@
 #include "game/screens/Map/MapCellComponent.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Resources.hpp"
 #include "game/screens/Map/MapWidget.hpp"
@@ -70,9 +71,10 @@ void MapCellComponent::OnLevelClicked(int levelNo) {
     if (levelNo < 0 || levelNo >= static_cast<int>(episode.levels.size())) return;
     const Level& level = episode.levels[static_cast<std::size_t>(levelNo)];
     // The button of a locked level does not react; this keeps a stray call from starting it.
-    if (!level.isUnlocked || !MapWidget::Instance || MapWidget::Instance->IsStartingLevel()) return;
-    if (MyLoading::Instance) MyLoading::Instance->ShowLoading("", false, true);
-    MapWidget::Instance->StartGameButtonClicked(episode, level);
+    MapWidget* map = MapWidget::Instance.get();
+    if (!level.isUnlocked || !map || map->IsStartingLevel()) return;
+    IfPresent(&MyLoading::ShowLoading, "", false, true);
+    map->StartGameButtonClicked(episode, level);
 }
 
 std::string MapCellComponent::ProgressText(float share) {

@@ -1,5 +1,6 @@
 #include "game/screens/Map/MapWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Debug.hpp"
 #include "game/screens/Home/HomeWidget.hpp"
@@ -27,23 +28,24 @@ void MapWidget::OnDisable() {
 }
 
 void MapWidget::Start() {
-    if (!GameManager::Instance) {
+    const GameManager* manager = GameManager::Instance.get();
+    if (!manager) {
         Debug::LogError("MapWidget '" + gameObject->name + "' finds no game manager to map");
         return;
     }
-    CreateMap(GameManager::Instance->episodes);
+    CreateMap(manager->episodes);
     if (CampaignCompleteText)
-        CampaignCompleteText->gameObject->SetActive(GameManager::Instance->CampaignComplete());
+        CampaignCompleteText->gameObject->SetActive(manager->CampaignComplete());
     Prefs::MapCompletedLevel.Set(CompletedLevelMarker);
     Prefs::MapLevelLocked.Set(false);
-    if (GameManager::Instance->type == HomeWidget::ShopStartType) {
-        if (LoadingWidget::Instance) LoadingWidget::Instance->Hide();
+    if (manager->type == HomeWidget::ShopStartType) {
+        IfPresent(&LoadingWidget::Hide);
         Show();
     }
 }
 
 void MapWidget::Show() {
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     if (MapWidgetRoot) MapWidgetRoot->SetActive(true);
 }
 
@@ -68,15 +70,16 @@ void MapWidget::CreateMap(const std::vector<Episode>& episodes) {
 }
 
 void MapWidget::StartGameButtonClicked(const Episode& episode, const Level& level) {
-    if (startingLevel || !GameManager::Instance) return;
+    GameManager* manager = GameManager::Instance.get();
+    if (startingLevel || !manager) return;
     startingLevel = true;
-    if (HomeWidget::Instance) HomeWidget::Instance->Hide();
+    IfPresent(&HomeWidget::Hide);
     Hide();
-    GameManager::Instance->PlayGame(episode, level);
+    manager->PlayGame(episode, level);
 }
 
 void MapWidget::BackButtonClicked() {
-    if (HomeWidget::Instance) HomeWidget::Instance->Show();
+    IfPresent(&HomeWidget::Show);
     Hide();
-    if (ScreenWidget* shop = FindRequired<ShopWidget>("MapWidget")) shop->Hide();
+    if (ShopWidget* shop = Required<ShopWidget>("MapWidget")) shop->Hide();
 }

@@ -1,5 +1,6 @@
 #include "game/screens/Profile/PlayerProfileWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "game/state/Prefs.hpp"
 
@@ -21,7 +22,7 @@ void PlayerProfileWidget::OnDisable() {
 }
 
 void PlayerProfileWidget::Show() {
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     BringToFront();
     if (playerProfileWidget) playerProfileWidget->SetActive(true);
     Cover(true);

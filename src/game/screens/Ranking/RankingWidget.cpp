@@ -1,5 +1,6 @@
 #include "game/screens/Ranking/RankingWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/ui/UiBuilder.hpp"
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
 #include "kit/timing/DelayedCall.hpp"
@@ -22,7 +23,7 @@ void RankingWidget::OnDisable() {
 }
 
 void RankingWidget::Show() {
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     BringToFront();
     if (rankingWidget) rankingWidget->SetActive(true);
     RefreshButtonClickHandler();

@@ -1,5 +1,6 @@
 #include "game/screens/Settings/PausePopupWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Persistent.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -22,7 +23,7 @@ void PausePopupWidget::OnEnable() {
 void PausePopupWidget::OnDisable() {
     if (IsInstance()) {
         SceneManager::sceneLoaded.Remove(this, &PausePopupWidget::OnSceneLoaded);
-        if (AdsManager::Instance) AdsManager::Instance->HideRectBanner();
+        IfPresent(&AdsManager::HideRectBanner);
     }
     PlayerSettingsPanel::OnDisable();
 }
@@ -37,16 +38,16 @@ void PausePopupWidget::OnSceneLoaded(SceneInfo) {
 void PausePopupWidget::Show() {
     // The settings screen may have changed them since the popup was last shown.
     InitValues();
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
-    if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial(AdNetwork::First);
+    IfPresent(&TopBarWidget::Show);
+    IfPresent(&AdsManager::ShowInterstitial, AdNetwork::First);
     if (PausePopupWidgetRoot) PausePopupWidgetRoot->SetActive(true);
     Time::timeScale = 0.0f;
 }
 
 void PausePopupWidget::Hide() {
-    if (AdsManager::Instance) AdsManager::Instance->HideRectBanner();
+    IfPresent(&AdsManager::HideRectBanner);
     if (PausePopupWidgetRoot) PausePopupWidgetRoot->SetActive(false);
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Hide();
+    IfPresent(&TopBarWidget::Hide);
     Time::timeScale = 1.0f;
 }
 
@@ -56,8 +57,8 @@ void PausePopupWidget::ReportProblemButtonClicked() {
 
 void PausePopupWidget::PrivacyButtonClicked() {
     Time::timeScale = 1.0f;
-    if (LoadingWidget::Instance) LoadingWidget::Instance->Show();
-    if (MyLoading::Instance) MyLoading::Instance->ShowLoading("", false, true);
+    IfPresent(&LoadingWidget::Show);
+    IfPresent(&MyLoading::ShowLoading, "", false, true);
     SceneManager::LoadScene(BuildIndex::Menu);
     Hide();
 }

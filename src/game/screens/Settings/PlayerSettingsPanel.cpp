@@ -112,7 +112,7 @@ void PlayerSettingsPanel::InitValues() {
 
 void PlayerSettingsPanel::ControlsButtonClicked() {
     // The controls come with the settings, into every scene.
-    if (ScreenWidget* controls = FindRequired<ControlsWidget>("PlayerSettingsPanel"))
+    if (ControlsWidget* controls = Required<ControlsWidget>("PlayerSettingsPanel"))
         controls->Show();
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/Settings/SettingsScreen.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
@@ -106,9 +107,7 @@ SettingsWidget* Build() {
     settings->ReportButton = Action("ReportButton", dialog, 0, Actions, "Report issue", S::Accent);
     CaptionOf(settings->ReportButton)->color = S::TextDark;
     settings->PrivacyButton = Action("PrivacyButton", dialog, 1, Actions, "Privacy", S::Muted);
-    settings->privacyPage = [] {
-        if (AdsCall::Instance) AdsCall::Instance->PrivacyPolicy();
-    };
+    settings->privacyPage = [] { IfPresent(&AdsCall::PrivacyPolicy); };
     settings->LanguageButton =
         Action("LanguageButton", dialog, 2, Actions, "Language: English", S::Muted);
     settings->ControlsButton =

@@ -1,5 +1,6 @@
 #include "game/screens/Settings/SettingsWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Persistent.hpp"
 #include "engine/ui/UiBuilder.hpp"
 
@@ -22,11 +23,7 @@ bool NeedsEscape(std::uint8_t byte) {
 } // namespace
 
 void SettingsWidget::Awake() {
-    if (!RegisterFirst(Instance, this)) {
-        DiscardDuplicate(gameObject);
-        return;
-    }
-    DontDestroyOnLoad(gameObject);
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
 }
 
 void SettingsWidget::WireOwnButtons() {
@@ -35,7 +32,7 @@ void SettingsWidget::WireOwnButtons() {
 
 void SettingsWidget::Show() {
     InitValues();
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     if (SettingsScreenWidgetRoot) SettingsScreenWidgetRoot->SetActive(true);
 }
 

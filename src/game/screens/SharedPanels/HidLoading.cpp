@@ -1,5 +1,6 @@
 #include "game/screens/SharedPanels/HidLoading.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/screens/SharedPanels/MyLoading.hpp"
@@ -7,7 +8,7 @@
 namespace {
 // While a loading sequence runs the overlay is its own to take down.
 bool OverlayBusy() {
-    return MyLoading::Instance && MyLoading::Instance->IsBusy();
+    return IfPresent(&MyLoading::IsBusy);
 }
 } // namespace
 
@@ -17,7 +18,7 @@ void HidLoading::Start() {
     loading = canvas && canvas->transform->childCount() > 0
                   ? canvas->transform->GetChild(0)->gameObject
                   : nullptr;
-    if (MyLoading::Instance) MyLoading::Instance->SceneStarted();
+    IfPresent(&MyLoading::SceneStarted);
     StartCoroutine(HideLoading());
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/SharedPanels/InfoPanelWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Persistent.hpp"
 
 #include "game/state/SharedPanels.hpp"
@@ -23,12 +24,10 @@ void InfoPanelWidget::Awake() {
     if (!KeepFirstAcrossLoads(Instance, this)) return;
     SharedPanels::showMessage = [](const std::string& title, const std::string& yesText,
                                    Action yesAction, const std::string& noText, Action noAction) {
-        if (Instance)
-            Instance->Show(title, yesText, std::move(yesAction), noText, std::move(noAction));
+        IfPresent(&InfoPanelWidget::Show, title, yesText, std::move(yesAction), noText,
+                  std::move(noAction));
     };
-    SharedPanels::hideMessage = [] {
-        if (Instance) Instance->Hide();
-    };
+    SharedPanels::hideMessage = [] { IfPresent(&InfoPanelWidget::Hide); };
 }
 
 void InfoPanelWidget::Show(const std::string& Title, const std::string& yesButtonName,

@@ -1,5 +1,6 @@
 #include "game/screens/SharedPanels/LoadingWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "game/screens/SharedPanels/MyLoading.hpp"
 #include "game/state/SharedPanels.hpp"
 
@@ -9,8 +10,8 @@ void LoadingWidget::Awake() {
     // The game manager shows whichever scene's panel is live when a level starts, unless the
     // overlay already covers the change.
     SharedPanels::showLoading = [] {
-        if (MyLoading::Instance && MyLoading::Instance->IsBusy()) return;
-        if (Instance) Instance->Show();
+        if (IfPresent(&MyLoading::IsBusy)) return;
+        IfPresent(&LoadingWidget::Show);
     };
 }
 

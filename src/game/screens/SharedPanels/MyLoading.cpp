@@ -1,5 +1,6 @@
 #include "game/screens/SharedPanels/MyLoading.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Persistent.hpp"
 
 #include "engine/core/Scene.hpp"
@@ -32,7 +33,7 @@ bool MyLoading::FindPanel() {
 void MyLoading::ShowLoading(const std::string& sceneName, bool shouldHandleBanner,
                             bool shouldHandleLoadingPanel) {
     if (!FindPanel()) return;
-    if (shouldHandleBanner && AdsManager::Instance) AdsManager::Instance->ShowBanner();
+    if (shouldHandleBanner) IfPresent(&AdsManager::ShowBanner);
     StopFade();
     loadingPanel->SetActive(true);
     // Without pictures the overlay is a plain panel.
@@ -57,10 +58,9 @@ void MyLoading::SceneStarted() {
 
 Routine MyLoading::HideLoading(std::string sceneName, bool shouldHandleBanner) {
     co_await WaitForSecondsRealtime{AdsManager::HoldFor(0.2f)};
-    const bool covered =
-        AdsManager::Instance && AdsManager::Instance->ShowInterstitial(AdNetwork::First);
+    const bool covered = IfPresent(&AdsManager::ShowInterstitial, AdNetwork::First);
     if (covered) co_await WaitForSecondsRealtime{Application::isEditor ? 1.0f : 3.0f};
-    if (shouldHandleBanner && AdsManager::Instance) AdsManager::Instance->HideBanner();
+    if (shouldHandleBanner) IfPresent(&AdsManager::HideBanner);
     --runningSequences;
     // The last sequence to end takes the overlay down, unless the change it covers is to come.
     if (runningSequences == 0 && !awaitingScene) TakeDown();

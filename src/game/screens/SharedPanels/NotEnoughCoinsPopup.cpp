@@ -1,13 +1,10 @@
 #include "game/screens/SharedPanels/NotEnoughCoinsPopup.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "game/screens/SharedPanels/InfoPanelWidget.hpp"
 
 void NotEnoughCoinsPopup::Show() {
-    if (!InfoPanelWidget::Instance) return;
-    InfoPanelWidget::Instance->Show(
-        Message, "OK",
-        [] {
-            if (InfoPanelWidget::Instance) InfoPanelWidget::Instance->Hide();
-        },
-        "", nullptr);
+    IfPresent(
+        &InfoPanelWidget::Show, Message, "OK", [] { IfPresent(&InfoPanelWidget::Hide); }, "",
+        nullptr);
 }

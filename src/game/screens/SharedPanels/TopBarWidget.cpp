@@ -1,11 +1,11 @@
 #include "game/screens/SharedPanels/TopBarWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Persistent.hpp"
-#include "engine/ui/UiBuilder.hpp"
-
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
+#include "engine/ui/UiBuilder.hpp"
 #include "game/data/BuildIndex.hpp"
 #include "game/screens/Profile/PlayerProfileWidget.hpp"
 #include "game/screens/Ranking/RankingWidget.hpp"
@@ -19,25 +19,17 @@
 
 namespace {
 // Only the menu scene is built with every screen; a level lacks the profile and the rankings.
-template <class T> ScreenWidget* MenuScreen() {
+template <class T> T* MenuScreen() {
     return SceneManager::GetActiveScene().buildIndex == BuildIndex::Menu
-               ? ScreenWidget::FindRequired<T>("TopBarWidget")
-               : ScreenWidget::Find<T>();
+               ? ScreenWidget::Required<T>("TopBarWidget")
+               : T::Instance.get();
 }
 } // namespace
 
 void TopBarWidget::Awake() {
-    if (!RegisterFirst(Instance, this)) {
-        DiscardDuplicate(gameObject);
-        return;
-    }
-    DontDestroyOnLoad(gameObject);
-    SharedPanels::hideTopBar = [] {
-        if (Instance) Instance->Hide();
-    };
-    SharedPanels::refreshTopBar = [] {
-        if (Instance) Instance->Refresh();
-    };
+    if (!KeepFirstAcrossLoads(Instance, this)) return;
+    SharedPanels::hideTopBar = [] { IfPresent(&TopBarWidget::Hide); };
+    SharedPanels::refreshTopBar = [] { IfPresent(&TopBarWidget::Refresh); };
 }
 
 void TopBarWidget::OnEnable() {
@@ -55,10 +47,11 @@ void TopBarWidget::OnEnable() {
 
 void TopBarWidget::Update() {
     // A button whose screen this scene lacks does nothing; it looks it, too (in a level).
-    for (auto [button, screen] : {std::pair{SettingsButton.get(), Find<SettingsWidget>()},
-                                  std::pair{PlayerProfileButton.get(), Find<PlayerProfileWidget>()},
-                                  std::pair{rankingButton.get(), Find<RankingWidget>()}})
-        if (button) button->interactable = screen != nullptr;
+    for (auto [button, present] :
+         {std::pair{SettingsButton.get(), static_cast<bool>(SettingsWidget::Instance)},
+          std::pair{PlayerProfileButton.get(), static_cast<bool>(PlayerProfileWidget::Instance)},
+          std::pair{rankingButton.get(), static_cast<bool>(RankingWidget::Instance)}})
+        if (button) button->interactable = present;
 }
 
 void TopBarWidget::Show() {
@@ -75,15 +68,15 @@ void TopBarWidget::Refresh() {
 
 void TopBarWidget::SettingsButtonClicked() {
     // The settings come with the persistent panels, into every scene.
-    if (ScreenWidget* settings = FindRequired<SettingsWidget>("TopBarWidget")) settings->Show();
+    if (SettingsWidget* settings = Required<SettingsWidget>("TopBarWidget")) settings->Show();
 }
 
 void TopBarWidget::PlayerProfileButtonClicked() {
-    if (ScreenWidget* profile = MenuScreen<PlayerProfileWidget>()) profile->Show();
+    if (PlayerProfileWidget* profile = MenuScreen<PlayerProfileWidget>()) profile->Show();
 }
 
 void TopBarWidget::RankingButtonClicked() {
-    ScreenWidget* ranking = MenuScreen<RankingWidget>();
+    RankingWidget* ranking = MenuScreen<RankingWidget>();
     if (!ranking) return;
     Show();
     ranking->Show();

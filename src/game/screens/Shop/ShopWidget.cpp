@@ -1,5 +1,6 @@
 #include "game/screens/Shop/ShopWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/platform/Debug.hpp"
 #include "game/screens/Home/HomeWidget.hpp"
@@ -35,13 +36,14 @@ void ShopWidget::OnDisable() {
 }
 
 void ShopWidget::Start() {
-    if (!GameManager::Instance || GameManager::Instance->type != HomeWidget::ShopStartType) return;
-    if (LoadingWidget::Instance) LoadingWidget::Instance->Hide();
+    const GameManager* manager = GameManager::Instance.get();
+    if (!manager || manager->type != HomeWidget::ShopStartType) return;
+    IfPresent(&LoadingWidget::Hide);
     Show();
 }
 
 void ShopWidget::Show() {
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     if (!shopWidget) return;
     // Ownership may have changed while the shop was closed (a daily reward, a level's pick).
     if (!shopWidget->activeSelf()) InitializeWeapons(0);
@@ -50,7 +52,7 @@ void ShopWidget::Show() {
 }
 
 void ShopWidget::Hide() {
-    if (HomeWidget::Instance) HomeWidget::Instance->Show();
+    IfPresent(&HomeWidget::Show);
     if (shopWidget) shopWidget->SetActive(false);
     if (menuBackground) menuBackground->SetActive(true);
 }
@@ -162,15 +164,14 @@ void ShopWidget::BuyButtonClicked() {
         return;
     }
     const Weapon* better = OwnedWeaponOutdoing(weapon);
-    if (!better || !InfoPanelWidget::Instance) {
+    InfoPanelWidget* popup = InfoPanelWidget::Instance.get();
+    if (!better || !popup) {
         Buy();
         return;
     }
     // Coins are hard won: a weapon that does less than one already owned is bought on a yes.
-    auto close = [] {
-        if (InfoPanelWidget::Instance) InfoPanelWidget::Instance->Hide();
-    };
-    InfoPanelWidget::Instance->Show(
+    auto close = [] { IfPresent(&InfoPanelWidget::Hide); };
+    popup->Show(
         "The " + weapon.name + " does less damage than your " + better->name + ".\nBuy it for " +
             std::to_string(weapon.softCost) + " coins?",
         "Buy",
@@ -186,7 +187,7 @@ void ShopWidget::Buy() {
     if (balance < weapon.softCost) return;
     Prefs::Coins.Set(balance - weapon.softCost);
     Prefs::IsLocked.Set(currentWeaponId, Prefs::Owned);
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Refresh();
+    IfPresent(&TopBarWidget::Refresh);
     InitializeWeapons(weapon.index);
 }
 

@@ -65,18 +65,18 @@ bool GridCellComponent::IncreaseLevel() {
 }
 
 void GridCellComponent::TalentClickHandler() {
-    if (!TalentDetialBox::Instance) return;
+    TalentDetialBox* box = TalentDetialBox::Instance.get();
+    if (!box) return;
     const Vector2 at =
         RectTransform::On(gameObject) ? RectTransform::On(gameObject)->position() : Vector2::zero();
     const Vector3 position{at.x, at.y, 0};
     if (currentLevel < 0) {
-        TalentDetialBox::Instance->LockedPopup(position);
+        box->LockedPopup(position);
         return;
     }
     if (!CanIncrease()) return; // complete: neither box
     const Talent& record = talentLevels[static_cast<std::size_t>(currentLevel)];
-    TalentDetialBox::Instance->Init(position, record.Name, record.description, currentLevel,
-                                    record.talentName, record.talentValue, record.NextTalentValue,
-                                    record.CombatLevelName, record.CombatLevelValue,
-                                    record.NextCombatLevelValue, record.valueFormat);
+    box->Init(position, record.Name, record.description, currentLevel, record.talentName,
+              record.talentValue, record.NextTalentValue, record.CombatLevelName,
+              record.CombatLevelValue, record.NextCombatLevelValue, record.valueFormat);
 }

@@ -1,5 +1,6 @@
 #include "game/screens/Talents/TalentsWidget.hpp"
 
+#include "engine/core/IfPresent.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/Debug.hpp"
@@ -26,7 +27,7 @@ void TalentsWidget::OnDisable() {
 }
 
 void TalentsWidget::Show() {
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Show();
+    IfPresent(&TopBarWidget::Show);
     if (talentsWidget) talentsWidget->SetActive(true);
 }
 
@@ -87,7 +88,7 @@ void TalentsWidget::UpgradeButtonClickHandler() {
         return;
     }
     Prefs::Coins.Set(balance - cost);
-    if (TopBarWidget::Instance) TopBarWidget::Instance->Refresh();
+    IfPresent(&TopBarWidget::Refresh);
     Time::timeScale = 1;
     drawing = true;
     ShowUpgradeState();
