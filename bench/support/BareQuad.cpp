@@ -4,7 +4,7 @@
 
 namespace {
 unsigned PictureTexture(TextureCache& textures, const std::string& picture) {
-    const GlTexture* found = textures.Get(picture);
+    const GlTexture* found = textures.Get(PicturePath(picture));
     if (!found) throw std::runtime_error("no picture " + picture);
     return found->id;
 }

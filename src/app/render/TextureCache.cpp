@@ -32,23 +32,25 @@ TextureCache::TextureCache() {
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [key, texture] : textures)
-        if (texture.id) glDeleteTextures(1, &texture.id);
+    for (const std::deque<Slot>& byWrap : slots)
+        for (const Slot& slot : byWrap)
+            if (slot.texture.id) glDeleteTextures(1, &slot.texture.id);
     glDeleteTextures(1, &white.id);
     glDeleteTextures(1, &softDisc.id);
 }
 
-const GlTexture* TextureCache::Get(const std::string& path, Wrap wrap) {
-    auto key = std::make_pair(path, wrap);
-    auto it = textures.find(key);
-    if (it == textures.end()) {
-        GlTexture texture;
+const GlTexture* TextureCache::Get(const PicturePath& path, Wrap wrap) {
+    if (path.empty()) return nullptr;
+    std::deque<Slot>& byWrap = slots[static_cast<std::size_t>(wrap)];
+    if (byWrap.size() <= path.id()) byWrap.resize(path.id() + 1);
+    Slot& slot = byWrap[path.id()];
+    if (!slot.loaded) {
+        slot.loaded = true;
         if (auto sprite = Resources::Load<Sprite>(path))
-            texture = Upload(sprite->pixels.data(), sprite->width, sprite->height,
-                             sprite->width * 4, wrap);
-        it = textures.emplace(key, texture).first;
+            slot.texture = Upload(sprite->pixels.data(), sprite->width, sprite->height,
+                                  sprite->width * 4, wrap);
     }
-    return it->second.id ? &it->second : nullptr;
+    return slot.texture.id ? &slot.texture : nullptr;
 }
 
 GlTexture TextureCache::Upload(const std::uint8_t* rgba, int width, int height, int stride,
