@@ -1,6 +1,7 @@
 // Enemies in small arenas: the way round a wall, keeping apart, hearing, cover and flanking.
 #include "ShooterFixture.hpp"
 
+#include "kit/shooter/Crowd.hpp"
 #include "kit/shooter/HitscanShot.hpp"
 #include "kit/shooter/ShooterEvents.hpp"
 
@@ -39,6 +40,26 @@ TEST_F(EnemyBehaviourTest, ReachesThePlayerRoundAWall) {
     }
     EXPECT_TRUE(arrived) << "stuck at " << npc->transform->position().x << ", "
                          << npc->transform->position().z;
+}
+
+TEST_F(EnemyBehaviourTest, AStandingWalkerStepsAsideOnlyFromAPushWorthAStep) {
+    struct Case {
+        float apart;
+        bool steps;
+    };
+    for (const Case c :
+         {Case{0.8f, true}, Case{1.0f, true}, Case{1.07f, false}, Case{1.2f, false}}) {
+        Engine::Reset();
+        GameObject* other = GameObject::Create("Other");
+        other->transform->SetPosition({c.apart, 0, 0});
+        Crowd::Get().Join(other->transform);
+        GameObject* self = GameObject::Create("Self");
+        Crowd::Get().Join(self->transform);
+        EnemyMover mover;
+        mover.KeepApart(*self->transform, nullptr, 2.4f, 1.0f / 60);
+        EXPECT_EQ(self->transform->position().x < 0, c.steps) << c.apart << " m apart";
+        EXPECT_EQ(self->transform->position().z, 0) << "straight away from the other";
+    }
 }
 
 TEST_F(EnemyBehaviourTest, EnemiesNeverComeCloserThanTheirRadius) {
