@@ -53,7 +53,8 @@ std::string Describe(const GameObject& go, const Graphic* graphic) {
             value += " fill=" + FormatNumber(image->fillAmount());
         return "Image\t" + value;
     }
-    if (auto* raw = dynamic_cast<const RawImage*>(graphic)) return "RawImage\t" + raw->texturePath;
+    if (auto* raw = dynamic_cast<const RawImage*>(graphic))
+        return "RawImage\t" + raw->texturePath.str();
     return "";
 }
 } // namespace

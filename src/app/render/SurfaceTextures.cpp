@@ -1,25 +1,19 @@
 #include "app/render/SurfaceTextures.hpp"
 
-std::string SurfaceTexturePath(Surface surface) {
-    switch (surface) {
-    case Surface::Painted:
-        return "";
-    case Surface::Concrete:
-        return "Textures/Concrete";
-    case Surface::Brick:
-        return "Textures/Brick";
-    case Surface::Crate:
-        return "Textures/Crate";
-    case Surface::Sand:
-        return "Textures/Sand";
-    case Surface::Metal:
-        return "Textures/Metal";
-    case Surface::Grass:
-        return "Textures/Grass";
-    case Surface::Snow:
-        return "Textures/Snow";
-    case Surface::Asphalt:
-        return "Textures/Asphalt";
-    }
-    return "";
+#include <array>
+
+const PicturePath& SurfaceTexturePath(Surface surface) {
+    // In the order of Surface; numbered once.
+    static const std::array<PicturePath, 9> paths = {
+        PicturePath(""),
+        PicturePath("Textures/Concrete"),
+        PicturePath("Textures/Brick"),
+        PicturePath("Textures/Crate"),
+        PicturePath("Textures/Sand"),
+        PicturePath("Textures/Metal"),
+        PicturePath("Textures/Grass"),
+        PicturePath("Textures/Snow"),
+        PicturePath("Textures/Asphalt"),
+    };
+    return paths.at(static_cast<std::size_t>(surface));
 }

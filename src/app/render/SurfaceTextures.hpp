@@ -2,6 +2,6 @@
 // The picture a surface is textured with: assets/Textures/<Name>.png. Painted has none.
 #include "engine/platform/Renderers.hpp"
 
-#include <string>
+#include "engine/platform/PicturePath.hpp"
 
-std::string SurfaceTexturePath(Surface surface);
+const PicturePath& SurfaceTexturePath(Surface surface);

@@ -1,5 +1,6 @@
 #include "app/render/TextureCache.hpp"
 
+#include "app/render/MipLevels.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/platform/Resources.hpp"
 
@@ -31,23 +32,25 @@ TextureCache::TextureCache() {
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [key, texture] : textures)
-        if (texture.id) glDeleteTextures(1, &texture.id);
+    for (const std::deque<Slot>& byWrap : slots)
+        for (const Slot& slot : byWrap)
+            if (slot.texture.id) glDeleteTextures(1, &slot.texture.id);
     glDeleteTextures(1, &white.id);
     glDeleteTextures(1, &softDisc.id);
 }
 
-const GlTexture* TextureCache::Get(const std::string& path, Wrap wrap) {
-    auto key = std::make_pair(path, wrap);
-    auto it = textures.find(key);
-    if (it == textures.end()) {
-        GlTexture texture;
+const GlTexture* TextureCache::Get(const PicturePath& path, Wrap wrap) {
+    if (path.empty()) return nullptr;
+    std::deque<Slot>& byWrap = slots[static_cast<std::size_t>(wrap)];
+    if (byWrap.size() <= path.id()) byWrap.resize(path.id() + 1);
+    Slot& slot = byWrap[path.id()];
+    if (!slot.loaded) {
+        slot.loaded = true;
         if (auto sprite = Resources::Load<Sprite>(path))
-            texture = Upload(sprite->pixels.data(), sprite->width, sprite->height,
-                             sprite->width * 4, wrap);
-        it = textures.emplace(key, texture).first;
+            slot.texture = Upload(sprite->pixels.data(), sprite->width, sprite->height,
+                                  sprite->width * 4, wrap);
     }
-    return it->second.id ? &it->second : nullptr;
+    return slot.texture.id ? &slot.texture : nullptr;
 }
 
 GlTexture TextureCache::Upload(const std::uint8_t* rgba, int width, int height, int stride,
@@ -59,7 +62,14 @@ GlTexture TextureCache::Upload(const std::uint8_t* rgba, int width, int height, 
     glPixelStorei(GL_UNPACK_ROW_LENGTH, stride / 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipLevel level{width, height, {}};
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = index == 1
+                    ? HalfLevel(rgba, width, height, stride)
+                    : HalfLevel(level.rgba.data(), level.width, level.height, level.width * 4);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.rgba.data());
+    }
     GLint mode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);

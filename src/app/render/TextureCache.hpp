@@ -1,10 +1,12 @@
 #pragma once
 // Pictures from assets/ (through Resources) as GL textures with mipmaps, made on first use and
-// kept. Surfaces repeat across a part; pictures (UI, billboards, decals) stop at their edges.
+// kept, found again by the picture's number. Surfaces repeat across a part; pictures (UI,
+// billboards, decals) stop at their edges.
+#include "engine/platform/PicturePath.hpp"
+
+#include <array>
 #include <cstdint>
-#include <map>
-#include <string>
-#include <utility>
+#include <deque>
 
 struct GlTexture {
     unsigned id = 0;
@@ -20,8 +22,8 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // "WeaponIcons/AK47"; null when the picture is missing (Resources logs it once).
-    const GlTexture* Get(const std::string& path, Wrap wrap = Wrap::Clamp);
+    // Null for none, or when the picture is missing (Resources logs it once).
+    const GlTexture* Get(const PicturePath& path, Wrap wrap = Wrap::Clamp);
     // One white texel: plain colours go through the same shaders as pictures.
     const GlTexture& White() const { return white; }
     // A white disc that fades out towards its rim (blob shadows).
@@ -31,6 +33,11 @@ class TextureCache {
     static GlTexture Upload(const std::uint8_t* rgba, int width, int height, int stride, Wrap wrap);
 
   private:
-    std::map<std::pair<std::string, Wrap>, GlTexture> textures;
+    struct Slot {
+        bool loaded = false; // tried, whether or not the picture was there
+        GlTexture texture;
+    };
+    // By wrap, then by picture number; a deque, so the textures handed out stay put.
+    std::array<std::deque<Slot>, 2> slots;
     GlTexture white, softDisc;
 };

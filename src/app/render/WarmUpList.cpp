@@ -46,10 +46,15 @@ WorldDrawList MakeWarmUpList() {
     for (DrawLayer layer : Layers)
         for (bool additive : {false, true}) {
             list.quads.push_back(
-                {ahead, {0.2f, 0, 0}, {0, 0.2f, 0}, Color::white(), "", additive, layer});
+                {ahead, {0.2f, 0, 0}, {0, 0.2f, 0}, Color::white(), {}, additive, layer});
             for (const std::string& picture : pictures)
-                list.quads.push_back(
-                    {ahead, {0.2f, 0, 0}, {0, 0.2f, 0}, Color::white(), picture, additive, layer});
+                list.quads.push_back({ahead,
+                                      {0.2f, 0, 0},
+                                      {0, 0.2f, 0},
+                                      Color::white(),
+                                      PicturePath(picture),
+                                      additive,
+                                      layer});
         }
     list.shadows.push_back({{0, -1, 3}, 0.5f, 0.5f});
     list.lights.push_back({{0, 1, 2}, Color::white(), 5, 1});

@@ -96,8 +96,13 @@ void WorldDrawList::Add(const LineRenderer& r) {
     // Broadside to the eye, so the streak never shows as a sliver.
     Vector3 side = Vector3::Cross(along, eye - middle);
     if (side.sqrMagnitude() < 1e-12f) side = cameraRight;
-    quads.push_back({middle, along * 0.5f, side.normalized() * (r.width * 0.5f), r.color, "",
-                     r.additive, LayerOf(*r.transform)});
+    quads.push_back({middle,
+                     along * 0.5f,
+                     side.normalized() * (r.width * 0.5f),
+                     r.color,
+                     {},
+                     r.additive,
+                     LayerOf(*r.transform)});
 }
 
 void WorldDrawList::Add(const PointLight& r) {
@@ -137,7 +142,7 @@ void WorldDrawList::Sign(FrameSignature& s) const {
         s.Add(q.right);
         s.Add(q.up);
         s.Add(q.color);
-        s.Add(q.spritePath);
+        s.Add(std::uint64_t{q.spritePath.id()});
         s.Add(static_cast<std::uint64_t>(q.additive) | static_cast<std::uint64_t>(q.layer) << 8);
     }
     s.Add(static_cast<std::uint64_t>(lights.size()));

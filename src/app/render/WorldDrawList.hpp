@@ -7,7 +7,6 @@
 #include "engine/core/Math.hpp"
 #include "engine/platform/Renderers.hpp"
 
-#include <string>
 #include <vector>
 
 class Camera;
@@ -37,7 +36,7 @@ struct PartRecord {
 struct QuadRecord {
     Vector3 center, right, up;
     Color color;
-    std::string spritePath; // empty: plain colour
+    PicturePath spritePath; // empty: plain colour
     bool additive = false;
     DrawLayer layer = DrawLayer::World;
 };

@@ -211,9 +211,8 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
             in.lightsReach = reached[static_cast<std::size_t>(order[end])] ? 1.0f : 0.0f;
             instances.push_back(in);
         }
-        std::string path = SurfaceTexturePath(first.surface);
         const GlTexture* texture =
-            path.empty() ? nullptr : textures.Get(path, TextureCache::Wrap::Repeat);
+            textures.Get(SurfaceTexturePath(first.surface), TextureCache::Wrap::Repeat);
         BindTexture(texture ? texture->id : textures.White().id);
         (perPixel ? smoothLit : flatLit).Use();
         meshes[static_cast<std::size_t>(first.shape)]->Draw(instances);
@@ -278,7 +277,7 @@ void WorldPass::DrawQuads(DrawLayer layer) {
     bool boundAdditive = false, started = false;
     for (int i : order) {
         const QuadRecord& q = quads[static_cast<std::size_t>(i)];
-        const GlTexture* picture = q.spritePath.empty() ? nullptr : textures.Get(q.spritePath);
+        const GlTexture* picture = textures.Get(q.spritePath);
         unsigned texture = picture ? picture->id : textures.White().id;
         if (!started || texture != boundTexture || q.additive != boundAdditive) {
             if (started) {

@@ -26,6 +26,7 @@ UiRenderer::UiRenderer(TextureCache& textures_) : textures(textures_) {}
 void UiRenderer::Prepare(int width, int height_, const std::vector<OverlayShape>& overlay) {
     height = static_cast<float>(height_);
     batch.Begin(width, height_);
+    text.BeginFrame();
     float scale = Canvas::ScaleFactor();
     for (const Canvas* canvas : Canvas::AllInDrawOrder()) {
         for (const UIDrawItem& item : canvas->BuildDrawList()) {
@@ -43,6 +44,7 @@ void UiRenderer::Prepare(int width, int height_, const std::vector<OverlayShape>
             }
         }
     }
+    text.EndFrame();
     batch.SetClip(std::nullopt);
     for (const OverlayShape& o : overlay)
         Submit(o.shape, o.color, 0);
@@ -50,7 +52,7 @@ void UiRenderer::Prepare(int width, int height_, const std::vector<OverlayShape>
 }
 
 void UiRenderer::DrawImage(const UIDrawItem& item, const Image& image, Color tint) {
-    const GlTexture* texture = image.spritePath.empty() ? nullptr : textures.Get(image.spritePath);
+    const GlTexture* texture = textures.Get(image.spritePath);
     Rect rect = item.screenRect;
     if (texture && image.preserveAspect)
         rect = PreserveAspect(
@@ -61,8 +63,7 @@ void UiRenderer::DrawImage(const UIDrawItem& item, const Image& image, Color tin
 }
 
 void UiRenderer::DrawRawImage(const UIDrawItem& item, const RawImage& image, Color tint) {
-    const GlTexture* texture =
-        image.texturePath.empty() ? nullptr : textures.Get(image.texturePath);
+    const GlTexture* texture = textures.Get(image.texturePath);
     ImageShape shape = ShapeOf({}, item.screenRect);
     // The uv window counts from the picture's bottom left.
     for (auto& v : shape.vertices)

@@ -4,9 +4,9 @@
 // while it is live; the window and the offscreen shot draw it from the main camera.
 #include "engine/core/LiveListed.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/platform/PicturePath.hpp"
 
 #include <cstdint>
-#include <string>
 
 // What a solid part is made of: the texture the app tiles over it (tinted by the part's
 // colour). Painted is the colour alone.
@@ -48,7 +48,7 @@ class BillboardRenderer : public LiveListed<BillboardRenderer> {
     Vector3 center;
     Vector2 size = Vector2::one();
     Color color = Color::white();
-    std::string spritePath; // under assets/, without ".png"; empty draws a plain quad
+    PicturePath spritePath; // empty draws a plain quad
     // Adds its light to what is behind (fire, sparks) instead of covering it.
     bool additive = false;
 };
@@ -59,7 +59,7 @@ class DecalRenderer : public LiveListed<DecalRenderer> {
   public:
     Vector2 size = {0.2f, 0.2f};
     Color color = Color::white();
-    std::string spritePath; // under assets/, without ".png"; empty draws a plain quad
+    PicturePath spritePath; // empty draws a plain quad
 };
 
 // A straight streak in world space between two points (tracers).

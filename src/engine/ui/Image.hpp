@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/platform/PicturePath.hpp"
 #include "engine/ui/Graphic.hpp"
 
 #include <functional>
@@ -23,7 +24,7 @@ class Image : public Graphic {
     static std::optional<float> SpriteAlpha(const std::string& spritePath, Vector2 uv);
     static inline AlphaReader alphaReader = SpriteAlpha;
 
-    std::string spritePath; // under assets/, without ".png"; empty draws a plain rectangle
+    PicturePath spritePath; // empty draws a plain rectangle
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;

@@ -42,11 +42,14 @@ float Crowd::SecondsInPlace(const Transform& walker, float radius) {
     return Time::time - stay.since;
 }
 
-void Crowd::Join(Transform* walker) {
-    if (!walker || IndexOf(walker) >= 0) return;
+int Crowd::Join(Transform* walker) {
+    if (!walker) return 0;
+    if (const int index = IndexOf(walker); index >= 0)
+        return members[static_cast<std::size_t>(index)].joined;
     if (members.empty()) joins = 0; // a new crowd parts the same way every time
     members.push_back(Member{walker, {}, false, joins++});
     stale = true;
+    return members.back().joined;
 }
 
 void Crowd::Leave(const Transform* walker) {

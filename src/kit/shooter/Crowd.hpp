@@ -18,7 +18,8 @@ class Crowd : public Behaviour {
     // The crowd of the loaded scene, made the first time anyone asks.
     static Crowd& Get();
 
-    void Join(Transform* walker);
+    // Its place in the order the crowd was joined in (kept if it is in already).
+    int Join(Transform* walker);
     void Leave(const Transform* walker);
     // `walker` means to stand at `spot` from now on.
     void Claim(const Transform* walker, Vector3 spot);

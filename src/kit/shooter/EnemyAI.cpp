@@ -11,7 +11,7 @@
 #include <cmath>
 
 void EnemyAI::OnEnable() {
-    Crowd::Get().Join(transform);
+    senses.TakeTurn(Crowd::Get().Join(transform));
 }
 
 void EnemyAI::OnDisable() {

@@ -30,6 +30,10 @@ struct EnemyDifficulty {
     struct Senses {
         float hitNoticeSeconds = 0.1f; // a hit this recent tells it where the player is
         float loseSightSeconds = 1.5f; // unseen this long in the open, it goes searching
+        // Within this of the player it looks along its line of sight every frame; farther off
+        // every farLookFrames-th frame, on frames of its own, going by the last look between.
+        float everyFrameWithin = 10.0f;
+        int farLookFrames = 4;
     } senses{};
 
     // Unaware: it makes a home near where it came in and strolls about it.

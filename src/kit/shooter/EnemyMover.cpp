@@ -13,14 +13,19 @@ namespace {
 constexpr float ReplanSeconds = 1.0f;
 constexpr float ReplanDistance = 1.0f; // the goal moved this far: a new path
 constexpr float CornerReached = 0.35f;
-constexpr float MostPush = 1.25f;  // of its walking speed, the most the crowd's push moves it
+constexpr float MostPush = 1.25f; // of its walking speed, the most the crowd's push moves it
+// A push this slight (another's room grazed by a few centimetres) leaves a standing walker
+// where it is: a packed crowd comes to rest instead of fidgeting every frame.
+constexpr float LeastPush = 0.05f;
 constexpr float PlayerRoom = 0.6f; // from the player's middle: the two bodies' half widths
+// Its last step ends on the stop distance, give or take a rounding: within this it is there.
+constexpr float ArrivalSlack = 1e-3f;
 } // namespace
 
 bool EnemyMover::MoveTo(Transform& root, Collider* body, Vector3 goal, float stopDistance,
                         float speed, float dt) {
     const Vector3 feet = root.position();
-    if (Vector3::Distance(Flat(goal), Flat(feet)) <= stopDistance) {
+    if (Vector3::Distance(Flat(goal), Flat(feet)) <= stopDistance + ArrivalSlack) {
         KeepApart(root, body, speed, dt);
         return true;
     }
@@ -55,7 +60,7 @@ bool EnemyMover::MoveTo(Transform& root, Collider* body, Vector3 goal, float sto
 void EnemyMover::KeepApart(Transform& root, Collider* body, float speed, float dt) {
     heading = Vector3::zero();
     Vector3 push = Crowd::Get().PushAway(root, SeparationRadius);
-    if (push.sqrMagnitude() <= 1e-6f) return;
+    if (push.sqrMagnitude() <= LeastPush * LeastPush) return;
     if (push.magnitude() > MostPush) push = push.normalized() * MostPush;
     Step(root, body, push * speed * dt);
 }

@@ -18,7 +18,8 @@ class EnemyMover {
     // once it is there.
     bool MoveTo(Transform& root, Collider* body, Vector3 goal, float stopDistance, float speed,
                 float dt);
-    // Only the push away from the others, while it stands.
+    // Only the push away from the others, while it stands; one too slight to matter leaves it
+    // where it is.
     void KeepApart(Transform& root, Collider* body, float speed, float dt);
     // The way to the next corner, flat; zero when it stands.
     Vector3 Heading() const { return heading; }

@@ -1,6 +1,6 @@
 // Captions measured with the font the window draws them in, at the size they are drawn on a
-// 1280 x 720 and a 640 x 360 window: each caption keeps to the lines its text breaks into (one
-// line for most) and stays inside its box.
+// 1280 x 720 and a 640 x 360 window and on phones held sideways (at their real pixel sizes): each
+// caption keeps to the lines its text breaks into (one line for most) and stays inside its box.
 #include "app/ui/FontLibrary.hpp"
 #include "app/ui/TextLayout.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -22,7 +22,9 @@ namespace {
 struct WindowSize {
     int width, height;
 };
-const auto WindowSizes = ::testing::Values(WindowSize{1280, 720}, WindowSize{640, 360});
+const auto WindowSizes =
+    ::testing::Values(WindowSize{1280, 720}, WindowSize{640, 360}, WindowSize{844, 390},
+                      WindowSize{1688, 780}, WindowSize{2532, 1170});
 std::string SizeName(const ::testing::TestParamInfo<WindowSize>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
@@ -64,12 +66,23 @@ class CaptionFit : public MenuFixture {
     }
 };
 
+// On the desktop's windows and on phones, held either way, at their real pixel sizes: glyphs
+// drawn at another size round to whole pixels, so a snug caption grows by more than its box.
 TEST_F(CaptionFit, EveryTopBarCaptionFitsOnOneLine) {
     LoadMenu();
-    std::size_t captions = 0;
-    EXPECT_EQ(Misfits(GameObject::Find("TopBarCanvas"), true, captions),
-              std::vector<std::string>{});
-    EXPECT_GE(captions, 6u);
+    const WindowSize sizes[] = {{1280, 720}, {640, 360},   {1920, 1080}, {844, 390},
+                                {1688, 780}, {2532, 1170}, {2340, 1080}, {390, 844},
+                                {780, 1688}, {1170, 2532}};
+    for (const WindowSize& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        Screen::width = size.width;
+        Screen::height = size.height;
+        Step(2);
+        std::size_t captions = 0;
+        EXPECT_EQ(Misfits(GameObject::Find("TopBarCanvas"), true, captions),
+                  std::vector<std::string>{});
+        EXPECT_GE(captions, 6u);
+    }
 }
 
 class DialogCaptionFit : public CaptionFit, public ::testing::WithParamInterface<WindowSize> {};

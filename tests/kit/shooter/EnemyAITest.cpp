@@ -1,5 +1,8 @@
 #include "ShooterFixture.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 struct EnemyAITest : ShooterFixture {
     // A sure shot, so a test sees whether it fired at all.
@@ -81,5 +84,46 @@ TEST_F(EnemyAITest, WallsStopItsWalk) {
         const bool insidePillar =
             std::fabs(p.x) < 0.5f + 0.3f - 0.01f && std::fabs(p.z - 5) < 0.2f + 0.18f - 0.01f;
         ASSERT_FALSE(insidePillar) << "frame " << i;
+    }
+}
+
+TEST_F(EnemyAITest, AFarEnemyNoticesThePlayerWithinItsLookFramesNearOnesAtOnce) {
+    const EnemyDifficulty::Senses senses = EnemyStyle{}.difficulty.senses;
+    struct Case {
+        float distance;
+        int withinFrames;
+    };
+    for (const Case c : {Case{senses.everyFrameWithin - 4, 1},
+                         Case{senses.everyFrameWithin + 8, senses.farLookFrames}}) {
+        Engine::Reset();
+        MakeArena();
+        GameObject* wall = Wall("Cover", {0, 1.5f, 2}, {12, 3, 0.4f});
+        // Side by side, facing the player: each takes its own turn at looking.
+        std::vector<GameObject*> npcs;
+        for (int i = 0; i < senses.farLookFrames; ++i)
+            npcs.push_back(
+                PlaceEnemy({static_cast<float>(2 * i - 3), 0, c.distance}, 180, Deadly()));
+        StepSeconds(1);
+        for (GameObject* npc : npcs)
+            ASSERT_EQ(npc->GetComponent<EnemyAI>()->CurrentState(), EnemyAI::State::Idle)
+                << "the wall hides the player";
+        wall->SetActive(false);
+        std::vector<int> noticedAfter(npcs.size(), -1);
+        for (int frame = 1; frame <= 2 * senses.farLookFrames; ++frame) {
+            Engine::Step(1.0f / 60);
+            for (std::size_t n = 0; n < npcs.size(); ++n)
+                if (noticedAfter[n] < 0 &&
+                    npcs[n]->GetComponent<EnemyAI>()->CurrentState() != EnemyAI::State::Idle)
+                    noticedAfter[n] = frame;
+        }
+        for (std::size_t n = 0; n < npcs.size(); ++n) {
+            EXPECT_GE(noticedAfter[n], 1) << c.distance << " m, enemy " << n;
+            EXPECT_LE(noticedAfter[n], c.withinFrames) << c.distance << " m, enemy " << n;
+        }
+        if (c.withinFrames > 1) {
+            std::sort(noticedAfter.begin(), noticedAfter.end());
+            EXPECT_EQ(std::unique(noticedAfter.begin(), noticedAfter.end()), noticedAfter.end())
+                << "the far ones look on frames of their own";
+        }
     }
 }

@@ -1,6 +1,7 @@
 // Enemies in small arenas: the way round a wall, keeping apart, hearing, cover and flanking.
 #include "ShooterFixture.hpp"
 
+#include "kit/shooter/Crowd.hpp"
 #include "kit/shooter/HitscanShot.hpp"
 #include "kit/shooter/ShooterEvents.hpp"
 
@@ -39,6 +40,26 @@ TEST_F(EnemyBehaviourTest, ReachesThePlayerRoundAWall) {
     }
     EXPECT_TRUE(arrived) << "stuck at " << npc->transform->position().x << ", "
                          << npc->transform->position().z;
+}
+
+TEST_F(EnemyBehaviourTest, AStandingWalkerStepsAsideOnlyFromAPushWorthAStep) {
+    struct Case {
+        float apart;
+        bool steps;
+    };
+    for (const Case c :
+         {Case{0.8f, true}, Case{1.0f, true}, Case{1.07f, false}, Case{1.2f, false}}) {
+        Engine::Reset();
+        GameObject* other = GameObject::Create("Other");
+        other->transform->SetPosition({c.apart, 0, 0});
+        Crowd::Get().Join(other->transform);
+        GameObject* self = GameObject::Create("Self");
+        Crowd::Get().Join(self->transform);
+        EnemyMover mover;
+        mover.KeepApart(*self->transform, nullptr, 2.4f, 1.0f / 60);
+        EXPECT_EQ(self->transform->position().x < 0, c.steps) << c.apart << " m apart";
+        EXPECT_EQ(self->transform->position().z, 0) << "straight away from the other";
+    }
 }
 
 TEST_F(EnemyBehaviourTest, EnemiesNeverComeCloserThanTheirRadius) {
@@ -233,4 +254,32 @@ TEST_F(EnemyBehaviourTest, EnemiesComingInAtOneSpotFanOutToSpotsOfTheirOwn) {
         EXPECT_EQ(AI(npc)->CurrentState(), EnemyAI::State::Idle);
     // Passing by, two may brush for a moment; crowding round one spot they would all the time.
     EXPECT_LT(close, samples / 400) << close << " of " << samples << " looks had two touching";
+}
+
+TEST_F(EnemyBehaviourTest, AWalkerSentToASpotFindsItselfThereWhateverTheRounding) {
+    // Its last step ends on the stop distance; a rounding past it must not keep it walking.
+    MakeArena();
+    parts.player->transform->SetPosition({0, 0, -20}); // out of the way
+    int stuck = 0, cases = 0;
+    for (const float stop : {0.25f, 0.3f, 0.4f, 0.5f}) {
+        for (int step = 0; step < 24; ++step) {
+            const float angle = static_cast<float>(step) * 15.0f * Mathf::Deg2Rad;
+            const Vector3 goal{1.3f, 0, 7.7f};
+            GameObject* npc =
+                PlaceEnemy(goal + Vector3{std::sin(angle), 0, std::cos(angle)} * 3.7f, 0);
+            AI(npc)->SetEnabled(false); // only its walk
+            EnemyMover mover;
+            bool there = false;
+            for (int frame = 0; frame < 60 * 3 && !there; ++frame) {
+                Engine::Step(1.0f / 60);
+                there =
+                    mover.MoveTo(*npc->transform, AI(npc)->body.get(), goal, stop, 2.4f, 1.0f / 60);
+            }
+            ++cases;
+            stuck += !there;
+            Destroy(npc);
+            Engine::Step(1.0f / 60);
+        }
+    }
+    EXPECT_EQ(stuck, 0) << stuck << " of " << cases << " walkers never found themselves there";
 }

@@ -14,6 +14,9 @@ namespace S = MenuStyle;
 
 constexpr float BarButtonHeight = 56;
 constexpr float BarButtonGap = 10;
+// The captions are snug at 1280 x 720, and glyphs drawn at a phone's scale round to wider
+// whole pixels: a caption may use nearly the whole button rather than a button's usual margin.
+constexpr float BarCaptionInset = 2;
 
 // Lays the bar's buttons out from the right edge, each as wide as its caption needs.
 class BarButtons {
@@ -21,9 +24,10 @@ class BarButtons {
     explicit BarButtons(Transform* parent) : bar(parent) {}
     Button* Next(const std::string& name, const std::string& caption, Color fill,
                  float width = 118) {
-        Button* button =
-            TextButton(name, bar, Place::At({1, 0.5f}, {-right, 0}, {width, BarButtonHeight}),
-                       caption, fill, S::SmallSize + 2);
+        Button* button = PlainButton(
+            name, bar, Place::At({1, 0.5f}, {-right, 0}, {width, BarButtonHeight}), fill);
+        Label("Text", button->transform, Place::Fill(BarCaptionInset), caption, S::SmallSize + 2)
+            ->fontStyle = FontStyle::Bold;
         right += width + BarButtonGap;
         return button;
     }

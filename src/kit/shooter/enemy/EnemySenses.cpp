@@ -5,6 +5,8 @@
 #include "kit/shooter/PlayerWeapons.hpp"
 #include "kit/shooter/enemy/SightLines.hpp"
 
+#include <algorithm>
+
 EnemySenses::Aware EnemySenses::Sense(const Transform& self, Vector3 eyePoint,
                                       const CharacterDamage& damage, const Transform& player,
                                       const EnemyDifficulty& tuning, bool onlyAhead) {
@@ -35,13 +37,25 @@ EnemySenses::Aware EnemySenses::Sense(const Transform& self, Vector3 eyePoint,
 }
 
 bool EnemySenses::SeesFrom(const Transform& self, Vector3 eyePoint, const Transform& player,
-                           const EnemyDifficulty& tuning, bool onlyAhead) const {
+                           const EnemyDifficulty& tuning, bool onlyAhead) {
     const Vector3 playerEyes = SightLines::PlayerEyes(player);
     const Vector3 toPlayer = playerEyes - eyePoint;
     const float distance = toPlayer.magnitude();
     if (distance > tuning.sightRange) return false;
     if (onlyAhead && Vector3::Angle(self.forward(), Flat(toPlayer)) > tuning.fieldOfView * 0.5f)
         return false;
-    // It looks past the other walkers; only the arena hides the player.
-    return !SightLines::BlockedByArena(eyePoint, playerEyes);
+    return LineIsClear(eyePoint, playerEyes, distance, tuning.senses);
+}
+
+bool EnemySenses::LineIsClear(Vector3 eyePoint, Vector3 playerEyes, float distance,
+                              const EnemyDifficulty::Senses& tuning) {
+    const std::int64_t frame = Time::frameCount;
+    const std::int64_t every = std::max(1, tuning.farLookFrames);
+    const bool recent = lookedAt && frame - *lookedAt < every;
+    if (distance <= tuning.everyFrameWithin || !recent || (frame + lookTurn) % every == 0) {
+        // It looks past the other walkers; only the arena hides the player.
+        lineClear = !SightLines::BlockedByArena(eyePoint, playerEyes);
+        lookedAt = frame;
+    }
+    return lineClear;
 }
