@@ -11,6 +11,7 @@ EM_JS(void, PageOpenTab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 EM_JS(void, PageFirstFrameDrawn, (), { Module.tarnvale.firstFrameDrawn(); });
+EM_JS(void, PageMenuFrameDrawn, (), { Module.tarnvale.menuFrameDrawn(); });
 EM_JS(void, PageEnded, (const char* message), { Module.tarnvale.ended(UTF8ToString(message)); });
 // Browsers grant full screen for a few seconds after a tap or a key; a refusal is told once.
 EM_JS(void, PageAskFullscreen, (int on), {
@@ -69,6 +70,10 @@ bool Fullscreen() {
 
 bool TakeFullscreenRefusal() {
     return PageTakeFullscreenRefusal() != 0;
+}
+
+void MenuFrameDrawn() {
+    PageMenuFrameDrawn();
 }
 
 void Ended(const std::string& message) {
