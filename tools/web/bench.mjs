@@ -19,6 +19,16 @@ if (!folder || !out) {
 }
 const Openings = 5;
 
+// Node's figure, else the kernel's, as Google Benchmark reads it (0 in some containers).
+function cpuMhz() {
+  if (cpus()[0]?.speed) return cpus()[0].speed;
+  try {
+    return Math.round(Number(/cpu MHz\s*:\s*([\d.]+)/.exec(readFileSync("/proc/cpuinfo", "utf8"))?.[1] ?? 0));
+  } catch {
+    return 0;
+  }
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -69,7 +79,7 @@ try {
     // As Google Benchmark describes the machine, for the report's heading.
     context: {
       date: new Date().toISOString(), browser: browser.version(), num_cpus: cpus().length,
-      mhz_per_cpu: cpus()[0]?.speed ?? 0, load_avg: loadavg(),
+      mhz_per_cpu: cpuMhz(), load_avg: loadavg(),
     },
     benchmarks: [
       run("BM_BrowserLevelFrame", frames.levelMs, { vs_quad: frames.levelVsQuad, enemies: frames.enemies }),
