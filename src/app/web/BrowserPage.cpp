@@ -11,6 +11,9 @@ EM_JS(void, PageOpenTab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 EM_JS(void, PageFirstFrameDrawn, (), { Module.tarnvale.firstFrameDrawn(); });
+EM_JS(int, PageTouchScreen, (), {
+    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
 EM_JS(void, PageEnded, (const char* message), { Module.tarnvale.ended(UTF8ToString(message)); });
 // clang-format on
 } // namespace
@@ -26,6 +29,10 @@ void SaveStorage() {
 
 void OpenTab(const std::string& url) {
     PageOpenTab(url.c_str());
+}
+
+bool TouchScreen() {
+    return PageTouchScreen() != 0;
 }
 
 bool PointerLocked() {
