@@ -32,24 +32,27 @@ async function pixelAt(page, point) {
   }, png);
 }
 
-// Where the controls sit, as the game lays them out: shares of the height for the radii.
-function heal(size) {
-  const radius = 0.055 * size.height;
-  // On the green disc, clear of its white cross.
-  return { x: 0.9 * size.width + 0.5 * radius, y: 0.44 * size.height + 0.5 * radius };
+// Where the controls sit, as the game lays them out, in shares of the page: the middle of the
+// heal button's white cross, and of the pause button's right bar.
+const HealCross = (size) => ({ x: 0.9 * size.width, y: 0.44 * size.height });
+const PauseBar = (size) => ({ x: size.width - 0.09 * size.height + 0.24 * 0.06 * size.height, y: 0.09 * size.height });
+const PauseButton = (size) => ({ x: size.width - 0.09 * size.height, y: 0.09 * size.height });
+// The signs are drawn nearly opaque white; the arena has no white of its own.
+const white = (colour) => colour.every((c) => c > 205);
+
+async function signsShown(page) {
+  const size = page.viewportSize();
+  return [await pixelAt(page, HealCross(size)), await pixelAt(page, PauseBar(size))];
 }
-function pause(size) {
-  return { x: size.width - 0.09 * size.height, y: 0.09 * size.height };
-}
-const greenish = ([r, g, b]) => g > r + 25 && g > b + 10;
 
 test("a phone shows the touch controls, heal among them, from the first frame of play", async () => {
   const context = await browser.browser.newContext(phone);
   const page = await context.newPage();
   const problems = await openGame(page, browser.url);
   await intoPlay(page);
-  const colour = await pixelAt(page, heal(page.viewportSize()));
-  assert.ok(greenish(colour), `the heal button's place shows ${colour}`);
+  const [heal, pause] = await signsShown(page);
+  assert.ok(white(heal), `the heal button's cross shows ${heal}`);
+  assert.ok(white(pause), `the pause button's bar shows ${pause}`);
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -58,8 +61,8 @@ test("a desktop browser shows no touch controls", async () => {
   const page = await browser.browser.newPage(desktop);
   await openGame(page, browser.url);
   await intoPlay(page);
-  const colour = await pixelAt(page, heal(page.viewportSize()));
-  assert.ok(!greenish(colour), `the heal button's place shows ${colour}`);
+  const [heal, pause] = await signsShown(page);
+  assert.ok(!white(heal) && !white(pause), `the touch buttons' places show ${heal} and ${pause}`);
   await page.close();
 });
 
@@ -69,7 +72,7 @@ test("the pause button pauses", async () => {
   await openGame(page, browser.url);
   await intoPlay(page);
   const fingers = await Fingers.on(page);
-  await fingers.tap(pause(page.viewportSize()));
+  await fingers.tap(PauseButton(page.viewportSize()));
   await waitForText(page, "PAUSED", 5000);
   await context.close();
 });
