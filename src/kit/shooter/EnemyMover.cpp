@@ -18,12 +18,14 @@ constexpr float MostPush = 1.25f; // of its walking speed, the most the crowd's 
 // where it is: a packed crowd comes to rest instead of fidgeting every frame.
 constexpr float LeastPush = 0.05f;
 constexpr float PlayerRoom = 0.6f; // from the player's middle: the two bodies' half widths
+// Its last step ends on the stop distance, give or take a rounding: within this it is there.
+constexpr float ArrivalSlack = 1e-3f;
 } // namespace
 
 bool EnemyMover::MoveTo(Transform& root, Collider* body, Vector3 goal, float stopDistance,
                         float speed, float dt) {
     const Vector3 feet = root.position();
-    if (Vector3::Distance(Flat(goal), Flat(feet)) <= stopDistance) {
+    if (Vector3::Distance(Flat(goal), Flat(feet)) <= stopDistance + ArrivalSlack) {
         KeepApart(root, body, speed, dt);
         return true;
     }

@@ -255,3 +255,31 @@ TEST_F(EnemyBehaviourTest, EnemiesComingInAtOneSpotFanOutToSpotsOfTheirOwn) {
     // Passing by, two may brush for a moment; crowding round one spot they would all the time.
     EXPECT_LT(close, samples / 400) << close << " of " << samples << " looks had two touching";
 }
+
+TEST_F(EnemyBehaviourTest, AWalkerSentToASpotFindsItselfThereWhateverTheRounding) {
+    // Its last step ends on the stop distance; a rounding past it must not keep it walking.
+    MakeArena();
+    parts.player->transform->SetPosition({0, 0, -20}); // out of the way
+    int stuck = 0, cases = 0;
+    for (const float stop : {0.25f, 0.3f, 0.4f, 0.5f}) {
+        for (int step = 0; step < 24; ++step) {
+            const float angle = static_cast<float>(step) * 15.0f * Mathf::Deg2Rad;
+            const Vector3 goal{1.3f, 0, 7.7f};
+            GameObject* npc =
+                PlaceEnemy(goal + Vector3{std::sin(angle), 0, std::cos(angle)} * 3.7f, 0);
+            AI(npc)->SetEnabled(false); // only its walk
+            EnemyMover mover;
+            bool there = false;
+            for (int frame = 0; frame < 60 * 3 && !there; ++frame) {
+                Engine::Step(1.0f / 60);
+                there =
+                    mover.MoveTo(*npc->transform, AI(npc)->body.get(), goal, stop, 2.4f, 1.0f / 60);
+            }
+            ++cases;
+            stuck += !there;
+            Destroy(npc);
+            Engine::Step(1.0f / 60);
+        }
+    }
+    EXPECT_EQ(stuck, 0) << stuck << " of " << cases << " walkers never found themselves there";
+}
