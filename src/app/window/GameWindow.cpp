@@ -189,6 +189,8 @@ class GameWindow {
 
     void StartInBrowser() {
         emscripten_set_main_loop_arg(BrowserFrame, this, 0, false);
+        // The first frame now, as the start ends, not at the next animation frame.
+        BrowserFrame(this);
     }
 #endif
 
@@ -372,6 +374,7 @@ class GameWindow {
         const bool locked = BrowserPage::PointerLocked();
         if (pointerWasLocked && !locked && Captured()) PressPause();
         pointerWasLocked = locked;
+        display->FollowPage();
         if (savedFiles.Changed()) BrowserPage::SaveStorage();
         // The display's pace, or a calm one for a menu nobody touches, as on the desktop; set
         // every frame, since SDL turns the swap interval into a timing of its own.
