@@ -26,6 +26,7 @@ UiRenderer::UiRenderer(TextureCache& textures_) : textures(textures_) {}
 void UiRenderer::Prepare(int width, int height_, const std::vector<OverlayShape>& overlay) {
     height = static_cast<float>(height_);
     batch.Begin(width, height_);
+    text.BeginFrame();
     float scale = Canvas::ScaleFactor();
     for (const Canvas* canvas : Canvas::AllInDrawOrder()) {
         for (const UIDrawItem& item : canvas->BuildDrawList()) {
@@ -43,6 +44,7 @@ void UiRenderer::Prepare(int width, int height_, const std::vector<OverlayShape>
             }
         }
     }
+    text.EndFrame();
     batch.SetClip(std::nullopt);
     for (const OverlayShape& o : overlay)
         Submit(o.shape, o.color, 0);
