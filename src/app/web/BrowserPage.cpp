@@ -12,6 +12,9 @@ EM_JS(void, PageOpenTab, (const char* url), {
 });
 EM_JS(void, PageFirstFrameDrawn, (), { Module.tarnvale.firstFrameDrawn(); });
 EM_JS(void, PageMenuFrameDrawn, (), { Module.tarnvale.menuFrameDrawn(); });
+EM_JS(int, PageTouchScreen, (), {
+    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
 EM_JS(void, PageEnded, (const char* message), { Module.tarnvale.ended(UTF8ToString(message)); });
 // Browsers grant full screen for a few seconds after a tap or a key; a refusal is told once.
 EM_JS(void, PageAskFullscreen, (int on), {
@@ -48,6 +51,10 @@ void SaveStorage() {
 
 void OpenTab(const std::string& url) {
     PageOpenTab(url.c_str());
+}
+
+bool TouchScreen() {
+    return PageTouchScreen() != 0;
 }
 
 bool PointerLocked() {

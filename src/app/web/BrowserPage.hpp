@@ -10,6 +10,8 @@ bool StorageRefused();
 void SaveStorage();
 // Opens the address in a new tab, away from the game's page.
 void OpenTab(const std::string& url);
+// The device's main pointer is a finger (a phone, a tablet).
+bool TouchScreen();
 // The browser holds the pointer for mouse look.
 bool PointerLocked();
 // The first frame is on the canvas: the loading bar goes.
