@@ -99,9 +99,9 @@ void BM_LevelFrameAgainstQuad(benchmark::State& state) {
     }
     pairs.Report(state);
     state.counters["enemies"] = alive;
-    state.counters["parts"] = static_cast<double>(frame.frame().world().drawList().parts.size());
+    state.counters["parts"] = static_cast<double>(frame.frame().world()->drawList().parts.size());
     state.counters["draws"] =
-        static_cast<double>(frame.frame().world().drawCalls() + frame.frame().ui().drawCalls());
+        static_cast<double>(frame.frame().world()->drawCalls() + frame.frame().ui().drawCalls());
     Engine::Reset();
 }
 

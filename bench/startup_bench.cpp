@@ -1,118 +1,129 @@
-// From start to the first drawn menu frame, in the process as the app does it: the session
-// (data folder, log, preference store, scenes), the splash and the ads scene stepped at 1/60 s
-// until the menu is the active scene, then the menu drawn once with the game's OpenGL renderer
-// (llvmpipe where there is no GPU) at 1280 x 720 and waited for until it is drawn. The splash
-// holds for a fixed 1.5 s of real time; the runner never sleeps, so what is measured is
-// everything but that wait. A first start (empty data folder) and a later one (the store the
-// first start left) are timed apart. The process's own start (loading its libraries) is not
-// in it.
-#include "app/AppOptions.hpp"
-#include "app/GameSession.hpp"
-#include "app/render/OffscreenFrame.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/core/Scene.hpp"
-#include "engine/platform/Resources.hpp"
-#include "engine/platform/Screen.hpp"
-#include "game/scenes/MenuScene.hpp"
-
+// From exec to the first drawn menu frame, the whole process as a player starts it: its
+// libraries loaded, SDL and OpenGL started, the window opened, the data folder and the store,
+// the splash, the ads scene and the menu built, the menu drawn, swapped and waited for with
+// glFinish (`tarnvale --quit-at-menu`, which leaves out the splash's 1.5 s wait). Timed in
+// paired rounds against a bare SDL2 + GL program that opens the same window and draws one
+// textured quad (bench/support/bare_window), the two taking turns to go first; the figure is
+// the median of the rounds' ratios. Both run on SDL's offscreen video driver (llvmpipe where
+// there is no GPU) unless SDL_VIDEODRIVER says otherwise. A first start (empty data folder)
+// and a later one (the store an earlier start left) are timed apart.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <memory>
+#include <optional>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
-constexpr int Width = 1280, Height = 720;
-constexpr float FrameSeconds = 1.0f / 60;
-// Far beyond the splash and the ads scene; reaching it means the menu never came.
-constexpr int MaxFrames = 600;
+constexpr int Rounds = 25;
 
-std::filesystem::path MakeDataFolder() {
-    std::string name = "tarnvale-startup-bench-" + std::to_string(getpid());
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
+std::filesystem::path BenchFolder() {
+    return std::filesystem::temp_directory_path() /
+           ("tarnvale-startup-bench-" + std::to_string(getpid()));
 }
 
-// Frames stepped until the menu is active, or -1.
-int StepUntilMenu() {
-    for (int frames = 1; frames <= MaxFrames; ++frames) {
-        Engine::Step(FrameSeconds);
-        if (SceneManager::GetActiveScene().name == MenuScene::Name) return frames;
+// Seconds from spawning the program until it writes its first line (its frame is drawn), or
+// nothing when it fails. It is left to quit on its own, untimed; its stderr goes to `log`.
+std::optional<double> SecondsToFirstLine(const std::vector<std::string>& command,
+                                         const std::filesystem::path& log) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
+    std::vector<char*> argv;
+    for (const std::string& arg : command)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const auto end = [&] {
+        char c = 0;
+        while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
+        }
+        return std::chrono::steady_clock::now();
+    };
+    close(pipeEnds[1]);
+    std::optional<double> seconds;
+    if (spawned == 0) {
+        const auto drawn = end();
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            seconds = std::chrono::duration<double>(drawn - start).count();
     }
-    return -1;
+    close(pipeEnds[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    return seconds;
 }
 
-// A game started up to its first drawn menu frame; kept alive so that closing it is not timed.
-struct StartedGame {
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<OffscreenFrame> frame;
-    int frames = -1; // stepped until the menu was active; -1 when it never was
-};
-
-StartedGame Start(const AppOptions& options) {
-    StartedGame game;
-    game.session = std::make_unique<GameSession>(options);
-    game.frames = StepUntilMenu();
-    game.frame = std::make_unique<OffscreenFrame>(Width, Height);
-    game.frame->Render();
-    game.frame->Finish();
-    return game;
-}
-
-// Each start as a new process would make it: a clean engine and pictures decoded again.
-void PrepareStart(const std::filesystem::path& folder, bool firstStart) {
-    Engine::Reset();
-    if (firstStart) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    const std::filesystem::path assets = Resources::Root();
-    Resources::SetRoot(assets);
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void BM_StartToFirstMenuFrame(benchmark::State& state) {
     const bool firstStart = state.range(0) == 1;
-    const std::filesystem::path folder = MakeDataFolder();
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = folder.string();
-    options.seed = 1;
-    Screen::width = Width;
-    Screen::height = Height;
-    // A later start finds the store an earlier one left.
-    if (!firstStart) Start(options);
-    int frames = -1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        PrepareStart(folder, firstStart);
-        state.ResumeTiming();
-
-        StartedGame game = Start(options);
-
-        state.PauseTiming();
-        frames = game.frames;
-        game.frame.reset();
-        game.session.reset();
-        state.ResumeTiming();
-        if (frames < 0) {
-            state.SkipWithError("the menu scene never became active");
-            break;
-        }
-    }
-    Engine::Reset();
+    // No window on the desktop unless asked for.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const std::filesystem::path folder = BenchFolder();
     std::filesystem::remove_all(folder);
-    state.counters["frames"] = frames;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path data = folder / "data", log = folder / "stderr.log";
+    const std::vector<std::string> game = {TARNVALE_GAME, "--quit-at-menu", "--data-dir",
+                                           data.string()};
+    const std::vector<std::string> bare = {BARE_WINDOW};
+    // A later start finds the store an earlier one left.
+    if (!firstStart) SecondsToFirstLine(game, log);
+    std::vector<double> gameSeconds, bareSeconds, ratios;
+    int round = 0;
+    for (auto _ : state) {
+        if (firstStart) std::filesystem::remove_all(data);
+        std::optional<double> g, b;
+        // Each goes first in turn, so a drift in the machine's load weighs on both alike.
+        if (round++ % 2 == 0) {
+            g = SecondsToFirstLine(game, log);
+            b = SecondsToFirstLine(bare, log);
+        } else {
+            b = SecondsToFirstLine(bare, log);
+            g = SecondsToFirstLine(game, log);
+        }
+        if (!g || !b) {
+            const std::string why = "a start failed; its messages are in " + log.string();
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        state.SetIterationTime(*g);
+        gameSeconds.push_back(*g);
+        bareSeconds.push_back(*b);
+        ratios.push_back(*g / *b);
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["vs_bare"] = Median(ratios);
+    state.counters["game_ms"] = Median(gameSeconds) * 1000;
+    state.counters["bare_ms"] = Median(bareSeconds) * 1000;
 }
 BENCHMARK(BM_StartToFirstMenuFrame)
     ->ArgName("first_start")
     ->Arg(1)
     ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Iterations(Rounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // The least a frame can cost on a GL context: one textured quad over the whole bound
 // framebuffer, drawn by a program of its own with none of the game's renderer in the way.
 #include "app/render/TextureCache.hpp"
+#include "support/BareQuadProgram.hpp"
 
 #include <string>
 
@@ -9,7 +10,6 @@ class BareQuad {
   public:
     // On the current context; `picture` is a path under assets/ without ".png".
     explicit BareQuad(const std::string& picture);
-    ~BareQuad();
     BareQuad(const BareQuad&) = delete;
     BareQuad& operator=(const BareQuad&) = delete;
 
@@ -17,5 +17,6 @@ class BareQuad {
 
   private:
     TextureCache textures;
-    unsigned texture = 0, program = 0, vao = 0;
+    unsigned texture = 0;
+    BareQuadProgram quad;
 };

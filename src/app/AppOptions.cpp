@@ -36,6 +36,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--ad-placeholders") {
             o.adPlaceholders = true;
+        } else if (arg == "--quit-at-menu") {
+            o.quitAtMenu = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--version") {
@@ -85,6 +87,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return fail("--sound-file records an --autoplay run");
     if ((!o.scriptPath.empty()) + (o.autoplayMissions > 0) + (!o.replayPath.empty()) > 1)
         return fail("--script, --replay and --autoplay cannot be used together");
+    if (o.quitAtMenu && (o.headless || o.autoplayMissions > 0 || !o.replayPath.empty()))
+        return fail("--quit-at-menu goes with the window alone");
     if (!o.recordDir.empty() && o.autoplayMissions == 0)
         return fail("--record goes with --autoplay N");
     return parsed;
@@ -103,6 +107,8 @@ std::string UsageText() {
            "  --seed N               make the run reproducible\n"
            "  --size WxH             window / screenshot size in pixels (default 1280x720)\n"
            "  --verbose              debug lines in the log too\n"
+           "  --quit-at-menu         skip the splash's wait, draw the home screen once, print\n"
+           "                         \"menu drawn\" and quit (to time the start)\n"
            "  --ad-placeholders      show placeholder frames for ads instead of \"no fill\"\n"
            "  --version              print the version\n"
            "  --help                 print this help\n"

@@ -19,6 +19,9 @@ struct AppOptions {
     std::string soundFile;
     // The ads show as local placeholder frames instead of "no fill".
     bool adPlaceholders = false;
+    // The window opens, goes to the home screen without the splash's wait, draws it once and
+    // quits once it is on the screen, telling stdout when: a start-up timed from outside.
+    bool quitAtMenu = false;
     bool verbose = false; // debug lines in the log too
     bool showVersion = false;
     bool showHelp = false;

@@ -109,7 +109,7 @@ void GameSession::Start(const AppOptions& options, std::uint32_t seed) {
     ApplySoundSettings();
     optionsChanged = OptionRow::OnOptionsChanged.Add(ApplyVolumes);
     InstallGameScenes();
-    SceneManager::LoadSceneNow(FirstSceneIndex());
+    SceneManager::LoadSceneNow(FirstSceneIndex(!options.quitAtMenu));
 }
 
 void GameSession::ApplySavedOnce() {

@@ -21,6 +21,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_FALSE(plain.options.seed);
     EXPECT_FALSE(plain.options.adPlaceholders);
     EXPECT_TRUE(ParseOptions({"--ad-placeholders"}).options.adPlaceholders);
+    EXPECT_TRUE(ParseOptions({"--quit-at-menu", "--data-dir", "d"}).options.quitAtMenu);
     EXPECT_EQ(ParseOptions({"--autoplay", "3"}).options.autoplayMissions, 3);
     ParsedOptions bot = ParseOptions({"--autoplay", "2", "--record", "out"});
     EXPECT_EQ(bot.error, "");
@@ -59,6 +60,10 @@ TEST(AppOptions, RefusesWhatItCannotUse) {
         {{"--replay"}, "--replay needs a file"},
         {{"--record"}, "--record needs a folder"},
         {{"--record", "d"}, "--record goes with --autoplay N"},
+        {{"--quit-at-menu", "--autoplay", "1"}, "--quit-at-menu goes with the window alone"},
+        {{"--headless", "--script", "a", "--quit-at-menu"},
+         "--quit-at-menu goes with the window alone"},
+        {{"--quit-at-menu", "--replay", "r"}, "--quit-at-menu goes with the window alone"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];

@@ -19,7 +19,8 @@ AudioDevice::AudioDevice(Output output)
         Debug::Log("No sound: " + device.problem() + "; the game plays silent");
         return;
     }
-    stage = std::make_unique<SoundStage>(bank);
+    bank = std::make_unique<SoundBank>();
+    stage = std::make_unique<SoundStage>(*bank);
     music = std::make_unique<MusicDeck>();
     if (recording)
         Debug::Log("Sound: recorded, " + std::to_string(AlDevice::SampleRate) + " Hz stereo");

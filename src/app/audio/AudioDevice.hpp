@@ -36,7 +36,7 @@ class AudioDevice {
     void FollowPlay();
 
     AlDevice device;
-    SoundBank bank;
+    std::unique_ptr<SoundBank> bank; // decoded only for a device that opened
     std::unique_ptr<SoundStage> stage;
     std::unique_ptr<MusicDeck> music;
     MusicMood mood;

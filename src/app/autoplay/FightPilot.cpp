@@ -7,7 +7,6 @@
 #include "engine/platform/Camera.hpp"
 #include "engine/platform/Input.hpp"
 #include "kit/shooter/LookCameraFields.hpp"
-#include "kit/shooter/NPCSpawner.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
 
 #include <cmath>
@@ -48,6 +47,9 @@ void FightPilot::Drive() {
         aim.Forget();
         waypoint.reset();
         waypointGoal.reset();
+        spawners.clear();
+        for (NPCSpawner* spawner : FindObjectsOfType<NPCSpawner>(true))
+            spawners.emplace_back(spawner);
     }
     const Transform& view = *camera->transform;
     const Vector3 eye = view.position();
@@ -181,10 +183,13 @@ void FightPilot::Heal(const FPSPlayer& player) const {
         Tap("Heal");
 }
 
-std::optional<Vector3> FightPilot::EnemyEntrance() {
+std::optional<Vector3> FightPilot::EnemyEntrance() const {
     Vector3 sum;
     int count = 0;
-    for (const NPCSpawner* spawner : FindObjectsOfType<NPCSpawner>()) {
+    // The ones a search of the active objects would find, in the same order (a spawner goes
+    // only with its level).
+    for (const Ref<NPCSpawner>& spawner : spawners) {
+        if (!spawner || !spawner->gameObject->activeInHierarchy()) continue;
         sum += spawner->transform->position();
         ++count;
     }

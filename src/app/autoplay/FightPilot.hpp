@@ -7,8 +7,10 @@
 #include "app/autoplay/TargetPicker.hpp"
 #include "engine/core/Object.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
+#include "kit/shooter/NPCSpawner.hpp"
 
 #include <optional>
+#include <vector>
 
 class PlayerWeapons;
 
@@ -39,12 +41,15 @@ class FightPilot {
     void Shoot(PlayerWeapons& weapons, bool wanted);
     void Refill(PlayerWeapons& weapons, bool inFight) const;
     void Heal(const FPSPlayer& player) const;
-    // Where enemies come in: the middle of the spawners.
-    static std::optional<Vector3> EnemyEntrance();
+    // Where enemies come in: the middle of the level's active spawners.
+    std::optional<Vector3> EnemyEntrance() const;
 
     AimController aim;
     TargetPicker picker;
     Ref<FPSPlayer> gridFor; // the player of the level being fought
+    // Every spawner of that level, shown or not, in the order of the scene: a search of the
+    // whole scene each frame was much of the bot's time, and a level makes its spawners once.
+    std::vector<Ref<NPCSpawner>> spawners;
     std::optional<Vector3> waypoint;
     std::optional<Vector3> waypointGoal;
     int framesToReplan = 0;

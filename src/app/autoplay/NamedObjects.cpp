@@ -2,24 +2,22 @@
 
 #include "engine/core/World.hpp"
 
-namespace {
-void Gather(GameObject& go, std::string_view name, std::vector<Ref<GameObject>>& found) {
-    if (go.name == name) found.emplace_back(&go);
+void NamedObjects::Gather(GameObject& go) {
+    if (auto it = byName.find(go.name); it != byName.end()) it->second.emplace_back(&go);
     for (int i = 0; i < go.transform->childCount(); ++i)
-        Gather(*go.transform->GetChild(i)->gameObject, name, found);
+        Gather(*go.transform->GetChild(i)->gameObject);
 }
-} // namespace
 
 GameObject* NamedObjects::Active(std::string_view name) {
-    if (Object::MadeSoFar() != madeSoFar) {
-        madeSoFar = Object::MadeSoFar();
-        byName.clear();
-    }
     auto it = byName.find(name);
-    if (it == byName.end()) {
-        std::vector<Ref<GameObject>> found;
-        World::Get().ForEachRoot([&](GameObject* root) { Gather(*root, name, found); });
-        it = byName.emplace(std::string(name), std::move(found)).first;
+    const bool known = it != byName.end();
+    if (!known) it = byName.emplace(std::string(name), std::vector<Ref<GameObject>>{}).first;
+    if (!known || Object::MadeSoFar() != madeSoFar) {
+        // One walk finds the objects of every name asked after so far.
+        madeSoFar = Object::MadeSoFar();
+        for (auto& [asked, found] : byName)
+            found.clear();
+        World::Get().ForEachRoot([&](GameObject* root) { Gather(*root); });
     }
     for (const Ref<GameObject>& go : it->second)
         if (go && go->activeInHierarchy()) return go.get();

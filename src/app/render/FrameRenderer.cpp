@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-FrameRenderer::FrameRenderer() : world_(textures), ui_(textures) {}
+FrameRenderer::FrameRenderer() : ui_(textures) {}
 
 bool FrameRenderer::Draw(int width, int height, const std::vector<OverlayShape>& overlay,
                          Redraw redraw) {
@@ -19,20 +19,21 @@ bool FrameRenderer::Draw(int width, int height, const std::vector<OverlayShape>&
     const bool full = !(worldScale < 1);
     const auto [worldWidth, worldHeight] =
         full ? std::pair{width, height} : ScaledWorldTarget::ScaledSize(width, height, worldScale);
-    world_.Prepare(cameras, worldWidth, worldHeight);
+    if (!world_ && !cameras.empty()) world_ = std::make_unique<WorldPass>(textures);
+    if (world_) world_->Prepare(cameras, worldWidth, worldHeight);
     ui_.Prepare(width, height, overlay);
     FrameSignature signature;
     signature.Add(static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(height));
     signature.Add(full ? 1.0f : worldScale);
-    world_.Sign(signature);
+    if (world_) world_->Sign(signature);
     ui_.Sign(signature);
     if (redraw == Redraw::WhenChanged && lastDrawn == signature.value()) return false;
     lastDrawn = signature.value();
 
     // A scene that draws the world, new since the last one: its first frame comes under the
     // loading cover, and the driver's work for everything it can show is done there.
-    if (world_.hasViews() && SceneManager::GetActiveScene().name != warmedScene) {
-        world_.WarmUp(width, height);
+    if (world_ && world_->hasViews() && SceneManager::GetActiveScene().name != warmedScene) {
+        world_->WarmUp(width, height);
         warmedScene = SceneManager::GetActiveScene().name;
     }
     glViewport(0, 0, width, height);
@@ -40,7 +41,7 @@ bool FrameRenderer::Draw(int width, int height, const std::vector<OverlayShape>&
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!full) scaled.Begin(width, height, worldScale);
-    world_.Draw();
+    if (world_) world_->Draw();
     if (!full) {
         scaled.End(width, height);
         glViewport(0, 0, width, height);

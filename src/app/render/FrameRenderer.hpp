@@ -8,6 +8,7 @@
 #include "app/ui/UiRenderer.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,12 +30,14 @@ class FrameRenderer {
     // False when the frame was left undrawn.
     bool Draw(int width, int height, const std::vector<OverlayShape>& overlay = {},
               Redraw redraw = Redraw::Always);
-    const WorldPass& world() const { return world_; }
+    // Null until a frame has had a camera: the world's programs are built for the first scene
+    // that draws the world, not before the menu can show.
+    const WorldPass* world() const { return world_.get(); }
     const UiRenderer& ui() const { return ui_; }
 
   private:
     TextureCache textures;
-    WorldPass world_;
+    std::unique_ptr<WorldPass> world_;
     UiRenderer ui_;
     ScaledWorldTarget scaled;
     std::optional<std::uint64_t> lastDrawn; // the signature of the last frame drawn

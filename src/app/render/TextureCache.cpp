@@ -1,5 +1,7 @@
 #include "app/render/TextureCache.hpp"
 
+#include "app/render/ClearMiddle.hpp"
+#include "app/render/MipLevels.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/platform/Resources.hpp"
 
@@ -45,23 +47,34 @@ const GlTexture* TextureCache::Get(const PicturePath& path, Wrap wrap) {
     Slot& slot = byWrap[path.id()];
     if (!slot.loaded) {
         slot.loaded = true;
-        if (auto sprite = Resources::Load<Sprite>(path))
+        if (auto sprite = Resources::Load<Sprite>(path)) {
             slot.texture = Upload(sprite->pixels.data(), sprite->width, sprite->height,
                                   sprite->width * 4, wrap);
+            if (wrap == Wrap::Clamp)
+                slot.texture.clearMiddle = ClearMiddle(sprite->pixels.data(), sprite->width,
+                                                       sprite->height, sprite->width * 4);
+        }
     }
     return slot.texture.id ? &slot.texture : nullptr;
 }
 
 GlTexture TextureCache::Upload(const std::uint8_t* rgba, int width, int height, int stride,
                                Wrap wrap) {
-    GlTexture t{0, width, height};
+    GlTexture t{0, width, height, {}};
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, stride / 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipLevel level{width, height, {}};
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = index == 1
+                    ? HalfLevel(rgba, width, height, stride)
+                    : HalfLevel(level.rgba.data(), level.width, level.height, level.width * 4);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.rgba.data());
+    }
     GLint mode = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);

@@ -8,7 +8,48 @@
 
 TextRenderer::TextRenderer() : metrics(fonts.Metrics()), glyphs(fonts) {}
 
+void TextRenderer::BeginFrame() {
+    for (auto& [text, label] : drawn)
+        label.drawnThisFrame = false;
+}
+
+void TextRenderer::EndFrame() {
+    std::erase_if(drawn, [](const auto& entry) { return !entry.second.drawnThisFrame; });
+}
+
+bool TextRenderer::DrawnLabel::SameAs(const Text& t, Rect area_, float scale_, Color tint_) const {
+    return text == t.text && fontSize == t.fontSize && alignment == t.alignment &&
+           fontStyle == t.fontStyle && supportRichText == t.supportRichText &&
+           lineSpacing == t.lineSpacing && color == t.color && scale == scale_ && tint == tint_ &&
+           area == area_;
+}
+
 void TextRenderer::Draw(const Text& text, Rect area, float scale, Color tint, UiBatch& batch) {
+    DrawnLabel& label = drawn[&text];
+    if (!label.SameAs(text, area, scale, tint)) {
+        label.text = text.text;
+        label.fontSize = text.fontSize;
+        label.alignment = text.alignment;
+        label.fontStyle = text.fontStyle;
+        label.supportRichText = text.supportRichText;
+        label.lineSpacing = text.lineSpacing;
+        label.color = text.color;
+        label.scale = scale;
+        label.tint = tint;
+        label.area = area;
+        label.quads.clear();
+        LayOut(text, area, scale, tint, label.quads);
+    }
+    label.drawnThisFrame = true;
+    for (const GlyphQuad& q : label.quads) {
+        batch.Use(q.texture);
+        batch.Add(q.corners[0], q.corners[1], q.corners[2]);
+        batch.Add(q.corners[0], q.corners[2], q.corners[3]);
+    }
+}
+
+void TextRenderer::LayOut(const Text& text, Rect area, float scale, Color tint,
+                          std::vector<GlyphQuad>& quads) {
     TextLayoutRequest request;
     request.areaWidth = area.width;
     request.areaHeight = area.height;
@@ -30,7 +71,6 @@ void TextRenderer::Draw(const Text& text, Rect area, float scale, Color tint, Ui
             const GlyphAtlas::Glyph* g = glyphs.Get(piece.style, cp);
             if (!g) continue;
             if (g->width > 0) {
-                batch.Use(glyphs.PageTexture(g->page));
                 float x0 = pen + static_cast<float>(g->left),
                       x1 = x0 + static_cast<float>(g->width);
                 float y1 = top + static_cast<float>(g->height);
@@ -43,10 +83,9 @@ void TextRenderer::Draw(const Text& text, Rect area, float scale, Color tint, Ui
                     out.v = v;
                     return out;
                 };
-                auto a = at(x0, top, g->u0, g->v0), b = at(x1, top, g->u1, g->v0);
-                auto d = at(x1, y1, g->u1, g->v1), e = at(x0, y1, g->u0, g->v1);
-                batch.Add(a, b, d);
-                batch.Add(a, d, e);
+                quads.push_back({glyphs.PageTexture(g->page),
+                                 {at(x0, top, g->u0, g->v0), at(x1, top, g->u1, g->v0),
+                                  at(x1, y1, g->u1, g->v1), at(x0, y1, g->u0, g->v1)}});
             }
             pen += static_cast<float>(g->advance);
         }

@@ -26,6 +26,7 @@ UiRenderer::UiRenderer(TextureCache& textures_) : textures(textures_) {}
 void UiRenderer::Prepare(int width, int height_, const std::vector<OverlayShape>& overlay) {
     height = static_cast<float>(height_);
     batch.Begin(width, height_);
+    text.BeginFrame();
     float scale = Canvas::ScaleFactor();
     for (const Canvas* canvas : Canvas::AllInDrawOrder()) {
         for (const UIDrawItem& item : canvas->BuildDrawList()) {
@@ -43,6 +44,7 @@ void UiRenderer::Prepare(int width, int height_, const std::vector<OverlayShape>
             }
         }
     }
+    text.EndFrame();
     batch.SetClip(std::nullopt);
     for (const OverlayShape& o : overlay)
         Submit(o.shape, o.color, 0);
@@ -55,7 +57,12 @@ void UiRenderer::DrawImage(const UIDrawItem& item, const Image& image, Color tin
     if (texture && image.preserveAspect)
         rect = PreserveAspect(
             rect, {static_cast<float>(texture->width), static_cast<float>(texture->height)});
-    ImageShape shape = ShapeOf(ImageFill::Of(image), rect);
+    // Drawn at its size or larger, the picture is read at full detail only, where its clear
+    // middle stays clear.
+    const bool magnified = texture && rect.width >= static_cast<float>(texture->width) &&
+                           rect.height >= static_cast<float>(texture->height);
+    ImageShape shape =
+        ShapeOf(ImageFill::Of(image), rect, magnified ? texture->clearMiddle : Rect{});
     Rotate(shape, item.pivotScreen, item.rotationDegrees);
     Submit(shape, image.color * tint, texture ? texture->id : 0);
 }

@@ -11,6 +11,7 @@
 #include "app/input/ScreenPoints.hpp"
 #include "app/input/TouchControls.hpp"
 #include "app/render/FrameRenderer.hpp"
+#include "app/render/GlApi.hpp"
 #include "app/render/GlContext.hpp"
 #include "app/replay/ReplayFile.hpp"
 #include "app/replay/ReplayViewer.hpp"
@@ -20,6 +21,7 @@
 #include "app/window/Screenshot.hpp"
 #include "app/window/TouchOverlay.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Debug.hpp"
 #include "engine/platform/Input.hpp"
@@ -27,6 +29,7 @@
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/InputRouter.hpp"
+#include "game/scenes/MenuScene.hpp"
 
 #include <SDL.h>
 
@@ -60,6 +63,7 @@ class GameWindow {
   public:
     // With a replay, the window shows it instead of a game to play.
     GameWindow(const AppOptions& options, std::optional<Replay> replay) {
+        quitAtMenu = options.quitAtMenu;
         if (replay)
             viewer = std::make_unique<ReplayViewer>(options, std::move(*replay));
         else
@@ -84,13 +88,15 @@ class GameWindow {
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
         frame = std::make_unique<FrameRenderer>();
         display = std::make_unique<DisplayOptions>(window, *frame, pacer, mode.refresh_rate);
-#ifndef __EMSCRIPTEN__
-        audio = std::make_unique<AudioDevice>();
-#endif
         Application::urlOpener = OpenLink;
         InputMap::keyLabel = DesktopKeyLabel;
-        lastCounter = SDL_GetPerformanceCounter();
+        // As if a step's time had passed: the first frame shows the game after its first step,
+        // as every later frame does, rather than a frame later.
+        lastCounter = SDL_GetPerformanceCounter() -
+                      static_cast<Uint64>(PlayStepSeconds * SDL_GetPerformanceFrequency());
 #ifdef __EMSCRIPTEN__
+        // A phone's player sees the touch controls from the first frame of play.
+        if (BrowserPage::TouchScreen()) touch.Show();
         if (BrowserPage::StorageRefused()) {
             auto memory = std::make_unique<MemoryPreferenceStore>();
             memory->notKept = "this browser keeps no data for this page";
@@ -143,7 +149,13 @@ class GameWindow {
             }
         }
         if (audio) audio->Update();
-        Draw();
+#ifdef __EMSCRIPTEN__
+        Draw(); // a page opens the sound once the menu shows
+#else
+        // The sound card is opened once the window shows something: the first frame waits for
+        // nothing it does not show.
+        if (Draw() && !audio) audio = std::make_unique<AudioDevice>();
+#endif
         return true;
     }
 
@@ -177,6 +189,8 @@ class GameWindow {
 
     void StartInBrowser() {
         emscripten_set_main_loop_arg(BrowserFrame, this, 0, false);
+        // The first frame now, as the start ends, not at the next animation frame.
+        BrowserFrame(this);
     }
 #endif
 
@@ -225,6 +239,8 @@ class GameWindow {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
+            // A finger on the menus says this is a touch screen: play shows its controls.
+            if (e.type == SDL_FINGERDOWN) touch.Show();
             if (Captured()) Finger(e.tfinger);
             break;
         default:
@@ -358,6 +374,7 @@ class GameWindow {
         const bool locked = BrowserPage::PointerLocked();
         if (pointerWasLocked && !locked && Captured()) PressPause();
         pointerWasLocked = locked;
+        display->FollowPage();
         if (savedFiles.Changed()) BrowserPage::SaveStorage();
         // The display's pace, or a calm one for a menu nobody touches, as on the desktop; set
         // every frame, since SDL turns the swap interval into a timing of its own.
@@ -402,9 +419,9 @@ class GameWindow {
     }
 
     // A screen that has not changed since the last frame is not drawn again: the window goes
-    // on showing that frame, and a still menu leaves the processor idle.
-    void Draw() {
-        bool overlay = touch.used() && Captured();
+    // on showing that frame, and a still menu leaves the processor idle. False when it was not.
+    bool Draw() {
+        bool overlay = touch.shown() && Captured();
         const auto redraw = redrawWanted || screenshotWanted ? FrameRenderer::Redraw::Always
                                                              : FrameRenderer::Redraw::WhenChanged;
         redrawWanted = false;
@@ -412,12 +429,20 @@ class GameWindow {
                          overlay ? TouchOverlay(touch, Screen::height)
                                  : std::vector<OverlayShape>{},
                          redraw))
-            return;
+            return false;
         if (screenshotWanted) {
             screenshotWanted = false;
             SaveScreenshot(Screen::width, Screen::height, session ? session->dataFolder() : "");
         }
         SDL_GL_SwapWindow(window);
+        if (quitAtMenu && SceneManager::GetActiveScene().name == MenuScene::Name) {
+            // Timed from outside: the frame is on the screen before the line goes out.
+            glFinish();
+            std::puts("menu drawn");
+            std::fflush(stdout);
+            running = false;
+        }
+        return true;
     }
 
     std::unique_ptr<GameSession> session;
@@ -436,6 +461,7 @@ class GameWindow {
     PointerRouter pointer;
     TouchControls touch;
     bool running = true;
+    bool quitAtMenu = false;
     bool screenshotWanted = false;
     bool redrawWanted = true;
 #ifdef __EMSCRIPTEN__

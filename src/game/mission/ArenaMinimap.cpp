@@ -28,11 +28,12 @@ void ArenaMinimap::Update() {
     // The world's x axis as the map shows it: turned by the focus's heading.
     const Vector3 across =
         m_mapFocus ? m_mapFocus->InverseTransformDirection(Vector3::right()) : Vector3::right();
-    const float turn = std::atan2(across.z, across.x) * Mathf::Rad2Deg;
+    const Quaternion turn =
+        Quaternion::Euler(0, 0, std::atan2(across.z, across.x) * Mathf::Rad2Deg);
     for (Shape& shape : m_shapes) {
         if (!shape.rect) continue;
         const Vector3 p = ConvertPosition(shape.footprint.center);
         shape.rect->anchoredPosition = {p.x * m_Scale, p.y * m_Scale};
-        shape.rect->transform->localRotation = Quaternion::Euler(0, 0, turn);
+        shape.rect->transform->localRotation = turn;
     }
 }

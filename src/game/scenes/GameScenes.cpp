@@ -19,6 +19,6 @@ void InstallGameScenes() {
     SceneManager::SetBuildList(std::move(scenes));
 }
 
-int FirstSceneIndex() {
-    return BuildIndex::Splash;
+int FirstSceneIndex(bool splash) {
+    return splash ? BuildIndex::Splash : BuildIndex::AdsManager;
 }

@@ -8,7 +8,8 @@ void StartupLoader::Start() {
 }
 
 Routine StartupLoader::LoadNext() {
-    co_await WaitForSecondsRealtime{realSeconds};
+    // No wait asked for costs no frame either.
+    if (realSeconds > 0) co_await WaitForSecondsRealtime{realSeconds};
     // Nothing past the start-up scenes may read saved progress before it can be read.
     while (!PlayerPrefs::Loaded())
         co_await NextFrame{};

@@ -2,9 +2,12 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "kit/shooter/FPSPlayer.hpp"
 #include "kit/shooter/FigurePose.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 constexpr float LightSeconds = 0.06f;
@@ -59,8 +62,22 @@ void EnemyAnimator::Update() {
         input.sinceHit = Time::time - damage->lastHitTime;
         input.hitInHead = damage->lastHitHeadshot;
     }
+    if (muzzleLight) muzzleLight->SetEnabled(input.sinceShot < LightSeconds);
+    if (!PosesNow(input)) return;
     const FigurePose pose = FigurePoses::At(input);
     FigurePoses::Apply(pose, joints, applied ? &*applied : nullptr);
     applied = pose;
-    if (muzzleLight) muzzleLight->SetEnabled(input.sinceShot < LightSeconds);
+    appliedFor = input;
+}
+
+bool EnemyAnimator::PosesNow(const PoseInput& input) const {
+    if (!applied) return true;
+    if (FigurePoses::SameSettledPose(input, appliedFor)) return false; // as it stands
+    const FPSPlayer* player = FPSPlayer::Instance.get();
+    if (Fighting() || !FigurePoses::Settled(input) || !player ||
+        Vector3::Distance(transform->position(), player->transform->position()) <= farMetres)
+        return true;
+    // Far figures take their frames in turn, not all on one.
+    const auto every = static_cast<std::uint64_t>(std::max(1, farPoseFrames));
+    return (static_cast<std::uint64_t>(Time::frameCount) + GetInstanceID()) % every == 0;
 }

@@ -78,6 +78,15 @@ FigurePose At(const PoseInput& in) {
     return pose;
 }
 
+bool Settled(const PoseInput& input) {
+    return Fading(input.sinceShot, KickSeconds) == 0 && Fading(input.sinceHit, FlinchSeconds) == 0;
+}
+
+bool SameSettledPose(const PoseInput& a, const PoseInput& b) {
+    return Settled(a) && Settled(b) && a.walkPhase == b.walkPhase && a.walkAmount == b.walkAmount &&
+           a.aim == b.aim && a.crouch == b.crouch;
+}
+
 void Apply(const FigurePose& pose, const FigureJoints& j, const FigurePose* last) {
     auto turn = [&](const Ref<Transform>& joint, Vector3 FigurePose::*angles) {
         if (joint && (!last || last->*angles != pose.*angles))

@@ -22,6 +22,7 @@ struct FigurePose {
     Vector3 leftShoulder, rightShoulder, leftElbow, rightElbow;
     Vector3 rifle;
     float hipsDrop = 0; // metres
+    bool operator==(const FigurePose&) const = default;
 };
 
 namespace FigurePoses {
@@ -30,6 +31,11 @@ constexpr float KickSeconds = 0.12f;
 constexpr float FlinchSeconds = 0.35f;
 
 FigurePose At(const PoseInput& input);
+// No kick nor flinch plays: the pose follows from the walk, the aim and the crouch alone.
+bool Settled(const PoseInput& input);
+// Whether the two give one pose, told without working either out: both settled, and the walk,
+// the aim and the crouch alike.
+bool SameSettledPose(const PoseInput& a, const PoseInput& b);
 // Turns the joints to the pose; given the pose applied last to the same joints, only the
 // joints whose angles changed (a figure standing still costs nothing).
 void Apply(const FigurePose& pose, const FigureJoints& joints, const FigurePose* last = nullptr);

@@ -13,7 +13,7 @@ struct NamedObjectsTest : ::testing::Test {
 };
 
 // Asked once before each change (so whatever it keeps is filled), then after it: the answer
-// is always GameObject::Find's.
+// is always GameObject::Find's, for each of the names asked after.
 TEST_F(NamedObjectsTest, EveryAnswerIsTheOneAWalkOfTheSceneGives) {
     struct Case {
         const char* name;
@@ -25,6 +25,11 @@ TEST_F(NamedObjectsTest, EveryAnswerIsTheOneAWalkOfTheSceneGives) {
         {"its holder hidden", [](GameObject*, GameObject* holder) { holder->SetActive(false); }},
         {"destroyed", [](GameObject* panel, GameObject*) { DestroyImmediate(panel); }},
         {"another made, shown", [](GameObject*, GameObject*) { GameObject::Create("Panel"); }},
+        {"another holder made, the first hidden",
+         [](GameObject*, GameObject* holder) {
+             GameObject::Create("Holder");
+             holder->SetActive(false);
+         }},
         {"another made under the hidden holder",
          [](GameObject*, GameObject* holder) {
              holder->SetActive(false);
@@ -39,8 +44,11 @@ TEST_F(NamedObjectsTest, EveryAnswerIsTheOneAWalkOfTheSceneGives) {
         NamedObjects objects;
         ASSERT_EQ(objects.Active("Panel"), GameObject::Find("Panel")) << c.name;
         c.change(panel, holder);
+        // A name asked for the first time after the change, then the first one again.
+        EXPECT_EQ(objects.Active("Holder"), GameObject::Find("Holder")) << c.name;
         EXPECT_EQ(objects.Active("Panel"), GameObject::Find("Panel")) << c.name;
         EXPECT_EQ(objects.IsShown("Panel"), GameObject::Find("Panel") != nullptr) << c.name;
+        EXPECT_EQ(objects.Active("Holder"), GameObject::Find("Holder")) << c.name;
     }
 }
 } // namespace

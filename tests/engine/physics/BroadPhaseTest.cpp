@@ -1,5 +1,6 @@
 #include "PhysicsFixture.hpp"
 
+#include "engine/physics/BroadPhase.hpp"
 #include "engine/physics/Collider.hpp"
 
 #include <random>
@@ -84,6 +85,37 @@ TEST_F(BroadPhaseTest, EveryKindOfMoveIsSeenByTheNextRay) {
         if (c.leavesItsPlace) {
             EXPECT_EQ(HitByPhysics({0, 0, 0}, {0, 0, 1}, 9), nullptr) << c.name;
         }
+    }
+}
+
+// A moved collider is found where it now stands and no longer where it stood, whether it
+// stayed inside its cells (and kept its place in them) or crossed into others, still or moving.
+TEST_F(BroadPhaseTest, AColliderMovedWithinOrAcrossCellsIsFoundWhereItNowStands) {
+    struct Case {
+        const char* name;
+        float fromX, toX; // the cells are a metre wide: 0.2 and 0.7 share one
+        bool body;
+    };
+    for (const Case c : {Case{"within its cell", 0.2f, 0.7f, false},
+                         Case{"within its cell, moving", 0.2f, 0.7f, true},
+                         Case{"into the next cell", 0.7f, 1.4f, false},
+                         Case{"into the next cell, moving", 0.7f, 1.4f, true},
+                         Case{"far across", 0.2f, -6.5f, true}}) {
+        Engine::Reset();
+        BoxCollider* box = c.body ? MakeBody("Box", {c.fromX, 0, 5}, {0.2f, 1, 0.2f})
+                                  : MakeBox("Box", {c.fromX, 0, 5}, {0.2f, 1, 0.2f});
+        // Along z, past where it stands and where it will stand.
+        auto rayAt = [](float x) { return HitByPhysics({x, 0, 0}, {0, 0, 1}, 20); };
+        auto near = [](float x) {
+            return BroadPhase::Get().Near(Bounds{{x, 0, 5}, {0.05f, 0.5f, 0.05f}});
+        };
+        ASSERT_EQ(rayAt(c.fromX), box) << c.name;
+        ASSERT_EQ(near(c.fromX).size(), 1u) << c.name;
+        box->transform->localPosition = {c.toX, 0, 5};
+        EXPECT_EQ(rayAt(c.toX), box) << c.name;
+        EXPECT_EQ(rayAt(c.fromX), nullptr) << c.name;
+        EXPECT_EQ(near(c.toX).size(), 1u) << c.name;
+        EXPECT_TRUE(near(c.fromX).empty()) << c.name;
     }
 }
 

@@ -74,6 +74,31 @@ TEST_F(PlayerPrefsTest, WritesOfAFrameReachTheStoreTogetherAtItsEnd) {
     EXPECT_EQ(store->commits, 1);
 }
 
+TEST_F(PlayerPrefsTest, AWriteThatChangesNothingCommitsNothing) {
+    PlayerPrefs::SetInt("Coins", 10);
+    PlayerPrefs::SetFloat("Sensitivity", 0.5f);
+    Engine::Step(1.0f / 60);
+    ASSERT_EQ(store->commits, 1);
+
+    PlayerPrefs::SetInt("Coins", 10);
+    PlayerPrefs::SetFloat("Sensitivity", 0.5f);
+    EXPECT_FALSE(PlayerPrefs::HasPendingWrites());
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(store->commits, 1);
+
+    // The same number as another type, a deleted key written back, a real change: each is one.
+    PlayerPrefs::SetFloat("Coins", 10.0f);
+    PlayerPrefs::DeleteKey("Sensitivity");
+    PlayerPrefs::SetFloat("Sensitivity", 0.5f);
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(store->commits, 2);
+    EXPECT_EQ(std::get<float>(store->entries.at("Coins")), 10.0f);
+    EXPECT_EQ(std::get<float>(store->entries.at("Sensitivity")), 0.5f);
+    PlayerPrefs::SetFloat("Sensitivity", 0.25f);
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(store->commits, 3);
+}
+
 TEST_F(PlayerPrefsTest, SaveAndQuitCommitAtOnce) {
     PlayerPrefs::SetInt("LastReward", 3);
     PlayerPrefs::Save();

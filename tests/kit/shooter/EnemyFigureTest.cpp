@@ -214,6 +214,76 @@ TEST(FigurePoses, AShotKicksTheMuzzleUpAndTheKickIsOverSoon) {
     EXPECT_FLOAT_EQ(FigurePoses::At(fired).rifle.x, FigurePoses::At(rest).rifle.x);
 }
 
+// What lets the animator leave a figure alone must never hide a change of pose.
+TEST(FigurePoses, TheSameSettledPoseIsTheSamePose) {
+    PoseInput rest, walking, aimed, kicked, flinched, longAgo;
+    walking.walkAmount = 0.6f;
+    walking.walkPhase = 2.0f;
+    aimed.aim = 0.5f;
+    kicked.sinceShot = FigurePoses::KickSeconds / 2;
+    flinched.sinceHit = FigurePoses::FlinchSeconds / 2;
+    flinched.hitInHead = true;
+    longAgo.sinceShot = FigurePoses::KickSeconds;
+    longAgo.sinceHit = FigurePoses::FlinchSeconds * 3;
+    longAgo.hitInHead = true;
+    struct Case {
+        const char* name;
+        PoseInput a, b;
+        bool same;
+    };
+    for (const Case& c :
+         {Case{"at rest", rest, rest, true}, Case{"reactions long over", rest, longAgo, true},
+          Case{"walking on the spot", walking, walking, true}, Case{"a step", rest, walking, false},
+          Case{"the rifle coming up", rest, aimed, false},
+          Case{"a kick playing", kicked, kicked, false},
+          Case{"a flinch playing", flinched, flinched, false}}) {
+        EXPECT_EQ(FigurePoses::SameSettledPose(c.a, c.b), c.same) << c.name;
+        if (c.same) {
+            EXPECT_TRUE(FigurePoses::At(c.a) == FigurePoses::At(c.b)) << c.name;
+        }
+    }
+}
+
+// Far from the player and out of the fight a figure is posed every few frames; near, or in
+// a fight, or flinching, every frame.
+TEST_F(EnemyFigureTest, AFarFigureOutOfTheFightIsPosedEveryFewFrames) {
+    MakeArena();
+    EnemyStyle sharpEyed;
+    sharpEyed.difficulty.sightRange = 60;
+    // Their backs to the player, strolling on; the fighter faces him from as far.
+    GameObject* far = PlaceEnemy({-2, 0, 30}, 0);
+    GameObject* near = PlaceEnemy({2, 0, 8}, 0);
+    GameObject* fighter = PlaceEnemy({6, 0, 30}, 180, sharpEyed);
+    StepSeconds(1);
+    ASSERT_EQ(far->GetComponent<EnemyAI>()->CurrentState(), EnemyAI::State::Idle);
+    ASSERT_NE(fighter->GetComponent<EnemyAI>()->CurrentState(), EnemyAI::State::Idle);
+    const int farEvery = AnimatorOf(far)->farPoseFrames;
+    auto posedFrames = [&](GameObject* npc, bool pushed, int frames) {
+        int posed = 0;
+        for (int f = 0; f < frames; ++f) {
+            const Quaternion before = AnimatorOf(npc)->joints.leftHip->localRotation;
+            if (pushed)
+                npc->transform->SetPosition(npc->transform->position() + Vector3{0, 0, 1.0f / 60});
+            Engine::Step(1.0f / 60);
+            posed += AnimatorOf(npc)->joints.leftHip->localRotation != before;
+        }
+        return posed;
+    };
+    const int frames = 12 * farEvery;
+    EXPECT_EQ(posedFrames(far, true, frames), frames / farEvery);
+    EXPECT_EQ(posedFrames(near, true, frames), frames);
+    EXPECT_EQ(posedFrames(fighter, false, frames), frames) << "walking at the player";
+    // A hit's flinch shows in full, far off too.
+    far->GetComponent<CharacterDamage>()->ApplyDamage(1, false, {0, 1.6f, 0});
+    int flinchFrames = 0;
+    for (int f = 0; f < farEvery * 3; ++f) {
+        const Quaternion before = AnimatorOf(far)->joints.spine->localRotation;
+        Engine::Step(1.0f / 60);
+        flinchFrames += AnimatorOf(far)->joints.spine->localRotation != before;
+    }
+    EXPECT_EQ(flinchFrames, farEvery * 3);
+}
+
 TEST_F(EnemyFigureTest, ABodyTopplesBackwardThenFadesOutByItsEndEvenWhilePaused) {
     GameObject* body = Instantiate(MakeFallingBody({}), Vector3{0, 0, 5}, Quaternion::identity());
     body->SetActive(true);
