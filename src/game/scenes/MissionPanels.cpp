@@ -1,6 +1,7 @@
 #include "game/scenes/MissionPanels.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/platform/Input.hpp"
 #include "engine/platform/InputMap.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
@@ -11,8 +12,11 @@
 
 namespace {
 // The keys as the player has them, named as the keyboard prints them: "ZQSD move" on a
-// French layout.
+// French layout; on a touch screen, the thumbs' controls.
 std::string ControlsLine() {
+    // The touch controls, as the thumbs find them.
+    if (Input::touchScreen)
+        return "Left thumb walks  -  drag to look  -  red fires, blue aims  -  tap weapons";
     auto key = [](const char* action) {
         const InputAction* bound = InputMap::Find(action);
         return InputMap::KeyLabel(bound ? bound->key : "");

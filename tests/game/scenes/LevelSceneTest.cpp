@@ -1,4 +1,5 @@
 #include "game/scenes/LevelScene.hpp"
+#include "engine/platform/Input.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "engine/platform/Screen.hpp"
 #include "game/data/Arenas.hpp"
@@ -196,6 +197,22 @@ TEST_F(LevelScenes, TheFightWaitsForTheBriefingToClose) {
     EXPECT_NE(TargetHandler::Instance->TimmerText->text, wholeTime);
     EXPECT_GT(spawned(), 0);
     EXPECT_EQ(Cursor::lockState, CursorLockMode::Locked);
+}
+
+TEST_F(LevelScenes, TheBriefingTellsTheControlsOfTheDeviceInUse) {
+    const auto told = [this](bool touchScreen) {
+        Input::touchScreen = touchScreen;
+        Play({0, 0});
+        StepFrames(1);
+        Input::touchScreen = false;
+        const GameObject* line = GameObject::Find("BriefingControls");
+        return line ? line->GetComponent<Text>()->text : std::string();
+    };
+    const std::string keys = told(false), thumbs = told(true);
+    EXPECT_NE(keys.find(" fire"), std::string::npos) << keys;
+    EXPECT_EQ(keys.find("thumb"), std::string::npos) << keys;
+    EXPECT_NE(thumbs.find("thumb"), std::string::npos) << thumbs;
+    EXPECT_EQ(thumbs.find("mouse"), std::string::npos) << thumbs;
 }
 
 TEST_F(LevelScenes, EveryLevelHasItsSceneAtItsBuildIndex) {
