@@ -167,9 +167,11 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
                                     "Next", S::Accent, S::TitleSize - 8, "NextButtonText");
     screen->NextButtonText = CaptionOf(screen->NextButton);
     screen->NextButtonText->color = S::TextDark;
-    // Where missions are recorded, this one's replay can be kept.
+    // Where missions are recorded, this one's replay can be kept. It stands just right of the
+    // card, level with Back and Next: inside, every band is taken by the title and the tally, and
+    // the canvas is always wide enough beside the card.
     card->gameObject->AddComponent<KeepReplayButton>()->button =
-        TextButton("KeepReplayButton", t, Place::At({1, 1}, {-112, -38}, {196, 48}), "KEEP REPLAY",
+        TextButton("KeepReplayButton", t, Place::At({1, 0}, {204, 52}, {180, 48}), "KEEP REPLAY",
                    S::Secondary, S::SmallSize);
     // Next after a win, Retry after a loss: the way on is the same button.
     screen->resultFocus = panel->gameObject->AddComponent<FocusScope>();
