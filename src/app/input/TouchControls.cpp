@@ -57,7 +57,7 @@ bool TouchControls::OnHudButton(Vector2 screenPoint) {
 }
 
 void TouchControls::FingerDown(std::int64_t finger, Vector2 pixel) {
-    shown_ = true;
+    Show();
     Finger f{Role::Look, pixel};
     for (const Control control : Controls)
         if (buttons[Index(control)].Contains(pixel)) {

@@ -5,6 +5,7 @@
 // corner pauses, and a finger that lands on a button of the HUD (the weapon bar) taps it.
 // Positions are window pixels, origin top-left. SDL-free.
 #include "engine/core/Math.hpp"
+#include "engine/platform/Input.hpp"
 
 #include <array>
 #include <cstdint>
@@ -24,16 +25,17 @@ class TouchControls {
     static const char* InputButton(Control control);
 
     void Layout(int width, int height);
-    // A touch screen is in use: a finger came down anywhere, or the page knows the device is
-    // one. From then on play shows the controls from its first frame; mouse players see none.
-    void Show() { shown_ = true; }
+    // A touch screen is in use (Input::touchScreen): a finger came down anywhere, or the page
+    // knows the device is one. From then on play shows the controls from its first frame;
+    // mouse players see none.
+    static void Show() { Input::touchScreen = true; }
     void FingerDown(std::int64_t finger, Vector2 pixel);
     void FingerMove(std::int64_t finger, Vector2 pixel);
     void FingerUp(std::int64_t finger);
     void ReleaseAll();
 
     // What to draw.
-    bool shown() const { return shown_; }
+    static bool shown() { return Input::touchScreen; }
     Circle stickBase() const { return stickBase_; }
     Circle stickKnob() const;
     Circle button(Control control) const { return buttons[Index(control)]; }
@@ -60,5 +62,4 @@ class TouchControls {
     Vector2 stickHome;
     Vector2 stickOffset;
     std::map<std::int64_t, Finger> fingers;
-    bool shown_ = false;
 };
