@@ -24,7 +24,7 @@
 extern char** environ;
 
 namespace {
-constexpr int Rounds = 15;
+constexpr int Rounds = 25;
 
 std::filesystem::path BenchFolder() {
     return std::filesystem::temp_directory_path() /

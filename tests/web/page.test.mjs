@@ -101,3 +101,67 @@ test("a browser that keeps no data plays on and says nothing will be kept", asyn
   await buttonAt(page, "CompaignButton");
   await page.close();
 });
+
+// A standard gamepad as the browser reports it, its state set by the test.
+function fakeGamepad() {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  const pad = {
+    id: "Test Pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard",
+    axes: [0, 0, 0, 0], buttons,
+    // Read anew each time: the page looks again only at a pad whose time moved on.
+    get timestamp() { return performance.now(); },
+  };
+  // As browsers do, the page sees the pad only once it is used.
+  let shown = false;
+  Object.defineProperty(navigator, "getGamepads", { value: () => [shown ? pad : null, null, null, null] });
+  window.testPad = {
+    connect() {
+      shown = true;
+      const event = new Event("gamepadconnected");
+      Object.defineProperty(event, "gamepad", { value: pad });
+      window.dispatchEvent(event);
+    },
+    axis(i, value) { pad.axes[i] = value; },
+    button(i, down) { buttons[i] = { pressed: down, touched: down, value: down ? 1 : 0 }; },
+  };
+}
+
+test("a gamepad through the browser looks around in play, and Start pauses", async () => {
+  const page = await browser.browser.newPage(desktop);
+  await page.addInitScript(fakeGamepad);
+  await openGame(page, browser.url);
+  await intoPlay(page);
+  await page.evaluate(() => testPad.connect()); // a pad the page had not seen before
+  const before = (await state(page)).player;
+  // The right stick pushed to the right as a thumb does, through a few readings (SDL takes a
+  // stick's first reading for its rest).
+  for (const tilt of [0.1, 0.4, 0.7, 0.9]) {
+    await page.evaluate((x) => testPad.axis(2, x), tilt);
+    await page.waitForTimeout(50);
+  }
+  const turned = await waitForState(page, (s) => Math.abs(s.player[3] - before[3]) > 0.05, "the view turning", 10000);
+  assert.ok(turned.player[3] > before[3], "the right stick to the right turns the view right");
+  await page.evaluate(() => testPad.axis(2, 0));
+  await page.evaluate(() => testPad.button(9, true)); // Start
+  await waitForText(page, "PAUSED", 5000);
+  await page.close();
+});
+
+test("full screen from the settings comes with the tap, and leaving it sets the switch off", async () => {
+  const page = await browser.browser.newPage(desktop);
+  await openGame(page, browser.url);
+  const settings = await buttonAt(page, "SettingsButton");
+  await page.mouse.click(settings.x, settings.y);
+  // The display rows are further down the list.
+  const box = await page.locator("#canvas").boundingBox();
+  await page.mouse.move(box.width / 2, box.height / 2);
+  for (let i = 0; i < 10; i++) await page.mouse.wheel(0, 120);
+  const at = await buttonAt(page, "FullscreenButton");
+  await page.mouse.click(at.x, at.y);
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  assert.equal((await state(page)).fullscreen, true);
+  // As the browser's Escape does.
+  await page.evaluate(() => document.exitFullscreen());
+  await waitForState(page, (s) => s.fullscreen === false, "the setting following the page", 5000);
+  await page.close();
+});

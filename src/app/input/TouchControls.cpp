@@ -1,14 +1,38 @@
 #include "app/input/TouchControls.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/platform/Input.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
 
-void TouchControls::Layout(int width_, int height) {
+const char* TouchControls::InputButton(Control control) {
+    switch (control) {
+    case Control::Fire:
+        return "Fire1";
+    case Control::Aim:
+        return "Fire2";
+    case Control::Reload:
+        return "Reload";
+    case Control::Heal:
+        return "Heal";
+    case Control::Pause:
+        return "Pause";
+    }
+    return "";
+}
+
+void TouchControls::Layout(int width_, int height_) {
     width = width_;
-    float h = static_cast<float>(height), w = static_cast<float>(width_);
+    height = static_cast<float>(height_);
+    const float h = height, w = static_cast<float>(width_);
     stickHome = {0.15f * w, 0.75f * h};
     if (!HasRole(Role::Stick)) stickBase_ = {stickHome, 0.12f * h};
-    fire = {{0.9f * w, 0.68f * h}, 0.085f * h};
-    aim = {{0.78f * w, 0.82f * h}, 0.065f * h};
+    // The right thumb's cluster round fire; pause out of its way, where the HUD leaves room.
+    buttons[Index(Control::Fire)] = {{0.9f * w, 0.68f * h}, 0.085f * h};
+    buttons[Index(Control::Aim)] = {{0.78f * w, 0.82f * h}, 0.065f * h};
+    buttons[Index(Control::Reload)] = {{0.78f * w, 0.58f * h}, 0.055f * h};
+    buttons[Index(Control::Heal)] = {{0.9f * w, 0.44f * h}, 0.055f * h};
+    buttons[Index(Control::Pause)] = {{w - 0.09f * h, 0.09f * h}, 0.06f * h};
 }
 
 TouchControls::Circle TouchControls::stickKnob() const {
@@ -21,20 +45,40 @@ bool TouchControls::HasRole(Role role) const {
     return false;
 }
 
+bool TouchControls::held(Control control) const {
+    for (const auto& [id, f] : fingers)
+        if (f.role == Role::Button && f.control == control) return true;
+    return false;
+}
+
+bool TouchControls::OnHudButton(Vector2 screenPoint) {
+    const GameObject* hit = EventSystem::RaycastTopmost(screenPoint);
+    return hit && hit->GetComponentInParent<Button>();
+}
+
 void TouchControls::FingerDown(std::int64_t finger, Vector2 pixel) {
-    used_ = true;
-    Role role = fire.Contains(pixel)                              ? Role::Fire
-                : aim.Contains(pixel)                             ? Role::Aim
-                : pixel.x < width * 0.5f && !HasRole(Role::Stick) ? Role::Stick
-                                                                  : Role::Look;
-    fingers[finger] = {role, pixel};
-    if (role == Role::Stick) {
+    Show();
+    Finger f{Role::Look, pixel};
+    for (const Control control : Controls)
+        if (buttons[Index(control)].Contains(pixel)) {
+            f.role = Role::Button;
+            f.control = control;
+            break;
+        }
+    if (f.role != Role::Button) {
+        if (OnHudButton(ScreenPoint(pixel)))
+            f.role = Role::Tap;
+        else if (pixel.x < width * 0.5f && !HasRole(Role::Stick))
+            f.role = Role::Stick;
+    }
+    fingers[finger] = f;
+    if (f.role == Role::Stick) {
         stickBase_.center = pixel; // the stick comes to the thumb
         stickOffset = {};
         UpdateStick();
     }
-    if (role == Role::Fire) Input::SetButton("Fire1", true);
-    if (role == Role::Aim) Input::SetButton("Fire2", true);
+    if (f.role == Role::Button) Input::SetButton(InputButton(f.control), true);
+    if (f.role == Role::Tap) EventSystem::PointerDown(ScreenPoint(pixel));
 }
 
 void TouchControls::FingerMove(std::int64_t finger, Vector2 pixel) {
@@ -56,18 +100,22 @@ void TouchControls::FingerMove(std::int64_t finger, Vector2 pixel) {
 void TouchControls::FingerUp(std::int64_t finger) {
     auto it = fingers.find(finger);
     if (it == fingers.end()) return;
-    Role role = it->second.role;
+    const Finger f = it->second;
     fingers.erase(it);
-    if (role == Role::Stick) {
+    if (f.role == Role::Stick) {
         stickOffset = {};
         stickBase_.center = stickHome;
         UpdateStick();
     }
-    if (role == Role::Fire && !HasRole(Role::Fire)) Input::SetButton("Fire1", false);
-    if (role == Role::Aim && !HasRole(Role::Aim)) Input::SetButton("Fire2", false);
+    // A tap lands where the finger lifts: slid off the button, it taps nothing.
+    if (f.role == Role::Tap) EventSystem::PointerUp(ScreenPoint(f.last));
+    if (f.role == Role::Button && !held(f.control)) Input::SetButton(InputButton(f.control), false);
 }
 
 void TouchControls::ReleaseAll() {
+    // A tap cut short (focus lost, play left) taps nothing.
+    if (std::erase_if(fingers, [](const auto& f) { return f.second.role == Role::Tap; }) > 0)
+        EventSystem::Reset();
     while (!fingers.empty())
         FingerUp(fingers.begin()->first);
 }

@@ -1,5 +1,6 @@
 #include "app/render/TextureCache.hpp"
 
+#include "app/render/ClearMiddle.hpp"
 #include "app/render/MipLevels.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/platform/Resources.hpp"
@@ -46,16 +47,20 @@ const GlTexture* TextureCache::Get(const PicturePath& path, Wrap wrap) {
     Slot& slot = byWrap[path.id()];
     if (!slot.loaded) {
         slot.loaded = true;
-        if (auto sprite = Resources::Load<Sprite>(path))
+        if (auto sprite = Resources::Load<Sprite>(path)) {
             slot.texture = Upload(sprite->pixels.data(), sprite->width, sprite->height,
                                   sprite->width * 4, wrap);
+            if (wrap == Wrap::Clamp)
+                slot.texture.clearMiddle = ClearMiddle(sprite->pixels.data(), sprite->width,
+                                                       sprite->height, sprite->width * 4);
+        }
     }
     return slot.texture.id ? &slot.texture : nullptr;
 }
 
 GlTexture TextureCache::Upload(const std::uint8_t* rgba, int width, int height, int stride,
                                Wrap wrap) {
-    GlTexture t{0, width, height};
+    GlTexture t{0, width, height, {}};
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -2,6 +2,7 @@
 // Pictures from assets/ (through Resources) as GL textures with mipmaps, made on first use and
 // kept, found again by the picture's number. Surfaces repeat across a part; pictures (UI,
 // billboards, decals) stop at their edges.
+#include "engine/core/Math.hpp"
 #include "engine/platform/PicturePath.hpp"
 
 #include <array>
@@ -11,6 +12,8 @@
 struct GlTexture {
     unsigned id = 0;
     int width = 0, height = 0;
+    // A picture's ClearMiddle (none for surfaces, which repeat).
+    Rect clearMiddle;
 };
 
 class TextureCache {

@@ -71,17 +71,22 @@ inline const char* const FlatLitVertexShader = R"(
 uniform vec3 uEye;
 out vec3 vToEye;
 out vec2 vUv;
+// The way to the eye along the normal and towards the sun: on a flat face both change evenly
+// over it, so they come through interpolation exact.
+out vec2 vAlong;
 flat out vec4 vColor; // the part's colour in the sun and the sky and ground ambient
-flat out vec3 vNormal;
-flat out vec2 vShine; // the highlight's strength (none facing away from the sun), the fog's
+// The highlight's strength (none facing away from the sun), the fog's, and how squarely the
+// face meets the sun.
+flat out vec3 vShine;
 void main() {
     vec3 world = PartWorld();
     vec3 n = UnitOr(PartNormal(), vec3(0.0, 1.0, 0.0));
     bool unlit = aSurface.y > 0.5;
     vColor = vec4(aColor.rgb * (unlit ? vec3(1.0) : SunAndSky(n)), aColor.a);
-    vNormal = n;
-    vShine = unlit ? vec2(0.0) : vec2(dot(n, uTowardsSun) > 0.0 ? uSpecular : 0.0, 1.0);
+    float facing = dot(n, uTowardsSun);
+    vShine = unlit ? vec3(0.0) : vec3(facing > 0.0 ? uSpecular : 0.0, 1.0, facing);
     vToEye = uEye - world;
+    vAlong = vec2(dot(n, vToEye), dot(uTowardsSun, vToEye));
     vUv = PartUv();
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -91,15 +96,23 @@ inline const char* const FlatLitFragmentShader = R"(
 uniform sampler2D uTexture;
 in vec3 vToEye;
 in vec2 vUv;
+in vec2 vAlong;
 flat in vec4 vColor;
-flat in vec3 vNormal;
-flat in vec2 vShine;
+flat in vec3 vShine;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 base = vColor * texture(uTexture, vUv);
     float square = dot(vToEye, vToEye);
     float inverse = inversesqrt(max(square, 1e-8));
-    vec3 rgb = base.rgb + uSunColor * (vShine.x * Shine(vNormal, vToEye * inverse));
+    // The normal along the half way between the sun and the eye, both unit: (n.l + n.v) / |l + v|.
+    float s = (vShine.z + vAlong.x * inverse) *
+              inversesqrt(max(2.0 + 2.0 * vAlong.y * inverse, 1e-8));
+    s = max(s, 0.0);
+    s *= s;
+    s *= s;
+    s *= s;
+    s *= s;
+    vec3 rgb = base.rgb + uSunColor * (vShine.x * s * s);
     fragColor = vec4(mix(rgb, uFogColor, vShine.y * FogAt(square * inverse)), base.a);
 }
 )";

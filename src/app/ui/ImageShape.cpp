@@ -18,6 +18,27 @@ ImageShape Quad(Rect full, Rect part) {
     return s;
 }
 
+// The rectangle in a 3 x 3 grid of cells about `clear` (uv), all but the middle cell, the cells
+// sharing their corners so that no pixel along a seam is left out or drawn twice.
+ImageShape Frame(Rect rect, Rect clear) {
+    const float xs[4] = {rect.x, rect.x + clear.x * rect.width, rect.x + clear.xMax() * rect.width,
+                         rect.xMax()};
+    // uv counts v down from the top; positions count up from the bottom.
+    const float ys[4] = {rect.y, rect.y + (1 - clear.yMax()) * rect.height,
+                         rect.y + (1 - clear.y) * rect.height, rect.yMax()};
+    ImageShape s;
+    for (float y : ys)
+        for (float x : xs)
+            s.vertices.push_back(At(rect, {x, y}));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1) continue;
+            const int a = row * 4 + column, b = a + 1, c = a + 5, d = a + 4;
+            s.indices.insert(s.indices.end(), {a, b, c, a, c, d});
+        }
+    return s;
+}
+
 // Where a ray from the rectangle's centre at `radians` leaves it.
 Vector2 OnBorder(Rect rect, float radians) {
     Vector2 c = rect.center(), d{std::cos(radians), std::sin(radians)};
@@ -62,8 +83,9 @@ ImageFill ImageFill::Of(const Image& image) {
             image.fillAmount()};
 }
 
-ImageShape ShapeOf(const ImageFill& fill, Rect rect) {
-    if (fill.type == Image::Type::Simple) return Quad(rect, rect);
+ImageShape ShapeOf(const ImageFill& fill, Rect rect, Rect clear) {
+    if (fill.type == Image::Type::Simple)
+        return clear.width > 0 && clear.height > 0 ? Frame(rect, clear) : Quad(rect, rect);
     float amount = Mathf::Clamp01(fill.amount);
     if (amount <= 0) return {};
     switch (fill.method) {

@@ -25,7 +25,8 @@ struct ImageFill {
     static ImageFill Of(const Image& image);
 };
 
-ImageShape ShapeOf(const ImageFill& fill, Rect rect);
+// `clear`: a part of a whole (Simple) image's picture, in uv, left out of its triangles.
+ImageShape ShapeOf(const ImageFill& fill, Rect rect, Rect clear = {});
 // The largest rectangle of the picture's proportions centred in `rect`.
 Rect PreserveAspect(Rect rect, Vector2 pictureSize);
 // Turns every vertex about `pivot` by `degrees`, anticlockwise as seen on screen.

@@ -57,7 +57,12 @@ void UiRenderer::DrawImage(const UIDrawItem& item, const Image& image, Color tin
     if (texture && image.preserveAspect)
         rect = PreserveAspect(
             rect, {static_cast<float>(texture->width), static_cast<float>(texture->height)});
-    ImageShape shape = ShapeOf(ImageFill::Of(image), rect);
+    // Drawn at its size or larger, the picture is read at full detail only, where its clear
+    // middle stays clear.
+    const bool magnified = texture && rect.width >= static_cast<float>(texture->width) &&
+                           rect.height >= static_cast<float>(texture->height);
+    ImageShape shape =
+        ShapeOf(ImageFill::Of(image), rect, magnified ? texture->clearMiddle : Rect{});
     Rotate(shape, item.pivotScreen, item.rotationDegrees);
     Submit(shape, image.color * tint, texture ? texture->id : 0);
 }

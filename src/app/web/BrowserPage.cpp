@@ -11,7 +11,31 @@ EM_JS(void, PageOpenTab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 EM_JS(void, PageFirstFrameDrawn, (), { Module.tarnvale.firstFrameDrawn(); });
+EM_JS(int, PageTouchScreen, (), {
+    return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
 EM_JS(void, PageEnded, (const char* message), { Module.tarnvale.ended(UTF8ToString(message)); });
+// Browsers grant full screen for a few seconds after a tap or a key; a refusal is told once.
+EM_JS(void, PageAskFullscreen, (int on), {
+    var page = Module.tarnvale;
+    if (on && !document.fullscreenElement) {
+        var asked = document.documentElement.requestFullscreen
+            ? document.documentElement.requestFullscreen({ navigationUI: "hide" })
+            : Promise.reject(new Error("this browser has no full screen"));
+        asked.catch(function (e) {
+            console.warn("No full screen:", e.message);
+            page.fullscreenRefused = true;
+        });
+    } else if (!on && document.fullscreenElement) {
+        document.exitFullscreen().catch(function () {});
+    }
+});
+EM_JS(int, PageFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+EM_JS(int, PageTakeFullscreenRefusal, (), {
+    var refused = Module.tarnvale.fullscreenRefused ? 1 : 0;
+    Module.tarnvale.fullscreenRefused = false;
+    return refused;
+});
 // clang-format on
 } // namespace
 
@@ -28,6 +52,10 @@ void OpenTab(const std::string& url) {
     PageOpenTab(url.c_str());
 }
 
+bool TouchScreen() {
+    return PageTouchScreen() != 0;
+}
+
 bool PointerLocked() {
     EmscriptenPointerlockChangeEvent status{};
     return emscripten_get_pointerlock_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
@@ -36,6 +64,18 @@ bool PointerLocked() {
 
 void FirstFrameDrawn() {
     PageFirstFrameDrawn();
+}
+
+void AskFullscreen(bool on) {
+    PageAskFullscreen(on ? 1 : 0);
+}
+
+bool Fullscreen() {
+    return PageFullscreen() != 0;
+}
+
+bool TakeFullscreenRefusal() {
+    return PageTakeFullscreenRefusal() != 0;
 }
 
 void Ended(const std::string& message) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the game asks of the page it runs in; the browser build only. The page's side is
-// src/app/web/page.js.
+// src/app/web/index.html and storage.js.
 #include <string>
 
 namespace BrowserPage {
@@ -10,10 +10,18 @@ bool StorageRefused();
 void SaveStorage();
 // Opens the address in a new tab, away from the game's page.
 void OpenTab(const std::string& url);
+// The device's main pointer is a finger (a phone, a tablet).
+bool TouchScreen();
 // The browser holds the pointer for mouse look.
 bool PointerLocked();
 // The first frame is on the canvas: the loading bar goes.
 void FirstFrameDrawn();
+// Asks the browser to show the page full screen, or to leave it; granted later or refused.
+void AskFullscreen(bool on);
+// The page fills the screen now.
+bool Fullscreen();
+// Whether the browser refused full screen since the last call.
+bool TakeFullscreenRefusal();
 // The game has stopped; the page says `message` in place of the canvas.
 void Ended(const std::string& message);
 } // namespace BrowserPage

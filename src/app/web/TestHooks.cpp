@@ -57,8 +57,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tarnvale_test_button(const char* nam
     return answer.c_str();
 }
 
-// {"scene":"Level 1-1","coins":656,"shots":3,"player":[x,y,z,forwardX,forwardZ]}; the player
-// is null outside play.
+// {"scene":"Level 1-1","coins":656,"shots":3,"player":[x,y,z,forwardX,forwardZ],
+// "fullscreen":false}; the player is null outside play, fullscreen is the setting.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tarnvale_test_state() {
     CountShots();
     static std::string answer;
@@ -72,7 +72,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tarnvale_test_state() {
     }
     std::string scene = SceneManager::GetActiveScene().name;
     answer = "{\"scene\":\"" + scene + "\",\"coins\":" + std::to_string(Prefs::Coins.Get()) +
-             ",\"shots\":" + std::to_string(playerShots) + ",\"player\":" + player + "}";
+             ",\"shots\":" + std::to_string(playerShots) + ",\"player\":" + player +
+             ",\"fullscreen\":" + (Prefs::Fullscreen.Get() ? "true" : "false") + "}";
     return answer.c_str();
 }
 

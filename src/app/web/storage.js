@@ -32,8 +32,9 @@ Module.tarnvale = Module.tarnvale || {};
     });
   };
 
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
+  // Read while the code still downloads and compiles: the file system lives in JavaScript.
+  Module.preInit = Module.preInit || [];
+  Module.preInit.push(function () {
     FS.mkdir("/saves");
     if (typeof indexedDB === "undefined" || !indexedDB) {
       refuse("no IndexedDB");

@@ -7,6 +7,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserPage.hpp"
+#endif
+
 DisplayOptions::DisplayOptions(SDL_Window* window_, FrameRenderer& frame_, FramePacer& pacer_,
                                int refreshHertz_)
     : window(window_), frame(frame_), pacer(pacer_), refreshHertz(refreshHertz_) {
@@ -20,10 +24,17 @@ DisplayOptions::~DisplayOptions() {
 
 void DisplayOptions::Apply() {
     const bool full = Prefs::Fullscreen.Get();
+#ifdef __EMSCRIPTEN__
+    // The page asks the browser itself, within the moments a tap grants; SDL's request would
+    // wait for the next tap.
+    if (full != BrowserPage::Fullscreen()) BrowserPage::AskFullscreen(full);
+    Screen::fullScreen = BrowserPage::Fullscreen();
+#else
     const bool isFull = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (full != isFull && SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))
         Debug::Log(std::string("Fullscreen: ") + SDL_GetError());
     Screen::fullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+#endif
 
     const bool vsync = Prefs::Vsync.Get();
     // Synchronised with the display, late frames shown at once where the driver can.
@@ -36,6 +47,19 @@ void DisplayOptions::Apply() {
     frame.worldScale = Prefs::RenderScale.Get();
     fps_.SetShown(Prefs::ShowFps.Get());
 }
+
+#ifdef __EMSCRIPTEN__
+void DisplayOptions::FollowPage() {
+    const bool full = BrowserPage::Fullscreen();
+    const bool refused = BrowserPage::TakeFullscreenRefusal();
+    if (full == pageFull && !refused) return;
+    pageFull = full;
+    Screen::fullScreen = full;
+    if (Prefs::Fullscreen.Get() == full) return;
+    Prefs::Fullscreen.Set(full);
+    OptionRow::OnOptionsChanged.Invoke();
+}
+#endif
 
 void DisplayOptions::ToggleFullscreen() {
     Prefs::Fullscreen.Set(!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP));

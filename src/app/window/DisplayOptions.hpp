@@ -1,7 +1,8 @@
 #pragma once
 // The player's display options applied to the window: fullscreen or a window, vsync, the 3D
 // view's resolution scale and the frame counter. Applied at start and whenever an option
-// changes; F11 flips fullscreen and keeps it as the option.
+// changes; F11 flips fullscreen and keeps it as the option. In a browser the page asks for full
+// screen, and the option follows the page when the browser takes it away or refuses it.
 #include "app/render/FrameRenderer.hpp"
 #include "app/window/FpsCounter.hpp"
 #include "app/window/FramePacer.hpp"
@@ -21,7 +22,13 @@ class DisplayOptions {
 
     void Apply();
     void ToggleFullscreen();
-    FpsCounter& fps() { return fps_; }
+#ifdef __EMSCRIPTEN__
+    // Once a frame: full screen left (Escape), taken (the browser's own key) or refused.
+    void FollowPage();
+#endif
+    FpsCounter& fps() {
+        return fps_;
+    }
 
   private:
     SDL_Window* window;
@@ -30,4 +37,7 @@ class DisplayOptions {
     int refreshHertz;
     FpsCounter fps_;
     EventToken optionsChanged;
+#ifdef __EMSCRIPTEN__
+    bool pageFull = false;
+#endif
 };

@@ -95,6 +95,8 @@ class GameWindow {
         lastCounter = SDL_GetPerformanceCounter() -
                       static_cast<Uint64>(PlayStepSeconds * SDL_GetPerformanceFrequency());
 #ifdef __EMSCRIPTEN__
+        // A phone's player sees the touch controls from the first frame of play.
+        if (BrowserPage::TouchScreen()) touch.Show();
         if (BrowserPage::StorageRefused()) {
             auto memory = std::make_unique<MemoryPreferenceStore>();
             memory->notKept = "this browser keeps no data for this page";
@@ -187,6 +189,8 @@ class GameWindow {
 
     void StartInBrowser() {
         emscripten_set_main_loop_arg(BrowserFrame, this, 0, false);
+        // The first frame now, as the start ends, not at the next animation frame.
+        BrowserFrame(this);
     }
 #endif
 
@@ -235,6 +239,8 @@ class GameWindow {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
+            // A finger on the menus says this is a touch screen: play shows its controls.
+            if (e.type == SDL_FINGERDOWN) touch.Show();
             if (Captured()) Finger(e.tfinger);
             break;
         default:
@@ -368,6 +374,7 @@ class GameWindow {
         const bool locked = BrowserPage::PointerLocked();
         if (pointerWasLocked && !locked && Captured()) PressPause();
         pointerWasLocked = locked;
+        display->FollowPage();
         if (savedFiles.Changed()) BrowserPage::SaveStorage();
         // The display's pace, or a calm one for a menu nobody touches, as on the desktop; set
         // every frame, since SDL turns the swap interval into a timing of its own.
@@ -414,7 +421,7 @@ class GameWindow {
     // A screen that has not changed since the last frame is not drawn again: the window goes
     // on showing that frame, and a still menu leaves the processor idle. False when it was not.
     bool Draw() {
-        bool overlay = touch.used() && Captured();
+        bool overlay = touch.shown() && Captured();
         const auto redraw = redrawWanted || screenshotWanted ? FrameRenderer::Redraw::Always
                                                              : FrameRenderer::Redraw::WhenChanged;
         redrawWanted = false;

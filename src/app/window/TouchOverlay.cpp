@@ -5,29 +5,95 @@
 #include <cmath>
 
 namespace {
-// A disc of the touch controls (window pixels, origin top left) in UI pixels.
-OverlayShape Disc(TouchControls::Circle circle, Color color, int height) {
-    constexpr int Segments = 32;
-    OverlayShape disc{{}, color};
-    Vector2 c{circle.center.x, static_cast<float>(height) - circle.center.y};
-    disc.shape.vertices.push_back({c, {0, 0}});
-    for (int i = 0; i <= Segments; ++i) {
-        float a = 2.0f * Mathf::PI * static_cast<float>(i) / Segments;
-        disc.shape.vertices.push_back(
-            {c + Vector2(std::cos(a), std::sin(a)) * circle.radius, {0, 0}});
-        if (i > 0) disc.shape.indices.insert(disc.shape.indices.end(), {0, i, i + 1});
+using Control = TouchControls::Control;
+
+// The shapes are made in window pixels (origin top left) and drawn in UI pixels.
+class Shapes {
+  public:
+    explicit Shapes(int windowHeight) : height(static_cast<float>(windowHeight)) {}
+    std::vector<OverlayShape> list;
+
+    void Disc(TouchControls::Circle circle, Color color) {
+        Ring(circle.center, 0, circle.radius, 0, 2 * Mathf::PI, color);
     }
-    return disc;
+    // A band between two radii from one angle to another (radians, counter-clockwise on the
+    // screen); an inner radius of 0 gives a slice.
+    void Ring(Vector2 center, float inner, float outer, float from, float to, Color color) {
+        constexpr int Segments = 32;
+        OverlayShape ring{{}, color};
+        auto& v = ring.shape.vertices;
+        for (int i = 0; i <= Segments; ++i) {
+            const float a = from + (to - from) * static_cast<float>(i) / Segments;
+            const Vector2 way{std::cos(a), -std::sin(a)};
+            v.push_back({Ui(center + way * inner), {0, 0}});
+            v.push_back({Ui(center + way * outer), {0, 0}});
+            if (i == 0) continue;
+            const int k = 2 * i;
+            ring.shape.indices.insert(ring.shape.indices.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
+        }
+        list.push_back(std::move(ring));
+    }
+    void Bar(Vector2 center, Vector2 size, Color color) {
+        OverlayShape bar{{}, color};
+        const Vector2 half = size * 0.5f;
+        for (const Vector2 corner :
+             {Vector2{-1, -1}, Vector2{1, -1}, Vector2{1, 1}, Vector2{-1, 1}})
+            bar.shape.vertices.push_back(
+                {Ui(center + Vector2{corner.x * half.x, corner.y * half.y}), {0, 0}});
+        bar.shape.indices = {0, 1, 2, 0, 2, 3};
+        list.push_back(std::move(bar));
+    }
+    void Triangle(Vector2 a, Vector2 b, Vector2 c, Color color) {
+        OverlayShape triangle{{}, color};
+        for (const Vector2 p : {a, b, c})
+            triangle.shape.vertices.push_back({Ui(p), {0, 0}});
+        triangle.shape.indices = {0, 1, 2};
+        list.push_back(std::move(triangle));
+    }
+
+  private:
+    Vector2 Ui(Vector2 pixel) const { return {pixel.x, height - pixel.y}; }
+    float height;
+};
+
+constexpr Color Mark = Color(1, 1, 1, 0.85f);
+
+Color Fill(const TouchControls& touch, Control control, std::uint32_t hex) {
+    return Color::Hex(hex, touch.held(control) ? 200 / 255.0f : 120 / 255.0f);
+}
+
+// Each button's sign in white on its disc, so a thumb finds it at a glance.
+void Signs(const TouchControls& touch, Shapes& s) {
+    const auto reload = touch.button(Control::Reload);
+    const float r = reload.radius;
+    // A circling arrow.
+    s.Ring(reload.center, 0.38f * r, 0.55f * r, 0.35f * Mathf::PI, 1.95f * Mathf::PI, Mark);
+    const Vector2 tip =
+        reload.center +
+        Vector2{std::cos(0.35f * Mathf::PI), -std::sin(0.35f * Mathf::PI)} * (0.465f * r);
+    s.Triangle(tip + Vector2{-0.3f * r, -0.05f * r}, tip + Vector2{0.2f * r, -0.25f * r},
+               tip + Vector2{0.12f * r, 0.28f * r}, Mark);
+    // A cross.
+    const auto heal = touch.button(Control::Heal);
+    s.Bar(heal.center, {1.1f * heal.radius, 0.34f * heal.radius}, Mark);
+    s.Bar(heal.center, {0.34f * heal.radius, 1.1f * heal.radius}, Mark);
+    // Two bars.
+    const auto pause = touch.button(Control::Pause);
+    for (const float side : {-1.0f, 1.0f})
+        s.Bar(pause.center + Vector2{side * 0.24f * pause.radius, 0},
+              {0.26f * pause.radius, 0.9f * pause.radius}, Mark);
 }
 } // namespace
 
 std::vector<OverlayShape> TouchOverlay(const TouchControls& touch, int height) {
-    return {
-        Disc(touch.stickBase(), {1, 1, 1, 50 / 255.0f}, height),
-        Disc(touch.stickKnob(), {1, 1, 1, 110 / 255.0f}, height),
-        Disc(touch.fireButton(), Color::Hex(0xdc3c32, touch.firing() ? 200 / 255.0f : 120 / 255.0f),
-             height),
-        Disc(touch.aimButton(), Color::Hex(0x508ce6, touch.aiming() ? 200 / 255.0f : 120 / 255.0f),
-             height),
-    };
+    Shapes s(height);
+    s.Disc(touch.stickBase(), {1, 1, 1, 50 / 255.0f});
+    s.Disc(touch.stickKnob(), {1, 1, 1, 110 / 255.0f});
+    s.Disc(touch.button(Control::Fire), Fill(touch, Control::Fire, 0xdc3c32));
+    s.Disc(touch.button(Control::Aim), Fill(touch, Control::Aim, 0x508ce6));
+    s.Disc(touch.button(Control::Reload), Fill(touch, Control::Reload, 0xd29a32));
+    s.Disc(touch.button(Control::Heal), Fill(touch, Control::Heal, 0x3fa05a));
+    s.Disc(touch.button(Control::Pause), Fill(touch, Control::Pause, 0x2a3440));
+    Signs(touch, s);
+    return std::move(s.list);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The touch controls (stick, fire and aim buttons) as shapes drawn over the frame.
+// The touch controls (stick and round buttons) as shapes drawn over the frame.
 #include "app/ui/UiRenderer.hpp"
 
 #include <vector>

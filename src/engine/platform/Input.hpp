@@ -31,6 +31,10 @@ class Input {
     static bool GetKeyDown(const std::string& key);
     static Vector2 mousePosition(); // screen pixels, origin bottom-left
 
+    // A touch screen is in use (the app saw a finger, or the device is one): what the game
+    // tells of its controls speaks of thumbs, not keys. Set by the app.
+    static inline bool touchScreen = false;
+
     // Driver side.
     static void SetAxis(const std::string& name, float value);      // held until changed
     static void AddAxisDelta(const std::string& name, float delta); // for the next frame only

@@ -1,6 +1,7 @@
 #include "game/scenes/MissionPanels.hpp"
 
 #include "engine/core/Transform.hpp"
+#include "engine/platform/Input.hpp"
 #include "engine/platform/InputMap.hpp"
 #include "engine/ui/FocusScope.hpp"
 #include "engine/ui/UiBuilder.hpp"
@@ -11,8 +12,11 @@
 
 namespace {
 // The keys as the player has them, named as the keyboard prints them: "ZQSD move" on a
-// French layout.
+// French layout; on a touch screen, the thumbs' controls.
 std::string ControlsLine() {
+    // The touch controls, as the thumbs find them.
+    if (Input::touchScreen)
+        return "Left thumb walks  -  drag to look  -  red fires, blue aims  -  tap weapons";
     auto key = [](const char* action) {
         const InputAction* bound = InputMap::Find(action);
         return InputMap::KeyLabel(bound ? bound->key : "");
@@ -163,9 +167,11 @@ PlayerWonHandler* BuildResult(Transform* canvas) {
                                     "Next", S::Accent, S::TitleSize - 8, "NextButtonText");
     screen->NextButtonText = CaptionOf(screen->NextButton);
     screen->NextButtonText->color = S::TextDark;
-    // Where missions are recorded, this one's replay can be kept.
+    // Where missions are recorded, this one's replay can be kept. It stands just right of the
+    // card, level with Back and Next: inside, every band is taken by the title and the tally, and
+    // the canvas is always wide enough beside the card.
     card->gameObject->AddComponent<KeepReplayButton>()->button =
-        TextButton("KeepReplayButton", t, Place::At({1, 1}, {-112, -38}, {196, 48}), "KEEP REPLAY",
+        TextButton("KeepReplayButton", t, Place::At({1, 0}, {204, 52}, {180, 48}), "KEEP REPLAY",
                    S::Secondary, S::SmallSize);
     // Next after a win, Retry after a loss: the way on is the same button.
     screen->resultFocus = panel->gameObject->AddComponent<FocusScope>();

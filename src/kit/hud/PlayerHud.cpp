@@ -1,6 +1,7 @@
 #include "kit/hud/PlayerHud.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/platform/InputMap.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <cmath>
@@ -30,7 +31,12 @@ void PlayerHud::Update() {
     if (healthText)
         healthText->text =
             std::to_string(static_cast<int>(std::ceil(std::max(0.0f, player->hitPoints))));
-    if (healthKitText) healthKitText->text = "+ " + std::to_string(player->healthKits) + "  [H]";
+    if (healthKitText) {
+        // The key the player has for it, as the keyboard prints it.
+        const InputAction* heal = InputMap::Find("Heal");
+        healthKitText->text = "+ " + std::to_string(player->healthKits) + "  [" +
+                              InputMap::KeyLabel(heal ? heal->key : "") + "]";
+    }
 }
 
 void PlayerHud::ShowHitMarker() {

@@ -130,8 +130,16 @@ void Crowd::Refresh() {
 template <class Visit> void Crowd::VisitNear(Vector3 point, float radius, Visit&& visit) const {
     const Vector3 at = Flat(point);
     if (!std::isfinite(at.x) || !std::isfinite(at.z) || !std::isfinite(radius)) return;
+    // Most of what the squares hold lies outside the circle: told by the square of the
+    // distance, with room to spare for its rounding, before the root is taken.
+    const float beyond = radius * radius * 1.01f;
+    auto near = [&](const Entry& e) {
+        const float squared = (e.at - at).sqrMagnitude();
+        if (!(squared < beyond)) return;
+        if (const float distance = std::sqrt(squared); distance < radius) visit(e, distance);
+    };
     for (const Entry& e : fresh)
-        if (Vector3::Distance(e.at, at) < radius) visit(e);
+        near(e);
     if (columns == 0) return;
     const int x0 = std::max(0, CellOf(at.x - radius, originX));
     const int x1 = std::min(columns - 1, CellOf(at.x + radius, originX));
@@ -144,7 +152,7 @@ template <class Visit> void Crowd::VisitNear(Vector3 point, float radius, Visit&
         const auto last =
             static_cast<std::size_t>(squareStart[static_cast<std::size_t>(z * columns + x1 + 1)]);
         for (std::size_t i = first; i < last; ++i)
-            if (Vector3::Distance(entries[i].at, at) < radius) visit(entries[i]);
+            near(entries[i]);
     }
 }
 
@@ -153,14 +161,13 @@ Vector3 Crowd::PushAway(const Transform& walker, float radius) {
     const Vector3 feet = Flat(walker.position());
     Vector3 push;
     int stacked = 0, self = 0;
-    VisitNear(feet, radius, [&](const Entry& e) {
+    VisitNear(feet, radius, [&](const Entry& e, float d) {
         if (!e.feet) return;
         if (e.who == &walker) {
             self = e.joined;
             return;
         }
         const Vector3 away = feet - e.at;
-        const float d = away.magnitude();
         if (d < 1e-3f)
             ++stacked;
         else // gentle at the edge, hard to overcome near touching
@@ -177,7 +184,7 @@ Vector3 Crowd::PushAway(const Transform& walker, float radius) {
 bool Crowd::IsFree(Vector3 spot, float radius, const Transform* except) {
     Refresh();
     bool free = true;
-    VisitNear(spot, radius, [&](const Entry& e) {
+    VisitNear(spot, radius, [&](const Entry& e, float) {
         if (e.who != except) free = false;
     });
     return free;

@@ -61,6 +61,7 @@ class Crowd : public Behaviour {
     // Sorts feet and claims into the grid when the frame or the crowd changed since.
     void Refresh();
     int CellOf(float coordinate, float origin) const;
+    // Offers `visit` each entry within `radius` of `point`, with its distance.
     template <class Visit> void VisitNear(Vector3 point, float radius, Visit&& visit) const;
     int IndexOf(const Transform* walker) const;
 

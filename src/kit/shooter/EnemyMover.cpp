@@ -14,9 +14,9 @@ constexpr float ReplanSeconds = 1.0f;
 constexpr float ReplanDistance = 1.0f; // the goal moved this far: a new path
 constexpr float CornerReached = 0.35f;
 constexpr float MostPush = 1.25f; // of its walking speed, the most the crowd's push moves it
-// A push this slight (another's room grazed by a few centimetres) leaves a standing walker
+// A push this slight (another's room grazed: one other a metre off) leaves a standing walker
 // where it is: a packed crowd comes to rest instead of fidgeting every frame.
-constexpr float LeastPush = 0.05f;
+constexpr float LeastPush = 0.1f;
 constexpr float PlayerRoom = 0.6f; // from the player's middle: the two bodies' half widths
 // Its last step ends on the stop distance, give or take a rounding: within this it is there.
 constexpr float ArrivalSlack = 1e-3f;

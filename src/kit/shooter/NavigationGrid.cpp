@@ -99,6 +99,11 @@ bool NavigationGrid::ClearLine(Vector3 from, Vector3 to) const {
 
 std::vector<NavigationGrid::Cell> NavigationGrid::ShortestPath(Cell start, Cell goal,
                                                                int* searched) const {
+    for (const NoWay& known : noWays)
+        if (known.start == start && known.goal == goal) {
+            if (searched) *searched = known.searched;
+            return {};
+        }
     const std::size_t count = squares.size();
     std::vector<float> cost(count, std::numeric_limits<float>::infinity());
     std::vector<std::size_t> previous(count, count);
@@ -164,7 +169,11 @@ std::vector<NavigationGrid::Cell> NavigationGrid::ShortestPath(Cell start, Cell 
         }
     }
     if (searched) *searched = std::min(expanded, MaxSearchSquares);
-    if (previous[Index(end)] == count && end != start) return {};
+    if (previous[Index(end)] == count && end != start) {
+        if (noWays.size() == MostNoWaysKept) noWays.erase(noWays.begin());
+        noWays.push_back({start, goal, std::min(expanded, MaxSearchSquares)});
+        return {};
+    }
     std::vector<Cell> path;
     for (std::size_t i = Index(end); i != count; i = previous[i])
         path.push_back(cellOf(i));

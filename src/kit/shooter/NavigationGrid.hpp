@@ -73,4 +73,12 @@ class NavigationGrid {
     float minX = 0, minZ = 0;
     int columns = 0, rows = 0;
     std::vector<Square> squares;
+    // Searches that found no way, by their squares: the squares never change, so neither
+    // does the answer, and a walker that asks again every frame is told at once.
+    struct NoWay {
+        Cell start, goal;
+        int searched = 0;
+    };
+    static constexpr std::size_t MostNoWaysKept = 64;
+    mutable std::vector<NoWay> noWays;
 };

@@ -290,12 +290,27 @@ TEST_F(GunPixels, TheGunDrawsKickedUpTheFrameAfterAShotAndAsBeforeOnceItHasRecov
     EXPECT_LE(Differing(idle, Mask()), 2);
 }
 
-TEST_F(GunPixels, AWallThePlayerStandsAgainstNeverCutsIntoTheGun) {
+// What stands right in front of the player, solid or blended over the world, is still behind
+// the gun.
+enum class InFront { Wall, SeeThroughWall, Billboard };
+class GunBehind : public GunPixels, public ::testing::WithParamInterface<InFront> {};
+
+TEST_P(GunBehind, WhatThePlayerStandsAgainstNeverCutsIntoTheGun) {
     Draw();
     const std::vector<bool> gun = Mask();
     const std::vector<std::uint8_t> alone = pixels;
-    // Face to the wall, as close as the player's body lets it come.
-    MakeBox("Wall", {0, 1.5f, 0.32f + 0.05f}, {4, 3, 0.1f}, Color::Hex(0xd03030));
+    // Face to it, as close as the player's body lets it come.
+    const Vector3 at{0, 1.5f, 0.32f + 0.05f};
+    const Color red = Color::Hex(0xd03030);
+    if (GetParam() == InFront::Billboard) {
+        GameObject* sign = GameObject::Create("Sign");
+        sign->transform->SetPosition(at);
+        auto* billboard = sign->AddComponent<BillboardRenderer>();
+        billboard->size = {4, 3};
+        billboard->color = red;
+    } else {
+        MakeBox("Wall", at, {4, 3, 0.1f}, GetParam() == InFront::Wall ? red : red.WithAlpha(0.6f));
+    }
     Draw();
     int wallPixels = 0, changedGunPixels = 0;
     for (int y = 0; y < H; ++y)
@@ -307,7 +322,17 @@ TEST_F(GunPixels, AWallThePlayerStandsAgainstNeverCutsIntoTheGun) {
             else
                 wallPixels += At(x, y).r > 60;
         }
-    EXPECT_GT(wallPixels, W * H / 4) << "the wall fills the view around the gun";
+    EXPECT_GT(wallPixels, W * H / 4) << "it fills the view around the gun";
     EXPECT_EQ(changedGunPixels, 0);
 }
+
+std::string NameOf(const ::testing::TestParamInfo<InFront>& test) {
+    const char* const names[] = {"Wall", "SeeThroughWall", "Billboard"};
+    return names[static_cast<int>(test.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GunBehind,
+                         ::testing::Values(InFront::Wall, InFront::SeeThroughWall,
+                                           InFront::Billboard),
+                         NameOf);
 } // namespace

@@ -83,6 +83,29 @@ TEST(ImageShape, TextureCoordinatesFollowTheCutSoThePictureIsNotSquashed) {
     }
 }
 
+// A picture's clear middle is left out; the frame round it maps the picture as the whole
+// rectangle does, so each pixel it draws reads the same texel.
+TEST(ImageShape, AClearMiddleIsLeftOutAndTheRestKeepsItsPlaceInThePicture) {
+    const Rect rect{10, 20, 200, 100};
+    const Rect clear{0.25f, 0.1f, 0.5f, 0.6f}; // uv, from the top left
+    const ImageShape s = ShapeOf({}, rect, clear);
+    EXPECT_NEAR(Area(s), 200 * 100 * (1 - 0.5f * 0.6f), 1e-2f);
+    EXPECT_EQ(Bounds(s), rect);
+    for (const auto& v : s.vertices) {
+        EXPECT_NEAR(v.uv.x, (v.position.x - rect.x) / rect.width, 1e-6f);
+        EXPECT_NEAR(v.uv.y, 1 - (v.position.y - rect.y) / rect.height, 1e-6f);
+    }
+    // The middle of the clear part is drawn by no triangle.
+    const Vector2 inside{rect.x + 0.5f * rect.width, rect.y + (1 - 0.4f) * rect.height};
+    for (std::size_t i = 0; i + 2 < s.indices.size(); i += 3) {
+        const Rect cell = Bounds(
+            {{s.vertices[s.indices[i]], s.vertices[s.indices[i + 1]], s.vertices[s.indices[i + 2]]},
+             {0, 1, 2}});
+        EXPECT_FALSE(cell.Contains(inside));
+    }
+    EXPECT_NEAR(Area(ShapeOf({}, rect, {})), 200 * 100, 1e-2f) << "no clear part: the whole";
+}
+
 TEST(ImageShape, PreserveAspectFitsThePictureInTheMiddle) {
     Rect r = PreserveAspect({0, 0, 100, 100}, {200, 100});
     EXPECT_FLOAT_EQ(r.width, 100);

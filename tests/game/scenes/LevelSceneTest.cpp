@@ -1,4 +1,5 @@
 #include "game/scenes/LevelScene.hpp"
+#include "engine/platform/Input.hpp"
 #include "engine/platform/Renderers.hpp"
 #include "engine/platform/Screen.hpp"
 #include "game/data/Arenas.hpp"
@@ -7,6 +8,7 @@
 #include "game/mission/DeadEnemy.hpp"
 #include "game/mission/EnemyManager.hpp"
 #include "game/mission/EnemySpawnHandler.hpp"
+#include "game/mission/KeepReplayButton.hpp"
 #include "game/mission/LevelTargetHandler.hpp"
 #include "game/mission/MyEnemy.hpp"
 #include "game/mission/PlayerWonHandler.hpp"
@@ -16,6 +18,7 @@
 #include "game/state/Prefs.hpp"
 #include "game/state/Utilities.hpp"
 
+#include "game/support/DrawnOver.hpp"
 #include "game/support/MissionFixture.hpp"
 
 #include <algorithm>
@@ -36,6 +39,21 @@ std::vector<Where> EveryLevel() {
 
 struct LevelScenes : RealLevelTest {
     const Level& Play(Where at) { return LoadLevel(at.episode, at.level); }
+    // Plays 1-1 (three enemies) to its end, each enemy headshot as it comes.
+    void WinTheFirstMission() {
+        Play({0, 0});
+        StepFrames(1);
+        PressPlay();
+        FPSPlayer::Instance->hitPoints = 1e6f; // this is about the mission, not survival
+        for (int second = 0; second < 60 && TargetHandler::Instance->targetAchived < 3; ++second) {
+            StepSeconds(1);
+            World::Get().ForEachRoot([&](GameObject* root) {
+                auto* damage = root->GetComponent<CharacterDamage>();
+                if (damage && root->activeSelf() && !damage->IsDead())
+                    damage->ApplyDamage(1000, true, FPSPlayer::Instance->transform->position());
+            });
+        }
+    }
     template <class T> static T* Only() {
         std::vector<T*> found;
         World::Get().ForEachRoot([&](GameObject* root) {
@@ -181,6 +199,22 @@ TEST_F(LevelScenes, TheFightWaitsForTheBriefingToClose) {
     EXPECT_EQ(Cursor::lockState, CursorLockMode::Locked);
 }
 
+TEST_F(LevelScenes, TheBriefingTellsTheControlsOfTheDeviceInUse) {
+    const auto told = [this](bool touchScreen) {
+        Input::touchScreen = touchScreen;
+        Play({0, 0});
+        StepFrames(1);
+        Input::touchScreen = false;
+        const GameObject* line = GameObject::Find("BriefingControls");
+        return line ? line->GetComponent<Text>()->text : std::string();
+    };
+    const std::string keys = told(false), thumbs = told(true);
+    EXPECT_NE(keys.find(" fire"), std::string::npos) << keys;
+    EXPECT_EQ(keys.find("thumb"), std::string::npos) << keys;
+    EXPECT_NE(thumbs.find("thumb"), std::string::npos) << thumbs;
+    EXPECT_EQ(thumbs.find("mouse"), std::string::npos) << thumbs;
+}
+
 TEST_F(LevelScenes, EveryLevelHasItsSceneAtItsBuildIndex) {
     for (const Episode& episode : ConfiguredCampaign())
         for (const Level& level : episode.levels)
@@ -214,20 +248,8 @@ TEST_F(LevelScenes, LaterEpisodesAreLargerAndTheirEnemiesTougher) {
 }
 
 TEST_F(LevelScenes, AMissionIsFoughtWonAndPaid) {
-    Play({0, 0}); // three enemies to kill
-    StepFrames(1);
-    PressPlay();
-    FPSPlayer::Instance->hitPoints = 1e6f; // this test is about the mission, not survival
     CapturingLogSink log;
-    std::vector<GameObject*> bodies;
-    for (int second = 0; second < 60 && TargetHandler::Instance->targetAchived < 3; ++second) {
-        StepSeconds(1);
-        World::Get().ForEachRoot([&](GameObject* root) {
-            auto* damage = root->GetComponent<CharacterDamage>();
-            if (damage && root->activeSelf() && !damage->IsDead())
-                damage->ApplyDamage(1000, true, FPSPlayer::Instance->transform->position());
-        });
-    }
+    WinTheFirstMission();
     ASSERT_EQ(TargetHandler::Instance->targetAchived, 3);
     EXPECT_EQ(TargetHandler::Instance->headshots, 3);
     int lying = 0;
@@ -243,4 +265,37 @@ TEST_F(LevelScenes, AMissionIsFoughtWonAndPaid) {
     EXPECT_TRUE(manager->episodes[0].levels[0].isCompleted);
     EXPECT_EQ(manager->currentLevel.Id, 1);
     EXPECT_GE(Prefs::Coins.Get(), 1200);
+}
+
+TEST_F(LevelScenes, TheKeepReplayButtonCoversNoWordOfTheResult) {
+    struct Keeping {
+        Keeping() {
+            KeepReplayButton::keep = [] { return true; };
+        }
+        ~Keeping() { KeepReplayButton::keep = nullptr; }
+    } keeping;
+    WinTheFirstMission();
+    StepSeconds(3); // the result shows and settles
+    ASSERT_TRUE(PlayerWonHandler::Instance->PlayerWonWidgit->activeSelf());
+    const std::vector<UIDrawItem> drawn = DrawnOver::Everything();
+    const GameObject* keep = GameObject::Find("KeepReplayButton");
+    ASSERT_NE(keep, nullptr);
+    auto button = std::find_if(drawn.begin(), drawn.end(), [&](const UIDrawItem& item) {
+        return item.graphic && item.graphic->gameObject == keep;
+    });
+    ASSERT_NE(button, drawn.end()) << "the button is drawn";
+    EXPECT_TRUE(Rect(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height))
+                    .Contains(button->screenRect.center()));
+    // The HUD beneath only shows dimmed, and may be hidden by a button.
+    const Transform* result = PlayerWonHandler::Instance->PlayerWonWidgit->transform;
+    int words = 0;
+    for (const UIDrawItem& item : drawn) {
+        const auto* text = dynamic_cast<const Text*>(item.graphic);
+        if (!text || text->text.empty() || !text->transform->IsChildOf(result) ||
+            text->transform->IsChildOf(keep->transform))
+            continue;
+        ++words;
+        EXPECT_FALSE(button->screenRect.Overlaps(DrawnOver::Visible(item))) << text->text;
+    }
+    EXPECT_GT(words, 10) << "the title, the tally and the buttons' captions";
 }

@@ -1,5 +1,6 @@
 #include "kit/hud/DamageHud.hpp"
 #include "engine/core/EngineCore.hpp"
+#include "engine/platform/InputMap.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "kit/hud/HudPrefab.hpp"
@@ -84,6 +85,21 @@ TEST_F(DamageHudTest, PlayerHudShowsAmmoAndHealth) {
     const WeaponSlots weapons = KitWeapons::Slots();
     EXPECT_EQ(playerHud->weaponText->text, weapons.slots.at(KitWeapons::DefaultSlot).displayName)
         << "its display name, not its key";
+}
+
+TEST_F(DamageHudTest, TheHealthKitCountNamesTheKeyThatHeals) {
+    auto* playerHud = hud->gameObject->GetComponent<PlayerHud>();
+    InputAction heal;
+    heal.name = "Heal";
+    heal.key = "H";
+    InputMap::SetDefaults({heal});
+    Engine::Step(1.0f / 60);
+    const std::string kits = std::to_string(player.fpsPlayer->healthKits);
+    EXPECT_EQ(playerHud->healthKitText->text, "+ " + kits + "  [H]");
+    InputMap::Bind(BindingSlot::Key, "Heal", "MouseMiddle");
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(playerHud->healthKitText->text, "+ " + kits + "  [Middle mouse]");
+    InputMap::SetDefaults({});
 }
 
 TEST_F(DamageHudTest, TheReloadTextStandsByTheAmmoCountClearOfTheCrosshair) {

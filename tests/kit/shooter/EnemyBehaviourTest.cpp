@@ -48,7 +48,7 @@ TEST_F(EnemyBehaviourTest, AStandingWalkerStepsAsideOnlyFromAPushWorthAStep) {
         bool steps;
     };
     for (const Case c :
-         {Case{0.8f, true}, Case{1.0f, true}, Case{1.07f, false}, Case{1.2f, false}}) {
+         {Case{0.8f, true}, Case{0.95f, true}, Case{1.03f, false}, Case{1.2f, false}}) {
         Engine::Reset();
         GameObject* other = GameObject::Create("Other");
         other->transform->SetPosition({c.apart, 0, 0});

@@ -99,6 +99,32 @@ TEST(NavigationGrid, NoWayIntoAClosedRoom) {
     EXPECT_FALSE(grid.NextWaypoint({0, 0, -5}, {0, 0, 6}));
 }
 
+// A search that found no way is kept, so asking again costs nothing: the answers, asked
+// over and in any order, stay those of a fresh grid.
+TEST(NavigationGrid, AWayNotThereIsNotThereAgainAndOtherWaysStillAre) {
+    const std::vector<Bounds> room{Standing(0, 4, 6, 0.5f), Standing(0, 8, 6, 0.5f),
+                                   Standing(-3, 6, 0.5f, 4.5f), Standing(3, 6, 0.5f, 4.5f),
+                                   Standing(0, -4, 6, 0.5f)};
+    const Vector3 outside{0, 0, -8}, behindTheWall{5, 0, -4}, inside{0, 0, 6}, alsoInside{1, 0, 5};
+    struct Ask {
+        Vector3 from, to;
+    };
+    const Ask asks[] = {{outside, inside},        {outside, behindTheWall}, {outside, inside},
+                        {inside, alsoInside},     {behindTheWall, inside},  {inside, outside},
+                        {outside, behindTheWall}, {outside, inside}};
+    const NavigationGrid asked(Floor, room, Clearance);
+    for (const Ask& a : asks) {
+        const NavigationGrid fresh(Floor, room, Clearance);
+        int searchedFresh = 0, searchedAsked = 0;
+        EXPECT_EQ(asked.FindPath(a.from, a.to, &searchedAsked),
+                  fresh.FindPath(a.from, a.to, &searchedFresh));
+        EXPECT_EQ(searchedAsked, searchedFresh);
+        EXPECT_EQ(asked.NextWaypoint(a.from, a.to), fresh.NextWaypoint(a.from, a.to));
+    }
+    EXPECT_TRUE(asked.FindPath(outside, inside).empty());
+    EXPECT_FALSE(asked.FindPath(outside, behindTheWall).empty());
+}
+
 TEST(NavigationGrid, OnlyWhatAWalkerBumpsIntoBlocks) {
     struct Case {
         const char* what;
