@@ -11,6 +11,7 @@ EM_JS(void, PageOpenTab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 EM_JS(void, PageFirstFrameDrawn, (), { Module.tarnvale.firstFrameDrawn(); });
+EM_JS(void, PageMenuFrameDrawn, (), { Module.tarnvale.menuFrameDrawn(); });
 EM_JS(int, PageTouchScreen, (), {
     return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
 });
@@ -76,6 +77,10 @@ bool Fullscreen() {
 
 bool TakeFullscreenRefusal() {
     return PageTakeFullscreenRefusal() != 0;
+}
+
+void MenuFrameDrawn() {
+    PageMenuFrameDrawn();
 }
 
 void Ended(const std::string& message) {

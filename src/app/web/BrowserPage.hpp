@@ -16,6 +16,8 @@ bool TouchScreen();
 bool PointerLocked();
 // The first frame is on the canvas: the loading bar goes.
 void FirstFrameDrawn();
+// The home menu's first frame is on the canvas.
+void MenuFrameDrawn();
 // Asks the browser to show the page full screen, or to leave it; granted later or refused.
 void AskFullscreen(bool on);
 // The page fills the screen now.
