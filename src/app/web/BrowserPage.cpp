@@ -25,17 +25,24 @@ EM_JS(void, PageAskFullscreen, (int on), {
             : Promise.reject(new Error("this browser has no full screen"));
         asked.catch(function (e) {
             console.warn("No full screen:", e.message);
-            page.fullscreenRefused = true;
+            page.fullscreenChanged = true;
         });
     } else if (!on && document.fullscreenElement) {
         document.exitFullscreen().catch(function () {});
     }
 });
 EM_JS(int, PageFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
-EM_JS(int, PageTakeFullscreenRefusal, (), {
-    var refused = Module.tarnvale.fullscreenRefused ? 1 : 0;
-    Module.tarnvale.fullscreenRefused = false;
-    return refused;
+// Every change is counted as it comes, so a full screen taken and left between two frames is
+// not missed.
+EM_JS(int, PageTakeFullscreenChange, (), {
+    var page = Module.tarnvale;
+    if (!page.watchingFullscreen) {
+        page.watchingFullscreen = true;
+        document.addEventListener("fullscreenchange", function () { page.fullscreenChanged = true; });
+    }
+    var changed = page.fullscreenChanged ? 1 : 0;
+    page.fullscreenChanged = false;
+    return changed;
 });
 // clang-format on
 } // namespace
@@ -75,8 +82,8 @@ bool Fullscreen() {
     return PageFullscreen() != 0;
 }
 
-bool TakeFullscreenRefusal() {
-    return PageTakeFullscreenRefusal() != 0;
+bool TakeFullscreenChange() {
+    return PageTakeFullscreenChange() != 0;
 }
 
 void MenuFrameDrawn() {

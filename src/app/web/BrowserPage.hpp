@@ -22,8 +22,8 @@ void MenuFrameDrawn();
 void AskFullscreen(bool on);
 // The page fills the screen now.
 bool Fullscreen();
-// Whether the browser refused full screen since the last call.
-bool TakeFullscreenRefusal();
+// Whether the page took or left full screen, or the browser refused it, since the last call.
+bool TakeFullscreenChange();
 // The game has stopped; the page says `message` in place of the canvas.
 void Ended(const std::string& message);
 } // namespace BrowserPage
