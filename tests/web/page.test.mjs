@@ -163,5 +163,15 @@ test("full screen from the settings comes with the tap, and leaving it sets the 
   // As the browser's Escape does.
   await page.evaluate(() => document.exitFullscreen());
   await waitForState(page, (s) => s.fullscreen === false, "the setting following the page", 5000);
+  // Taken and left again before the game draws a frame in between: the switch still follows.
+  const leftAtOnce = page.evaluate(
+    () =>
+      new Promise((left) =>
+        document.addEventListener("fullscreenchange", () => document.exitFullscreen().then(left), { once: true }),
+      ),
+  );
+  await page.mouse.click(at.x, at.y);
+  await leftAtOnce;
+  await waitForState(page, (s) => s.fullscreen === false, "the setting following a short full screen", 5000);
   await page.close();
 });

@@ -11,6 +11,7 @@ EM_JS(void, PageOpenTab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
 });
 EM_JS(void, PageFirstFrameDrawn, (), { Module.tarnvale.firstFrameDrawn(); });
+EM_JS(void, PageMenuFrameDrawn, (), { Module.tarnvale.menuFrameDrawn(); });
 EM_JS(int, PageTouchScreen, (), {
     return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
 });
@@ -24,17 +25,24 @@ EM_JS(void, PageAskFullscreen, (int on), {
             : Promise.reject(new Error("this browser has no full screen"));
         asked.catch(function (e) {
             console.warn("No full screen:", e.message);
-            page.fullscreenRefused = true;
+            page.fullscreenChanged = true;
         });
     } else if (!on && document.fullscreenElement) {
         document.exitFullscreen().catch(function () {});
     }
 });
 EM_JS(int, PageFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
-EM_JS(int, PageTakeFullscreenRefusal, (), {
-    var refused = Module.tarnvale.fullscreenRefused ? 1 : 0;
-    Module.tarnvale.fullscreenRefused = false;
-    return refused;
+// Every change is counted as it comes, so a full screen taken and left between two frames is
+// not missed.
+EM_JS(int, PageTakeFullscreenChange, (), {
+    var page = Module.tarnvale;
+    if (!page.watchingFullscreen) {
+        page.watchingFullscreen = true;
+        document.addEventListener("fullscreenchange", function () { page.fullscreenChanged = true; });
+    }
+    var changed = page.fullscreenChanged ? 1 : 0;
+    page.fullscreenChanged = false;
+    return changed;
 });
 // clang-format on
 } // namespace
@@ -74,8 +82,12 @@ bool Fullscreen() {
     return PageFullscreen() != 0;
 }
 
-bool TakeFullscreenRefusal() {
-    return PageTakeFullscreenRefusal() != 0;
+bool TakeFullscreenChange() {
+    return PageTakeFullscreenChange() != 0;
+}
+
+void MenuFrameDrawn() {
+    PageMenuFrameDrawn();
 }
 
 void Ended(const std::string& message) {

@@ -16,12 +16,14 @@ bool TouchScreen();
 bool PointerLocked();
 // The first frame is on the canvas: the loading bar goes.
 void FirstFrameDrawn();
+// The home menu's first frame is on the canvas.
+void MenuFrameDrawn();
 // Asks the browser to show the page full screen, or to leave it; granted later or refused.
 void AskFullscreen(bool on);
 // The page fills the screen now.
 bool Fullscreen();
-// Whether the browser refused full screen since the last call.
-bool TakeFullscreenRefusal();
+// Whether the page took or left full screen, or the browser refused it, since the last call.
+bool TakeFullscreenChange();
 // The game has stopped; the page says `message` in place of the canvas.
 void Ended(const std::string& message);
 } // namespace BrowserPage

@@ -50,10 +50,8 @@ void DisplayOptions::Apply() {
 
 #ifdef __EMSCRIPTEN__
 void DisplayOptions::FollowPage() {
+    if (!BrowserPage::TakeFullscreenChange()) return;
     const bool full = BrowserPage::Fullscreen();
-    const bool refused = BrowserPage::TakeFullscreenRefusal();
-    if (full == pageFull && !refused) return;
-    pageFull = full;
     Screen::fullScreen = full;
     if (Prefs::Fullscreen.Get() == full) return;
     Prefs::Fullscreen.Set(full);

@@ -37,7 +37,4 @@ class DisplayOptions {
     int refreshHertz;
     FpsCounter fps_;
     EventToken optionsChanged;
-#ifdef __EMSCRIPTEN__
-    bool pageFull = false;
-#endif
 };

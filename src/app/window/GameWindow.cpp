@@ -366,8 +366,12 @@ class GameWindow {
             BrowserPage::FirstFrameDrawn();
         } else if (!audio) {
             // The page plays no sound before a tap or a key, so the sound's start waits until
-            // the menu is on the screen.
+            // the first frame is on the screen.
             audio = std::make_unique<AudioDevice>();
+        }
+        if (!menuFrameTold && SceneManager::GetActiveScene().name == MenuScene::Name) {
+            menuFrameTold = true;
+            BrowserPage::MenuFrameDrawn();
         }
         // The browser keeps Escape to itself while it holds the pointer and only lets go:
         // in play that is the player asking for the pause popup.
@@ -467,6 +471,7 @@ class GameWindow {
 #ifdef __EMSCRIPTEN__
     FolderChanges savedFiles{std::filesystem::path()};
     bool firstFrameTold = false;
+    bool menuFrameTold = false;
     bool pointerWasLocked = false;
 #endif
 };

@@ -302,8 +302,12 @@ SqlitePreferenceStore::OpenWritable(const std::filesystem::path& path, Sync sync
     sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     KeepJournalOnClose(db.get(), false);
     this->file = path;
+    // A store with nothing in it needs no copy (going back to one would be a fresh start): a
+    // first start makes its copy at its first commit, not before its first frame as well.
     std::error_code ec;
-    if (!std::filesystem::exists(GoodCopyOf(path), ec)) KeepGoodCopy();
+    if (!std::filesystem::exists(GoodCopyOf(path), ec) &&
+        !QueryText(db.get(), "SELECT 1 FROM prefs LIMIT 1").firstValue.empty())
+        KeepGoodCopy();
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "game/state/ShopWeapons.hpp"
 #include "game/state/Utilities.hpp"
 #include "game/widgets/MenuStyle.hpp"
+#include "kit/hud/HudInk.hpp"
 
 namespace {
 // The keys as the player has them, named as the keyboard prints them: "ZQSD move" on a
@@ -33,13 +34,12 @@ std::string ControlsLine() {
 using namespace UiBuilder;
 namespace S = MenuStyle;
 
-constexpr Color HudBox = Color::Hex(0x0b1016, 0.62f);
 constexpr int FigureSize = 54;
 
 // A dark box with a small caption over a big figure; returns the figure.
 Text* FigureBox(const std::string& boxName, const std::string& figureName, Transform* parent,
                 const Place& place, const std::string& caption) {
-    Image* box = Panel(boxName, parent, place, HudBox);
+    Image* box = Panel(boxName, parent, place, HudPlate);
     box->raycastTarget = false;
     Label(boxName + "Caption", box->transform, Place::TopBand(26, 6), caption, S::SmallSize,
           TextAnchor::MiddleCenter, S::TextDim);
@@ -75,8 +75,8 @@ void BuildHud(Transform* canvas, TargetHandler* mission, const Briefing& briefin
     mission->PlayerKillsText->text = "0/" + std::to_string(briefing.target);
     mission->TimmerText->text = Utilities::FloatToTime(briefing.seconds, "#00:00");
     if (!briefing.goodNpcs) return;
-    Image* strip =
-        Panel("EnemyKillsBox", hud->transform, Place::At({0.5f, 1}, {0, -128}, {500, 34}), HudBox);
+    Image* strip = Panel("EnemyKillsBox", hud->transform,
+                         Place::At({0.5f, 1}, {0, -128}, {500, 34}), HudPlate);
     strip->raycastTarget = false;
     mission->EnemyKillsText =
         Label("EnemyKillsText", strip->transform, Place::Fill(), "Enemy Kills: 0", S::SmallSize + 2,

@@ -67,13 +67,17 @@ void AddPlayerHud(GameObject* canvas, const PlayerParts& player) {
     marker->gameObject->SetActive(false);
     hud->hitMarker = marker;
     Transform* t = canvas->transform;
-    hud->ammoText = UiBuilder::Label("AmmoText", t, Place::At({1, 0}, {-30, 30}, {260, 50}), "", 34,
+    UiBuilder::Panel("AmmoPlate", t, Place::At({1, 0}, {-16, 20}, {240, 128}), HudPlate)
+        ->raycastTarget = false;
+    UiBuilder::Panel("HealthPlate", t, Place::At({0, 0}, {16, 22}, {288, 78}), HudPlate)
+        ->raycastTarget = false;
+    hud->ammoText = UiBuilder::Label("AmmoText", t, Place::At({1, 0}, {-30, 30}, {212, 50}), "", 34,
                                      TextAnchor::LowerRight, HudInk);
-    hud->weaponText = UiBuilder::Label("WeaponText", t, Place::At({1, 0}, {-30, 80}, {260, 30}), "",
+    hud->weaponText = UiBuilder::Label("WeaponText", t, Place::At({1, 0}, {-30, 80}, {212, 30}), "",
                                        20, TextAnchor::LowerRight, HudInk);
     // State texts stand by the ammunition they are about, clear of the crosshair and the target.
     hud->reloadText =
-        UiBuilder::Label("ReloadText", t, Place::At({1, 0}, {-30, 112}, {300, 30}), "RELOADING", 22,
+        UiBuilder::Label("ReloadText", t, Place::At({1, 0}, {-30, 112}, {212, 30}), "RELOADING", 22,
                          TextAnchor::LowerRight, Color::Hex(0xffd27a));
     Image* back = UiBuilder::Panel("HealthBar", t, Place::At({0, 0}, {30, 34}, {260, 22}),
                                    Color(0, 0, 0, 0.45f));

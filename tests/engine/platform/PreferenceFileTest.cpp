@@ -191,6 +191,22 @@ TEST_F(PreferenceFileTest, ALaterDamageKeepsTheEarlierCopy) {
     EXPECT_EQ(log.CountErrors(), 2u);
 }
 
+// A new store has nothing worth a copy until its first commit; one that holds entries and has
+// no copy (an earlier game's) gets one as it opens.
+TEST_F(PreferenceFileTest, TheGoodCopyIsMadeOnceThereIsSomethingToKeep) {
+    const fs::path copy = SqlitePreferenceStore::GoodCopyOf(File());
+    PlayerPrefs::UseDataFolder(folder.path);
+    EXPECT_FALSE(fs::exists(copy)) << "an empty store";
+    PlayerPrefs::SetInt("Coins", 3);
+    Engine::Step(1.0f / 60);
+    EXPECT_TRUE(fs::exists(copy)) << "after the first commit";
+    CloseStore();
+    fs::remove(copy);
+    PlayerPrefs::UseDataFolder(folder.path);
+    EXPECT_TRUE(fs::exists(copy)) << "a store with entries and no copy";
+    EXPECT_EQ(log.CountErrors(), 0u);
+}
+
 TEST_F(PreferenceFileTest, AMissingFolderIsCreated) {
     const fs::path nested = folder / "a" / "b" / "tarnvale";
     PlayerPrefs::UseDataFolder(nested);

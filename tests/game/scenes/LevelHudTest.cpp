@@ -10,9 +10,12 @@
 #include "game/widgets/OptionRow.hpp"
 #include "kit/hud/Crosshair.hpp"
 #include "kit/hud/DamageHud.hpp"
+#include "kit/hud/PlayerHud.hpp"
 #include "kit/shooter/EnemyAI.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
 
+#include "game/support/Contrast.hpp"
+#include "game/support/DrawnOver.hpp"
 #include "game/support/MissionFixture.hpp"
 
 #include <algorithm>
@@ -138,6 +141,31 @@ TEST_F(LevelHudTest, AHitOnThePlayerReddensTheScreenAndReachesTheHealthCaption) 
 } // namespace
 
 namespace {
+// The first episode's sand and sky are nearly white: a HUD text must read over white too, so
+// each stands whole on a dark plate.
+TEST_F(LevelHudTest, EachCornerTextReadsOverTheBrightestGround) {
+    const PlayerHud* hud = FindObjectOfType<PlayerHud>();
+    ASSERT_NE(hud, nullptr);
+    const std::vector<UIDrawItem> drawn = DrawnOver::Everything();
+    for (const Text* text : {hud->ammoText.get(), hud->weaponText.get(), hud->reloadText.get(),
+                             hud->healthKitText.get()}) {
+        ASSERT_NE(text, nullptr);
+        const std::string& name = text->gameObject->name;
+        const Rect rect = text->rectTransform()->GetScreenRect();
+        float best = 1;
+        for (const UIDrawItem& item : drawn) {
+            const auto* plate = dynamic_cast<const Image*>(item.graphic);
+            if (!plate || !plate->spritePath.empty() || !DrawnOver::Contains(item.screenRect, rect))
+                continue;
+            const float a = plate->color.a;
+            const Color overWhite(plate->color.r * a + 1 - a, plate->color.g * a + 1 - a,
+                                  plate->color.b * a + 1 - a, 1);
+            best = std::max(best, Contrast::Ratio(text->color, overWhite));
+        }
+        EXPECT_GE(best, Contrast::LargeText) << name;
+    }
+}
+
 TEST_F(LevelHudTest, TheCrosshairFollowsThePlayersOptionsAtOnce) {
     Crosshair* crosshair = FindObjectOfType<Crosshair>();
     ASSERT_NE(crosshair, nullptr);
