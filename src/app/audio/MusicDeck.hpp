@@ -31,7 +31,7 @@ class MusicDeck {
     void SetVolume(float gain);
     // The theme playing, or coming in; -1 before the first is composed.
     int Theme() const { return decks.empty() ? -1 : decks.back().theme; }
-    // Waits for a theme being composed (for tests, and where there are no threads).
+    // The theme asked for, whole now: waited for, or what is left composed (tests, recordings).
     void Settle();
     // 0 to 1: how far the tense layer of the current theme is in.
     float Tension() const { return decks.empty() ? 0 : decks.back().tension; }
