@@ -3,7 +3,9 @@
 // caption keeps to the lines its text breaks into (one line for most) and stays inside its box.
 #include "app/ui/FontLibrary.hpp"
 #include "app/ui/TextLayout.hpp"
+#include "engine/platform/InputMap.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/data/DefaultControls.hpp"
 #include "game/screens/Controls/ControlsWidget.hpp"
 #include "game/screens/Map/MapCellComponent.hpp"
 #include "game/screens/Map/MapWidget.hpp"
@@ -109,6 +111,30 @@ TEST_P(DialogCaptionFit, EveryDialogCaptionFitsInItsBox) {
         EXPECT_EQ(Misfits(root, false, captions), std::vector<std::string>{});
         EXPECT_GE(captions, dialog.atLeast);
     }
+}
+
+// The longest names a player's keys and mouse buttons go by stay on one line of their button.
+TEST_P(DialogCaptionFit, EveryLongKeyNameFitsItsControlsButton) {
+    struct GameControls {
+        GameControls() { InputMap::SetDefaults(DefaultControls()); }
+        ~GameControls() { InputMap::SetDefaults({}); }
+    } controls;
+    LoadMenu();
+    Screen::width = GetParam().width;
+    Screen::height = GetParam().height;
+    const std::pair<const char*, const char*> bindings[] = {
+        {"Reload", "MouseMiddle"},   {"Heal", "Keypad Enter"}, {"Jump", "Right Shift"},
+        {"Crouch", "Backspace"},     {"Sprint", "CapsLock"},   {"Fire1", "Keypad Period"},
+        {"Weapon1", "Keypad Minus"}, {"Weapon2", "Right Ctrl"}};
+    for (const auto& [action, place] : bindings)
+        InputMap::Bind(BindingSlot::Key, action, place);
+    ControlsWidget::Instance->Show();
+    StepSeconds(1);
+    GameObject* root = GameObject::Find("ControlsCanvas");
+    ASSERT_NE(root, nullptr);
+    std::size_t captions = 0;
+    EXPECT_EQ(Misfits(root, true, captions), std::vector<std::string>{});
+    EXPECT_GE(captions, std::size(bindings));
 }
 
 // Every screen of the menus, each shown on its own, at the reference size.

@@ -22,6 +22,7 @@ constexpr float HeaderTop = 76;
 constexpr float RowsTop = 108;
 constexpr float RowStep = 38;
 constexpr Vector2 CellSize{146, 34};
+constexpr float CellCaptionInset = 2;
 constexpr float KeyX = 210;
 constexpr float PadX = KeyX + CellSize.x + 10;
 
@@ -38,9 +39,13 @@ void Headers(Transform* dialog, float x) {
           S::SmallSize, TextAnchor::MiddleCenter, S::TextDim);
 }
 
+// A key's or pad button's name: the caption may use nearly the whole cell, so a long name
+// ("Middle mouse", "Keypad Enter") stays on one line.
 Button* Cell(const std::string& name, Transform* dialog, float x, float top) {
-    return TextButton(name, dialog, TopLeft(x, top, CellSize), "", S::Secondary, S::SmallSize,
-                      name + "Text");
+    Button* cell = PlainButton(name, dialog, TopLeft(x, top, CellSize), S::Secondary);
+    Label(name + "Text", cell->transform, Place::Fill(CellCaptionInset), "", S::SmallSize - 2)
+        ->fontStyle = FontStyle::Bold;
+    return cell;
 }
 
 ControlsWidget::Row BuildRow(const InputAction& action, Transform* dialog, float x, float top) {
