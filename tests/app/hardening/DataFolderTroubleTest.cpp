@@ -2,7 +2,6 @@
 // its store is read-only, or it cannot be made at all. The game either refuses in one line or
 // plays on and says on screen that nothing will be kept.
 #include "app/GameProcess.hpp"
-#include "engine/platform/DataFolderLock.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 #include "engine/platform/TempFolder.hpp"
@@ -16,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,19 +45,30 @@ class DataFolderTrouble : public ::testing::Test {
         GameProcess run(Headless(script, data), folder / "save.txt");
         ASSERT_EQ(run.Finish(), 0) << run.Output();
     }
+    // A run that keeps `dataFolder` for hours. It reads its store only once it holds the folder,
+    // so what it prints says it has it; taking the lock to look would turn it away.
+    std::unique_ptr<GameProcess> Holding(const fs::path& dataFolder) {
+        std::string readThenWait = "pref get Coins\n";
+        for (int i = 0; i < 30; ++i)
+            readThenWait += "wait 3600\n";
+        // A fresh output, so an earlier run's line is not taken for this one's.
+        const fs::path output = folder / (dataFolder.filename().string() + "-holder.txt");
+        fs::remove(output);
+        auto run = std::make_unique<GameProcess>(
+            Headless(Script("first", readThenWait), dataFolder), output);
+        while (run->Running() && run->Elapsed() < 60s &&
+               run->Output().find("Coins\t") == std::string::npos)
+            std::this_thread::sleep_for(1ms);
+        return run;
+    }
 };
 } // namespace
 
 TEST_F(DataFolderTrouble, ASecondGameOnTheFolderIsRefusedInOneLineAndTheFirstPlaysOn) {
-    std::string longWait;
-    for (int i = 0; i < 30; ++i)
-        longWait += "wait 3600\n";
-    GameProcess first(Headless(Script("first", longWait), data), folder / "first.txt");
-    ASSERT_TRUE(first.Started());
-    // The first run has the folder once the lock is taken.
-    while (first.Running() && !DataFolderLock::Take(data).heldElsewhere)
-        std::this_thread::sleep_for(1ms);
+    const std::unique_ptr<GameProcess> holder = Holding(data);
+    GameProcess& first = *holder;
     ASSERT_TRUE(first.Running()) << first.Output();
+    ASSERT_EQ(first.Output(), "Coins\tabsent\n");
 
     const fs::path spend = Script("spend", "pref set Coins int 999\nquit\n");
     const std::vector<std::string> seconds[] = {
@@ -276,19 +287,14 @@ TEST_F(DataFolderTrouble, TwoFoldersWhoseStoreIsOneFileAreOneGameAtATime) {
     const fs::path other = folder / "other";
     fs::create_directories(other);
     fs::create_symlink(data / PreferenceFile::fileName, other / PreferenceFile::fileName);
-    std::string longWait;
-    for (int i = 0; i < 30; ++i)
-        longWait += "wait 3600\n";
     const fs::path spend = Script("spend", "pref set Coins int 999\nquit\n");
     const std::pair<fs::path, fs::path> orders[] = {{data, other}, {other, data}};
     for (const auto& [firstFolder, secondFolder] : orders) {
         SCOPED_TRACE(firstFolder.string() + " first");
-        GameProcess first(Headless(Script("first", longWait), firstFolder), folder / "first.txt");
-        // The first run holds its folder once it has both locks.
-        while (first.Running() && !DataFolderLock::Take(firstFolder).heldElsewhere)
-            std::this_thread::sleep_for(1ms);
-        std::this_thread::sleep_for(200ms);
+        const std::unique_ptr<GameProcess> holder = Holding(firstFolder);
+        GameProcess& first = *holder;
         ASSERT_TRUE(first.Running()) << first.Output();
+        ASSERT_EQ(first.Output(), "Coins\tint\t11\n");
 
         GameProcess second(Headless(spend, secondFolder), folder / "second.txt");
         EXPECT_EQ(second.Finish(), 3) << second.Output();
