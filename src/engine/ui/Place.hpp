@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.hpp"
+#include "engine/ui/RectOffset.hpp"
 
 // Where an element sits in its parent's rectangle, in canvas units.
 struct Place {
@@ -18,6 +19,7 @@ struct Place {
     static Place Fill(float inset = 0);
     // The whole parent less separate insets.
     static Place Inset(float left, float right, float top, float bottom);
+    static Place Inset(RectOffset r) { return Inset(r.left, r.right, r.top, r.bottom); }
     // A full-width band along the top or the bottom edge.
     static Place TopBand(float height, float fromTop = 0);
     static Place BottomBand(float height, float fromBottom = 0);

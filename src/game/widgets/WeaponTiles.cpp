@@ -9,10 +9,14 @@
 namespace S = MenuStyle;
 using namespace UiBuilder;
 
+RectOffset WeaponTileIconInset(float nameHeight) {
+    return {10, 10, 8, nameHeight + 4};
+}
+
 WeaponTileFace BuildWeaponTileFace(Transform* tile, const std::string& iconName,
                                    const std::string& lockName, float nameHeight, int nameSize) {
     WeaponTileFace face;
-    const Place iconPlace = Place::Inset(10, 10, 8, nameHeight + 4);
+    const Place iconPlace = Place::Inset(WeaponTileIconInset(nameHeight));
     // Seen where the icon picture is missing.
     Panel("IconPlate", tile, iconPlace, S::Muted.WithAlpha(0.5f))->raycastTarget = false;
     face.icon = Panel(iconName, tile, iconPlace, Color::white());

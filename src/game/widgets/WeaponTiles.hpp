@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectOffset.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <string>
@@ -14,6 +15,9 @@ struct WeaponTileFace {
     Text* name = nullptr;
     GameObject* lock = nullptr;
 };
+
+// Where a face's icon stands inside its tile: a margin round it, the name's band below.
+RectOffset WeaponTileIconInset(float nameHeight);
 
 // Fills tile (an element of any size) with a face; the objects are named iconName,
 // "WeaponName" and lockName.

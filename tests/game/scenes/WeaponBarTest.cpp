@@ -216,9 +216,8 @@ TEST_F(WeaponBarFixture, ProfileIconsLockTheWeaponsNotOwnedAndShowTheOwnedOnesMo
         {{"Profile", [] {
               Canvas* canvas = UiBuilder::RootCanvas("ProfileCanvas", 0);
               GameObject* window =
-                  UiBuilder::Element("Window", canvas->transform, Place::TopBand(100));
-              ProfileWeaponIcons::Build(canvas->transform, Place::BottomBand(100),
-                                        window->transform,
+                  UiBuilder::Element("Window", canvas->transform, Place::BottomBand(200));
+              ProfileWeaponIcons::Build(window->transform,
                                         GunPreview::BuildCamera("Camera", canvas->transform));
           }}});
     SceneManager::LoadSceneNow(0);

@@ -16,9 +16,9 @@ namespace S = MenuStyle;
 constexpr Vector2 StatCardSize{420, 170};
 constexpr float StatCardsTop = -110;
 // The weapons panel's part of the screen, and inside it the window the models are seen
-// through, over the row of icons.
+// through, which holds the row of tiles.
 constexpr RectOffset WeaponsPanel{40, 40, 310, 40};
-constexpr RectOffset ModelWindow{20, 20, 60, 122};
+constexpr RectOffset ModelWindow{20, 20, 60, 20};
 
 // A card with a caption over a big number; gives the number's label.
 Text* StatCard(const std::string& statName, const std::string& caption, Transform* parent,
@@ -33,19 +33,15 @@ Text* StatCard(const std::string& statName, const std::string& caption, Transfor
     return number;
 }
 
-Place InsetBy(RectOffset r) {
-    return Place::Inset(r.left, r.right, r.top, r.bottom);
-}
-
 void BuildWeapons(PlayerProfileWidget* profile, Transform* root) {
     GameObject* panel =
-        OutlineFrame("ProfileWeaponsPanel", root, InsetBy(WeaponsPanel), ModelWindow, S::Bar);
+        OutlineFrame("ProfileWeaponsPanel", root, Place::Inset(WeaponsPanel), ModelWindow, S::Bar);
     Label("ProfileWeaponsTitle", panel->transform, Place::TopBand(40, 16), "Weapons",
           S::HeadingSize - 4, TextAnchor::MiddleCenter, S::TextLight);
-    GameObject* window = Element("ProfileWeaponWindow", panel->transform, InsetBy(ModelWindow));
+    GameObject* window =
+        Element("ProfileWeaponWindow", panel->transform, Place::Inset(ModelWindow));
     GameObject* row = ProfileWeaponIcons::Build(
-        panel->transform, Place::BottomBand(ModelWindow.bottom), window->transform,
-        GunPreview::BuildCamera("ProfilePreviewCamera", root));
+        window->transform, GunPreview::BuildCamera("ProfilePreviewCamera", root));
     for (ProfileWeaponComponent* icon : row->GetComponentsInChildren<ProfileWeaponComponent>(true))
         profile->weaponIcons.emplace_back(icon);
 }

@@ -102,7 +102,8 @@ TEST_F(Profile, AWeaponBoughtSinceTheLastOpeningShowsWithoutItsLock) {
 }
 
 // The weapons' models are seen through a window in the opaque panel, by a camera drawing only
-// there, and nothing the screen beneath draws shows through it while the profile is open.
+// there, each in its own tile, and nothing the screen beneath draws shows through it while the
+// profile is open.
 TEST_F(Profile, ShowsTheOwnedWeaponsModelsThroughItsWindow) {
     Prefs::IsLocked.Set("Sniper", Prefs::Owned);
     Prefs::IsLocked.Set("UZI", Prefs::NotOwned);
@@ -127,12 +128,26 @@ TEST_F(Profile, ShowsTheOwnedWeaponsModelsThroughItsWindow) {
         ASSERT_TRUE(model);
         const bool owned = Prefs::IsLocked.Get(id) == Prefs::Owned;
         EXPECT_EQ(model->activeInHierarchy(), owned);
-        // Over its own icon, inside the window.
+        // In its own tile, which stands inside the window, and nothing of the tile drawn over it.
         const Vector3 seen = camera->WorldToScreenPoint(model->transform->position());
-        const Rect icon = Get<RectTransform>(std::string("ProfileWeapon") + id)->GetScreenRect();
-        EXPECT_NEAR(seen.x, icon.x + icon.width / 2, 1);
-        EXPECT_GT(seen.y, window.y);
-        EXPECT_LT(seen.y, window.y + window.height);
+        GameObject* tile = FindAny(std::string("ProfileWeapon") + id);
+        ASSERT_TRUE(tile);
+        const Rect box = RectTransform::On(tile)->GetScreenRect();
+        EXPECT_NEAR(seen.x, box.x + box.width / 2, 1);
+        EXPECT_GT(seen.y, box.y);
+        EXPECT_LT(seen.y, box.yMax());
+        EXPECT_GE(box.x, window.x);
+        EXPECT_LE(box.xMax(), window.xMax());
+        EXPECT_GE(box.y, window.y);
+        EXPECT_LE(box.yMax(), window.yMax());
+        if (!owned) continue;
+        for (const Graphic* graphic : tile->GetComponentsInChildren<Graphic>()) {
+            const Rect drawn = graphic->rectTransform()->GetScreenRect();
+            const bool over = seen.x > drawn.x && seen.x < drawn.xMax() && seen.y > drawn.y &&
+                              seen.y < drawn.yMax();
+            EXPECT_FALSE(graphic->IsEnabled() && graphic->color.a > 0 && over)
+                << graphic->gameObject->name << " covers the model";
+        }
     }
 
     ASSERT_TRUE(FindUnder::ClickUnder("playerProfileWidget", "BackButton"));
