@@ -202,6 +202,10 @@ void PlayerPrefs::UseStore(std::unique_ptr<PreferenceStore> store) {
     s.changesLost = false;
     s.lostKeys.clear();
     s.copiedAt.reset();
+    // An empty store is its own good copy (going back to it would be a fresh start): what a
+    // first start commits is copied a minute later or when the game quits, not before its
+    // first frame.
+    if (s.loaded && s.entries.empty()) s.copiedAt = Time::unscaledTimeAsDouble;
     s.uncopied = false;
 }
 

@@ -87,6 +87,14 @@ std::string CopyStore(sqlite3* from, const std::filesystem::path& to) {
     return rc == SQLITE_OK ? "" : sqlite3_errmsg(raw);
 }
 
+// No bytes in the file and none in a journal beside it: nothing was ever committed to it.
+bool IsEmptyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) != 0 || ec) return false;
+    const std::uintmax_t journal = std::filesystem::file_size(file.string() + "-wal", ec);
+    return ec || journal == 0;
+}
+
 struct TextQuery {
     int code = SQLITE_OK;
     std::string firstValue;
@@ -250,6 +258,15 @@ SqlitePreferenceStore::OpenWritable(const std::filesystem::path& path, Sync sync
         return a;
     if (sqlite3_db_readonly(db.get(), "main") == 1)
         return {SQLITE_READONLY, false, "the file is read-only"};
+    // A file made just now holds nothing to lose: it is set up straight into its journal,
+    // unsynced, and goes to the disk in one synced fold below rather than at every step of
+    // its set-up.
+    const bool fresh = IsEmptyFile(path);
+    if (fresh) {
+        const char* unsynced = "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL";
+        if (int rc = sqlite3_exec(db.get(), unsynced, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+            return Failed("cannot set up the journal", rc);
+    }
     // The table and statements first: a file of someone else's is left exactly as it was.
     TextQuery table = QueryText(db.get(), "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY "
                                           "NOT NULL, type TEXT NOT NULL, value, sum INTEGER) "
@@ -298,7 +315,8 @@ SqlitePreferenceStore::OpenWritable(const std::filesystem::path& path, Sync sync
         RollBack();
     else if (!IsBusy(lastCode))
         return {lastCode, false, "cannot write it: " + lastError};
-    // What a run before this one left in the journal goes into the file now.
+    // What a run before this one left in the journal goes into the file now (a fresh file's
+    // set-up too, synced as it goes, so the file the next commits build on is on the disk).
     sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     KeepJournalOnClose(db.get(), false);
     this->file = path;

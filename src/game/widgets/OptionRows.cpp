@@ -21,6 +21,12 @@ constexpr Vector2 TrackSize{400, 24};
 constexpr float ValueWidth = 130;
 // The value stands clear of the slider's handle, which overhangs the track's end at full.
 constexpr float ValueX = CaptionWidth + 60 + TrackSize.x;
+// In a browser F11 is the browser's own key, not the game's.
+#ifdef __EMSCRIPTEN__
+constexpr const char* FullscreenCaption = "Fullscreen";
+#else
+constexpr const char* FullscreenCaption = "Fullscreen (F11)";
+#endif
 
 // A row of the list: its caption on the left, the control to the right of it.
 Transform* Row(Transform* list, const std::string& name, const std::string& caption) {
@@ -97,7 +103,7 @@ Transform* Build(Transform* dialog, const Place& place) {
     Range(list, "EffectsVolume", "Effects volume", Prefs::EffectsVolume, Format::Percent);
     Switch(list, "HeadphoneSound", "Headphone 3D", Prefs::HeadphoneSound);
     Heading(list, "DisplayHeading", "DISPLAY");
-    Switch(list, "Fullscreen", "Fullscreen (F11)", Prefs::Fullscreen);
+    Switch(list, "Fullscreen", FullscreenCaption, Prefs::Fullscreen);
     Range(list, "RenderScale", "3D resolution", Prefs::RenderScale, Format::Percent);
     Switch(list, "Vsync", "Vsync", Prefs::Vsync);
     Switch(list, "ShowFps", "FPS counter", Prefs::ShowFps);

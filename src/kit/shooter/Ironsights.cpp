@@ -5,6 +5,7 @@
 #include "kit/shooter/LookCameraFields.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 void Ironsights::Start() {
     if (!input) input = GetComponent<InputControl>();
@@ -22,9 +23,15 @@ void Ironsights::Update() {
 
     const float blend = std::min(1.0f, zoomSpeed * Time::deltaTime);
     zoomNow += (zoom - zoomNow) * blend;
-    if (camera)
-        camera->fieldOfView =
-            Camera::VerticalFieldOfView(horizontalFieldOfView, camera->aspect()) * zoomNow;
+    if (camera) {
+        const float aspect = camera->aspect();
+        const float tall = Camera::VerticalFieldOfView(horizontalFieldOfView, aspect);
+        const bool capped = tall > MaxTallFieldOfView;
+        camera->fieldOfView = (capped ? MaxTallFieldOfView : tall) * zoomNow;
+        widthShown = capped ? std::tan(MaxTallFieldOfView * 0.5f * Mathf::Deg2Rad) * aspect /
+                                  std::tan(horizontalFieldOfView * 0.5f * Mathf::Deg2Rad)
+                            : 1.0f;
+    }
     aimBlend += ((aiming ? 1.0f : 0.0f) - aimBlend) * blend;
 }
 

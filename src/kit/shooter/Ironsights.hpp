@@ -14,6 +14,9 @@ class Ironsights : public Behaviour {
     Ref<Camera> camera;
     // Across the view, in degrees, when not aiming.
     float horizontalFieldOfView = 97.0f;
+    // Taller than this the picture bends at its edges, so a narrow window shows less across
+    // instead of more above and below.
+    static constexpr float MaxTallFieldOfView = 90.0f;
     float zoomSpeed = 12.0f;
     // How far a scoped weapon's aim must have come before the view is the scope's.
     float scopeFrom = 0.85f;
@@ -23,6 +26,9 @@ class Ironsights : public Behaviour {
     float AimBlend() const { return aimBlend; }
     // Looking through a scope: the weapon's model gives way to the scope's picture.
     bool InScope() const;
+    // The part of horizontalFieldOfView the window shows: below 1 only where the height is
+    // capped, so the weapon at the hip can keep to the narrower view.
+    float WidthShown() const { return widthShown; }
 
     void Start() override;
     void Update() override;
@@ -32,5 +38,6 @@ class Ironsights : public Behaviour {
     // Eases from 1 to the weapon's zoom factor and back.
     float zoomNow = 1.0f;
     float aimBlend = 0.0f;
+    float widthShown = 1.0f;
     Ref<Component> look;
 };

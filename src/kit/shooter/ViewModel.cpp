@@ -45,7 +45,9 @@ float Reach(const WeaponData& weapon) {
 } // namespace
 
 Vector3 ViewModel::HipPosition(const WeaponData& weapon) const {
-    return hipPosition + Vector3{0, 0, Reach(weapon)};
+    // A narrow window shows less across: the weapon comes in so it stays in the corner.
+    const float across = sights ? sights->WidthShown() : 1.0f;
+    return Vector3{hipPosition.x * across, hipPosition.y, hipPosition.z + Reach(weapon)};
 }
 
 Vector3 ViewModel::SightsPosition(const WeaponData& weapon) const {

@@ -191,15 +191,19 @@ TEST_F(PreferenceFileTest, ALaterDamageKeepsTheEarlierCopy) {
     EXPECT_EQ(log.CountErrors(), 2u);
 }
 
-// A new store has nothing worth a copy until its first commit; one that holds entries and has
-// no copy (an earlier game's) gets one as it opens.
+// A new store has nothing worth a copy: a first start's commits are copied when it quits (or a
+// minute on), not before its first frame. One that holds entries and has no copy (an earlier
+// game's) gets one as it opens.
 TEST_F(PreferenceFileTest, TheGoodCopyIsMadeOnceThereIsSomethingToKeep) {
     const fs::path copy = SqlitePreferenceStore::GoodCopyOf(File());
     PlayerPrefs::UseDataFolder(folder.path);
     EXPECT_FALSE(fs::exists(copy)) << "an empty store";
     PlayerPrefs::SetInt("Coins", 3);
     Engine::Step(1.0f / 60);
-    EXPECT_TRUE(fs::exists(copy)) << "after the first commit";
+    EXPECT_FALSE(fs::exists(copy)) << "after a first start's first commit";
+    Engine::Quit();
+    ASSERT_TRUE(fs::exists(copy)) << "after quitting";
+    EXPECT_NE(ReadAll(copy).find("Coins"), std::string::npos);
     CloseStore();
     fs::remove(copy);
     PlayerPrefs::UseDataFolder(folder.path);
@@ -408,6 +412,10 @@ TEST_F(PreferenceFileTest, AStoreOfAnEarlierGameOpensAsGoodAndGainsItsChecks) {
 // The good copy follows play at most once a minute and is brought up to date at quit, so a
 // later damage costs at most the last minute.
 TEST_F(PreferenceFileTest, TheGoodCopyFollowsPlayOnceAMinuteAndAtQuit) {
+    // A later start: an earlier one left something to keep.
+    PlayerPrefs::UseDataFolder(folder.path);
+    PlayerPrefs::SetInt("Coins", 0);
+    CloseStore();
     PlayerPrefs::UseDataFolder(folder.path);
     auto copiedCoins = [&] {
         sqlite3* db = nullptr;

@@ -557,3 +557,124 @@ TEST_F(SqliteStoreTest, AFileLockedAtStartIsReadAndSavedOnceTheLockIsGone) {
     EXPECT_EQ(PlayerPrefs::GetString("Music"), "on");
     EXPECT_EQ(PlayerPrefs::GetInt("TotalKills"), 3);
 }
+
+namespace {
+// Every file SQLite opens, wrapped to count the syncs that make a start wait on the disk.
+struct SyncCounter {
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real; // laid out right after this one
+    };
+    static inline int syncs = 0;
+    static inline sqlite3_vfs* real = nullptr;
+    static inline sqlite3_io_methods methods{};
+    static inline sqlite3_vfs vfs{};
+
+    static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int openFlags,
+                    int* openedFlags) {
+        auto* file = reinterpret_cast<File*>(f);
+        file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+        const int rc = real->xOpen(real, name, file->real, openFlags, openedFlags);
+        if (file->real->pMethods) {
+            methods = *file->real->pMethods;
+            methods.xClose = [](sqlite3_file* g) { return Real(g)->pMethods->xClose(Real(g)); };
+            methods.xRead = [](sqlite3_file* g, void* b, int n, sqlite3_int64 at) {
+                return Real(g)->pMethods->xRead(Real(g), b, n, at);
+            };
+            methods.xWrite = [](sqlite3_file* g, const void* b, int n, sqlite3_int64 at) {
+                return Real(g)->pMethods->xWrite(Real(g), b, n, at);
+            };
+            methods.xTruncate = [](sqlite3_file* g, sqlite3_int64 n) {
+                return Real(g)->pMethods->xTruncate(Real(g), n);
+            };
+            methods.xSync = [](sqlite3_file* g, int flags) {
+                ++syncs;
+                return Real(g)->pMethods->xSync(Real(g), flags);
+            };
+            methods.xFileSize = [](sqlite3_file* g, sqlite3_int64* n) {
+                return Real(g)->pMethods->xFileSize(Real(g), n);
+            };
+            methods.xLock = [](sqlite3_file* g, int l) {
+                return Real(g)->pMethods->xLock(Real(g), l);
+            };
+            methods.xUnlock = [](sqlite3_file* g, int l) {
+                return Real(g)->pMethods->xUnlock(Real(g), l);
+            };
+            methods.xCheckReservedLock = [](sqlite3_file* g, int* out) {
+                return Real(g)->pMethods->xCheckReservedLock(Real(g), out);
+            };
+            methods.xFileControl = [](sqlite3_file* g, int op, void* arg) {
+                return Real(g)->pMethods->xFileControl(Real(g), op, arg);
+            };
+            methods.xSectorSize = [](sqlite3_file* g) {
+                return Real(g)->pMethods->xSectorSize(Real(g));
+            };
+            methods.xDeviceCharacteristics = [](sqlite3_file* g) {
+                return Real(g)->pMethods->xDeviceCharacteristics(Real(g));
+            };
+            methods.xShmMap = [](sqlite3_file* g, int page, int size, int extend,
+                                 void volatile** out) {
+                return Real(g)->pMethods->xShmMap(Real(g), page, size, extend, out);
+            };
+            methods.xShmLock = [](sqlite3_file* g, int at, int n, int flags) {
+                return Real(g)->pMethods->xShmLock(Real(g), at, n, flags);
+            };
+            methods.xShmBarrier = [](sqlite3_file* g) { Real(g)->pMethods->xShmBarrier(Real(g)); };
+            methods.xShmUnmap = [](sqlite3_file* g, int drop) {
+                return Real(g)->pMethods->xShmUnmap(Real(g), drop);
+            };
+            methods.xFetch = [](sqlite3_file* g, sqlite3_int64 at, int n, void** out) {
+                return Real(g)->pMethods->xFetch(Real(g), at, n, out);
+            };
+            methods.xUnfetch = [](sqlite3_file* g, sqlite3_int64 at, void* p) {
+                return Real(g)->pMethods->xUnfetch(Real(g), at, p);
+            };
+            file->base.pMethods = &methods;
+        } else {
+            file->base.pMethods = nullptr;
+        }
+        return rc;
+    }
+    // Installed as the default for the life of the counter.
+    SyncCounter() {
+        real = sqlite3_vfs_find(nullptr);
+        vfs = *real;
+        vfs.zName = "sync-counter";
+        vfs.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
+        vfs.pNext = nullptr;
+        vfs.xOpen = Open;
+        syncs = 0;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~SyncCounter() {
+        sqlite3_vfs_register(real, 1);
+        sqlite3_vfs_unregister(&vfs);
+    }
+};
+} // namespace
+
+// A first start has nothing of the player's to protect: creating the store and committing the
+// first frame's entries waits on the disk a handful of times, not once per step of the set-up,
+// and the first good copy waits for the game to quit. What was committed is still all there
+// after a kill, and in the good copy after quitting.
+TEST_F(SqliteStoreTest, AFirstStartWaitsOnTheDiskAFewTimesAndKeepsWhatItCommitted) {
+    TempFolder first;
+    SyncCounter counter;
+    PlayerPrefs::UseDataFolder(first.path);
+    for (int entry = 0; entry < 10; ++entry)
+        PlayerPrefs::SetInt("default " + std::to_string(entry), entry);
+    Engine::Step(1.0f / 60);
+    EXPECT_LE(SyncCounter::syncs, 5) << "before the first frame is drawn";
+    EXPECT_GT(SyncCounter::syncs, 0) << "the first commit reached the disk";
+    EXPECT_FALSE(std::filesystem::exists(
+        SqlitePreferenceStore::GoodCopyOf(first / PreferenceFile::fileName)));
+    Engine::Quit();
+    EXPECT_TRUE(std::filesystem::exists(
+        SqlitePreferenceStore::GoodCopyOf(first / PreferenceFile::fileName)));
+    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+    PlayerPrefs::UseDataFolder(first.path);
+    for (int entry = 0; entry < 10; ++entry)
+        EXPECT_EQ(PlayerPrefs::GetInt("default " + std::to_string(entry), -1), entry);
+    EXPECT_EQ(log.CountErrors(), 0u);
+}

@@ -1,5 +1,6 @@
 #include "kit/shooter/Ironsights.hpp"
 #include "engine/platform/Screen.hpp"
+#include "kit/shooter/ViewModel.hpp"
 
 #include "ShooterFixture.hpp"
 
@@ -21,19 +22,31 @@ struct IronsightsTest : ShooterFixture {
     }
 };
 
-// The field of view is across the view: every window shape shows the same width of the world.
-TEST_F(IronsightsTest, TheHorizontalFieldOfViewHoldsAtAnyWindowShape) {
+// The field of view is across the view: every window shape down to a square shows the same
+// width of the world; narrower ones show a right angle up and down and less across, with the
+// weapon at the hip still in the view's lower right.
+TEST_F(IronsightsTest, TheViewHoldsItsWidthUntilItWouldBeTallerThanARightAngle) {
     struct Shape {
         int width, height;
+        float across, tall;
     };
     MakeArena();
     sights()->horizontalFieldOfView = 90;
-    for (Shape shape : {Shape{1280, 720}, Shape{720, 720}, Shape{720, 1280}, Shape{2560, 1080}}) {
+    auto* hands = parts.player->GetComponent<ViewModel>();
+    for (Shape shape :
+         {Shape{1280, 720, 90, 58.72f}, Shape{2560, 1080, 90, 45.75f}, Shape{720, 720, 90, 90},
+          Shape{720, 1280, 58.72f, 90}, Shape{390, 844, 49.60f, 90}}) {
         SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
         Screen::width = shape.width;
         Screen::height = shape.height;
         Engine::Step(1.0f / 60);
-        EXPECT_NEAR(Across(), 90, 0.01f);
+        EXPECT_NEAR(Across(), shape.across, 0.01f);
+        EXPECT_NEAR(camera()->fieldOfView, shape.tall, 0.01f);
+        const Vector3 hip = camera()->WorldToViewportPoint(
+            camera()->transform->TransformPoint(hands->HipPosition(parts.weapons->Current())));
+        EXPECT_GT(hip.x, 0.6f);
+        EXPECT_LT(hip.x, 0.8f);
+        EXPECT_LT(hip.y, 0.5f);
     }
 }
 
