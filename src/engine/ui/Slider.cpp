@@ -4,6 +4,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 void Slider::Awake() {
@@ -61,14 +62,16 @@ Rect Slider::HandleScreenRect() const {
     RectTransform* rt = RectTransform::On(gameObject);
     if (!rt) return {};
     Rect r = rt->GetScreenRect();
-    Rect fill = FillScreenRect();
-    // A square as thick as the track, centred on the fill's moving edge.
+    float t = normalizedValue();
+    if (reversed()) t = 1 - t;
+    // A square as thick as the track that travels between its ends, so it never hangs over
+    // them; the fill's edge stays under it.
     if (horizontal()) {
-        float edge = reversed() ? fill.x : fill.xMax();
-        return Rect(edge - r.height / 2, r.y, r.height, r.height);
+        float travel = std::max(0.0f, r.width - r.height);
+        return Rect(r.x + t * travel, r.y, r.height, r.height);
     }
-    float edge = reversed() ? fill.y : fill.yMax();
-    return Rect(r.x, edge - r.width / 2, r.width, r.width);
+    float travel = std::max(0.0f, r.height - r.width);
+    return Rect(r.x, r.y + t * travel, r.width, r.width);
 }
 
 void Slider::SetFromPointer(Vector2 screen) {

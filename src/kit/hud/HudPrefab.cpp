@@ -67,8 +67,13 @@ void AddPlayerHud(GameObject* canvas, const PlayerParts& player) {
     marker->gameObject->SetActive(false);
     hud->hitMarker = marker;
     Transform* t = canvas->transform;
-    UiBuilder::Panel("AmmoPlate", t, Place::At({1, 0}, {-16, 20}, {240, 128}), HudPlate)
-        ->raycastTarget = false;
+    // The ammunition and weapon rows with a margin, and RELOADING over them while it shows.
+    hud->ammoPlateHeight = 100;
+    hud->reloadRowHeight = 28;
+    Image* ammoPlate = UiBuilder::Panel(
+        "AmmoPlate", t, Place::At({1, 0}, {-16, 20}, {240, hud->ammoPlateHeight}), HudPlate);
+    ammoPlate->raycastTarget = false;
+    hud->ammoPlate = UiBuilder::RectOf(ammoPlate->gameObject);
     UiBuilder::Panel("HealthPlate", t, Place::At({0, 0}, {16, 22}, {288, 78}), HudPlate)
         ->raycastTarget = false;
     hud->ammoText = UiBuilder::Label("AmmoText", t, Place::At({1, 0}, {-30, 30}, {212, 50}), "", 34,

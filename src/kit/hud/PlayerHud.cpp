@@ -16,7 +16,9 @@ void PlayerHud::Update() {
             const WeaponData& weapon = weapons->Current();
             weaponText->text = weapon.displayName.empty() ? weapon.name : weapon.displayName;
         }
-        if (reloadText) reloadText->gameObject->SetActive(weapons->IsReloading());
+        const bool reloading = weapons->IsReloading();
+        if (reloadText) reloadText->gameObject->SetActive(reloading);
+        if (ammoPlate) ammoPlate->sizeDelta.y = ammoPlateHeight + (reloading ? reloadRowHeight : 0);
     }
     if (crosshair) crosshair->SetActive(!(sights && sights->IsAiming()));
     if (scope) scope->SetActive(sights && sights->InScope());

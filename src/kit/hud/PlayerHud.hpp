@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "kit/shooter/Ironsights.hpp"
 #include "kit/shooter/PlayerWeapons.hpp"
@@ -20,6 +21,11 @@ class PlayerHud : public Behaviour {
     Ref<Text> ammoText;
     Ref<Text> weaponText;
     Ref<Text> reloadText;
+    // Behind the ammunition's rows, as tall as the rows that show: reloadRowHeight taller
+    // while reloadText shows.
+    Ref<RectTransform> ammoPlate;
+    float ammoPlateHeight = 0;
+    float reloadRowHeight = 0;
     Ref<Image> healthFill; // tinted from HealthEmpty to HealthFull with the player's health
     Ref<Text> healthText;
     Ref<Text> healthKitText;

@@ -103,5 +103,58 @@ TEST_F(UiFixture, ReversedSliderFillsFromTheRight) {
     Rect fill = slider->FillScreenRect();
     EXPECT_FLOAT_EQ(fill.x, 740);
     EXPECT_FLOAT_EQ(fill.xMax(), 840);
-    EXPECT_FLOAT_EQ(slider->HandleScreenRect().center().x, 740);
+    const Rect handle = slider->HandleScreenRect();
+    EXPECT_LE(handle.x, 740) << "the handle stands on the fill's edge";
+    EXPECT_GE(handle.xMax(), 740);
 }
+
+namespace {
+struct HandleCase {
+    const char* name;
+    Slider::Direction direction;
+    float value;
+    float low; // the handle's left (across) or bottom (upright) edge
+};
+
+// A 400 x 40 track from x 440 to 840 across, or from y 160 to 560 upright: the 40-unit handle
+// travels between the ends and never hangs over them.
+const HandleCase kHandleCases[] = {
+    {"left to right at the bottom", Slider::Direction::LeftToRight, 0, 440},
+    {"left to right half way", Slider::Direction::LeftToRight, 0.5f, 620},
+    {"left to right at the top", Slider::Direction::LeftToRight, 1, 800},
+    {"right to left at the bottom", Slider::Direction::RightToLeft, 0, 800},
+    {"right to left at the top", Slider::Direction::RightToLeft, 1, 440},
+    {"bottom to top at the bottom", Slider::Direction::BottomToTop, 0, 160},
+    {"bottom to top at the top", Slider::Direction::BottomToTop, 1, 520},
+    {"top to bottom at the bottom", Slider::Direction::TopToBottom, 0, 520},
+    {"top to bottom at the top", Slider::Direction::TopToBottom, 1, 160},
+};
+
+class SliderHandle : public UiFixture, public ::testing::WithParamInterface<HandleCase> {};
+} // namespace
+
+TEST_P(SliderHandle, TravelsWithinTheTrack) {
+    const HandleCase& c = GetParam();
+    const bool across = c.direction == Slider::Direction::LeftToRight ||
+                        c.direction == Slider::Direction::RightToLeft;
+    const Vector2 size = across ? Vector2{400, 40} : Vector2{40, 400};
+    Slider* slider =
+        UiFixture::MakeRect("Slider", MakeCanvas("Canvas")->transform, {640, 360}, size)
+            ->gameObject->AddComponent<Slider>();
+    slider->direction = c.direction;
+    slider->SetValue(c.value);
+    const Rect track = RectTransform::On(slider->gameObject)->GetScreenRect();
+    const Rect handle = slider->HandleScreenRect();
+    EXPECT_FLOAT_EQ(handle.width, 40);
+    EXPECT_FLOAT_EQ(handle.height, 40);
+    EXPECT_FLOAT_EQ(across ? handle.x : handle.y, c.low);
+    EXPECT_FLOAT_EQ(across ? handle.y : handle.x, across ? track.y : track.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SliderHandle, ::testing::ValuesIn(kHandleCases),
+                         [](const auto& test) {
+                             std::string name = test.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });

@@ -47,6 +47,16 @@ class LevelHudTest : public RealLevelTest {
         return icons;
     }
 
+    // One shot once the weapon is drawn, then a reload, so that RELOADING shows.
+    void StartReload(PlayerHud& hud) {
+        StepSeconds(0.5f);
+        Input::SetButton("Fire1", true);
+        StepFrames(1);
+        Input::SetButton("Fire1", false);
+        ASSERT_TRUE(hud.weapons->Reload());
+        StepFrames(1);
+    }
+
     static std::vector<CharacterDamage*> LiveEnemies() {
         std::vector<CharacterDamage*> live;
         World::Get().ForEachRoot([&](GameObject* root) {
@@ -144,8 +154,9 @@ namespace {
 // The first episode's sand and sky are nearly white: a HUD text must read over white too, so
 // each stands whole on a dark plate.
 TEST_F(LevelHudTest, EachCornerTextReadsOverTheBrightestGround) {
-    const PlayerHud* hud = FindObjectOfType<PlayerHud>();
+    PlayerHud* hud = FindObjectOfType<PlayerHud>();
     ASSERT_NE(hud, nullptr);
+    StartReload(*hud);
     const std::vector<UIDrawItem> drawn = DrawnOver::Everything();
     for (const Text* text : {hud->ammoText.get(), hud->weaponText.get(), hud->reloadText.get(),
                              hud->healthKitText.get()}) {
@@ -164,6 +175,37 @@ TEST_F(LevelHudTest, EachCornerTextReadsOverTheBrightestGround) {
         }
         EXPECT_GE(best, Contrast::LargeText) << name;
     }
+}
+
+// The ammunition's plate holds the rows that show and no empty row over them: its margin over
+// the top row is no wider than the one under the bottom row.
+TEST_F(LevelHudTest, TheAmmoPlateFitsTheRowsItShows) {
+    PlayerHud* hud = FindObjectOfType<PlayerHud>();
+    ASSERT_TRUE(hud && hud->weapons);
+    const auto plateFits = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Rect box = GameObject::Find("ShooterHud/AmmoPlate")
+                             ->GetComponent<Image>()
+                             ->rectTransform()
+                             ->GetScreenRect();
+        const Rect bottomRow = hud->ammoText->rectTransform()->GetScreenRect();
+        float top = 0;
+        for (const Text* row :
+             {hud->ammoText.get(), hud->weaponText.get(), hud->reloadText.get()}) {
+            if (!row->gameObject->activeInHierarchy()) continue;
+            const Rect rect = row->rectTransform()->GetScreenRect();
+            EXPECT_TRUE(DrawnOver::Contains(box, rect)) << row->gameObject->name;
+            top = std::max(top, rect.yMax());
+        }
+        EXPECT_LE(box.yMax() - top, bottomRow.y - box.y + 0.5f);
+    };
+    StepFrames(1);
+    ASSERT_FALSE(hud->weapons->IsReloading());
+    plateFits("not reloading");
+
+    StartReload(*hud);
+    ASSERT_TRUE(hud->reloadText->gameObject->activeInHierarchy());
+    plateFits("reloading");
 }
 
 TEST_F(LevelHudTest, TheCrosshairFollowsThePlayersOptionsAtOnce) {
