@@ -15,6 +15,7 @@ EM_JS(void, PageMenuFrameDrawn, (), { Module.tarnvale.menuFrameDrawn(); });
 EM_JS(int, PageTouchScreen, (), {
     return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
 });
+EM_JS(int, PageAskingToTurn, (), { return Module.tarnvale.askingToTurn() ? 1 : 0; });
 EM_JS(void, PageEnded, (const char* message), { Module.tarnvale.ended(UTF8ToString(message)); });
 // Browsers grant full screen for a few seconds after a tap or a key; a refusal is told once.
 EM_JS(void, PageAskFullscreen, (int on), {
@@ -62,6 +63,10 @@ void OpenTab(const std::string& url) {
 
 bool TouchScreen() {
     return PageTouchScreen() != 0;
+}
+
+bool AskingToTurn() {
+    return PageAskingToTurn() != 0;
 }
 
 bool PointerLocked() {

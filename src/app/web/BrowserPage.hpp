@@ -12,6 +12,8 @@ void SaveStorage();
 void OpenTab(const std::string& url);
 // The device's main pointer is a finger (a phone, a tablet).
 bool TouchScreen();
+// The page covers the game, asking for a phone held upright to be turned sideways.
+bool AskingToTurn();
 // The browser holds the pointer for mouse look.
 bool PointerLocked();
 // The first frame is on the canvas: the loading bar goes.

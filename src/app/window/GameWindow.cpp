@@ -378,6 +378,10 @@ class GameWindow {
         const bool locked = BrowserPage::PointerLocked();
         if (pointerWasLocked && !locked && Captured()) PressPause();
         pointerWasLocked = locked;
+        // A phone turned upright in play: the page covers the fight, so it waits paused.
+        const bool askingToTurn = BrowserPage::AskingToTurn();
+        if (askingToTurn && !wasAskingToTurn && Captured()) PressPause();
+        wasAskingToTurn = askingToTurn;
         display->FollowPage();
         if (savedFiles.Changed()) BrowserPage::SaveStorage();
         // The display's pace, or a calm one for a menu nobody touches, as on the desktop; set
@@ -473,6 +477,7 @@ class GameWindow {
     bool firstFrameTold = false;
     bool menuFrameTold = false;
     bool pointerWasLocked = false;
+    bool wasAskingToTurn = false;
 #endif
 };
 

@@ -3,11 +3,30 @@
 #include "engine/platform/Debug.hpp"
 #include "game/state/Prefs.hpp"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace {
+// Key places the game gained after it first saved tables: a table written before knows none of
+// them, and its "" for an action whose default is one of them was no choice of the player's.
+constexpr std::int32_t KeyPlacesKnown = 1;
+constexpr std::string_view PlacesSinceFirstTables[] = {"MouseWheelUp", "MouseWheelDown"};
+
+// Such an action keeps its default instead. Each slot is loaded once over the defaults, so the
+// current places are still the defaults here.
+void GiveNewPlacesTheirDefaults(std::map<std::string, std::string>& places) {
+    for (const InputAction& action : InputMap::Actions()) {
+        auto stored = places.find(action.name);
+        if (stored != places.end() && stored->second.empty() &&
+            std::ranges::find(PlacesSinceFirstTables, action.key) !=
+                std::end(PlacesSinceFirstTables))
+            places.erase(stored);
+    }
+}
+
 const PrefKey<std::string>& KeyFor(BindingSlot slot) {
     return slot == BindingSlot::Key ? Prefs::KeyBindings : Prefs::PadBindings;
 }
@@ -54,10 +73,13 @@ void ControlBindings::Load(BindingSlot slot) {
                         NameKeys(unknown, PlayerPrefs::MostKeysNamedInTheLog) +
                         "; they keep their defaults");
     }
+    if (slot == BindingSlot::Key && Prefs::KeyBindingsVersion.Get() < KeyPlacesKnown)
+        GiveNewPlacesTheirDefaults(places);
     if (!InputMap::Apply(slot, places)) unreadable();
 }
 
 void ControlBindings::Save() {
     for (BindingSlot slot : {BindingSlot::Key, BindingSlot::PadButton})
         KeyFor(slot).Set(nlohmann::json(InputMap::Places(slot)).dump());
+    Prefs::KeyBindingsVersion.Set(KeyPlacesKnown);
 }

@@ -58,6 +58,8 @@ inline constexpr PrefKey<std::string> TargetAssit{KitKeys::TargetAssit, On};
 // until the first rebind. Actions it does not name keep their defaults.
 inline constexpr PrefKey<std::string> KeyBindings{"KeyBindings", ""};
 inline constexpr PrefKey<std::string> PadBindings{"PadBindings", ""};
+// Which key places the game that wrote KeyBindings knew: absent (0) before the mouse wheel.
+inline constexpr PrefKey<std::int32_t> KeyBindingsVersion{"KeyBindingsVersion", 0};
 
 // The player's options beyond the four above. The game reads them through these records only.
 // Horizontal, in degrees; the default keeps the view the game had at 16:9.
@@ -139,6 +141,7 @@ static_assert(detail::AllDistinct(std::array{GState.name,
                                              TargetAssit.name,
                                              KeyBindings.name,
                                              PadBindings.name,
+                                             KeyBindingsVersion.name,
                                              FieldOfView.name,
                                              InvertLook.name,
                                              RawMouse.name,

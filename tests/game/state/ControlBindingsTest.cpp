@@ -7,6 +7,7 @@
 #include "game/state/Prefs.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 struct ControlBindingsTest : ::testing::Test {
@@ -53,23 +54,32 @@ TEST_F(ControlBindingsTest, ResetBringsBackTheDefaultsForTheNextStartToo) {
 
 TEST_F(ControlBindingsTest, ADamagedTableGivesTheDefaultsAndSaysSo) {
     const char* damaged[] = {
-        "{not json", "[\"W\", \"S\"]", "{\"Jump\": 5}",
+        "{not json",
+        "[\"W\", \"S\"]",
+        "{\"Jump\": 5}",
         "{\"Jump\": \"W\", \"MoveForward\": \"W\"}", // one key for two actions
+        "{\"NextWeapon\": \"\", \"Jump\": \"W\", \"MoveForward\": \"W\"}",
     };
-    for (const char* text : damaged) {
-        Prefs::KeyBindings.Set(text);
-        Prefs::PadBindings.Set("{\"Jump\": \"x\"}");
-        log.lines.clear();
-        Start();
-        EXPECT_TRUE(ControlBindings::damaged()) << text;
-        EXPECT_EQ(KeyOf("Jump"), "Space") << text;
-        EXPECT_EQ(KeyOf("MoveForward"), "W") << text;
-        EXPECT_EQ(PadOf("Jump"), "x") << "the pad's own table still holds";
-        ASSERT_EQ(log.lines.size(), 1u) << text;
-        EXPECT_EQ(log.lines[0].level, LogLevel::Error);
-        EXPECT_EQ(log.lines[0].text,
-                  "Controls: the saved KeyBindings cannot be read; using the default controls");
-    }
+    // Tables from before the wheel and since fall back alike.
+    for (const char* text : damaged)
+        for (bool versioned : {false, true}) {
+            SCOPED_TRACE(versioned ? "versioned" : "before the wheel");
+            PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+            if (versioned) Prefs::KeyBindingsVersion.Set(1);
+            Prefs::KeyBindings.Set(text);
+            Prefs::PadBindings.Set("{\"Jump\": \"x\"}");
+            log.lines.clear();
+            Start();
+            EXPECT_TRUE(ControlBindings::damaged()) << text;
+            EXPECT_EQ(KeyOf("Jump"), "Space") << text;
+            EXPECT_EQ(KeyOf("MoveForward"), "W") << text;
+            EXPECT_EQ(PadOf("Jump"), "x") << "the pad's own table still holds";
+            ASSERT_EQ(log.lines.size(), 1u) << text;
+            EXPECT_EQ(log.lines[0].level, LogLevel::Error);
+            EXPECT_EQ(log.lines[0].text,
+                      "Controls: the saved KeyBindings cannot be read; using the default controls");
+            EXPECT_EQ(KeyOf("NextWeapon"), "MouseWheelUp") << text;
+        }
 }
 
 TEST_F(ControlBindingsTest, AStoredTableOnlyNeedsTheActionsItMoves) {
@@ -81,6 +91,76 @@ TEST_F(ControlBindingsTest, AStoredTableOnlyNeedsTheActionsItMoves) {
     EXPECT_EQ(KeyOf("Sprint"), "") << "its default went to the stored action";
     EXPECT_EQ(KeyOf("Reload"), "R");
 }
+// The tables as the game wrote them before the mouse wheel was a place: every action named,
+// the wheel's actions unbound since nothing could hold them, and no version beside them.
+constexpr const char* KeysBeforeTheWheel =
+    R"({"Crouch":"Left Ctrl","Fire1":"MouseLeft","Fire2":"MouseRight","Heal":"H","Jump":"J",)"
+    R"("MoveBack":"S","MoveForward":"W","MoveLeft":"A","MoveRight":"D","NextWeapon":"",)"
+    R"("Pause":"Escape","PreviousWeapon":"","Reload":"Space","Sprint":"Left Shift",)"
+    R"("Weapon1":"1","Weapon2":"2","Weapon3":"3","Weapon4":"4","Weapon5":"5","Weapon6":"6"})";
+constexpr const char* PadsBeforeTheWheel =
+    R"({"Crouch":"b","Fire1":"righttrigger","Fire2":"lefttrigger","Heal":"y","Jump":"a",)"
+    R"("MoveBack":"","MoveForward":"","MoveLeft":"","MoveRight":"","NextWeapon":"leftshoulder",)"
+    R"("Pause":"start","PreviousWeapon":"rightshoulder","Reload":"x","Sprint":"leftstick",)"
+    R"("Weapon1":"","Weapon2":"","Weapon3":"","Weapon4":"","Weapon5":"","Weapon6":""})";
+
+TEST_F(ControlBindingsTest, ATableFromBeforeTheWheelGetsTheWheelAndKeepsTheRest) {
+    Prefs::KeyBindings.Set(KeysBeforeTheWheel);
+    Prefs::PadBindings.Set(PadsBeforeTheWheel);
+    Start();
+    EXPECT_FALSE(ControlBindings::damaged());
+    EXPECT_EQ(KeyOf("NextWeapon"), "MouseWheelUp");
+    EXPECT_EQ(KeyOf("PreviousWeapon"), "MouseWheelDown");
+    EXPECT_EQ(KeyOf("Jump"), "J");
+    EXPECT_EQ(KeyOf("Reload"), "Space");
+    EXPECT_EQ(PadOf("NextWeapon"), "leftshoulder") << "the pad's table knew every button";
+    EXPECT_EQ(PadOf("PreviousWeapon"), "rightshoulder");
+    const auto places = InputMap::Places(BindingSlot::Key);
+    const nlohmann::json stored = nlohmann::json::parse(KeysBeforeTheWheel);
+    for (const auto& [action, place] : stored.items()) {
+        if (action == "NextWeapon" || action == "PreviousWeapon") continue;
+        EXPECT_EQ(places.at(action), place.get<std::string>()) << action;
+    }
+
+    // Once this game has written the table, the wheel's places are the player's to give away.
+    InputMap::Bind(BindingSlot::Key, "PreviousWeapon", "");
+    Start();
+    EXPECT_EQ(KeyOf("PreviousWeapon"), "");
+    EXPECT_EQ(KeyOf("NextWeapon"), "MouseWheelUp");
+    EXPECT_EQ(KeyOf("Jump"), "J");
+}
+
+TEST_F(ControlBindingsTest, TheWheelUnboundOrMovedByThePlayerStaysSoAfterARestart) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> binds;
+        std::string next, previous, reload;
+    };
+    const Case cases[] = {
+        {"both unbound", {{"NextWeapon", ""}, {"PreviousWeapon", ""}}, "", "", "R"},
+        {"one unbound", {{"NextWeapon", ""}}, "", "MouseWheelDown", "R"},
+        {"the wheel given to another action",
+         {{"Reload", "MouseWheelUp"}},
+         "R",
+         "MouseWheelDown",
+         "MouseWheelUp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+        Start();
+        for (const auto& [action, place] : c.binds)
+            InputMap::Bind(BindingSlot::Key, action, place);
+        for (int restart = 0; restart < 2; ++restart) {
+            Start();
+            EXPECT_FALSE(ControlBindings::damaged());
+            EXPECT_EQ(KeyOf("NextWeapon"), c.next);
+            EXPECT_EQ(KeyOf("PreviousWeapon"), c.previous);
+            EXPECT_EQ(KeyOf("Reload"), c.reload);
+        }
+    }
+}
+
 // Places that are no key or button there is: the action keeps its default, the rest of the
 // table holds, and the log and the Controls screen say so. A table stored as another type is
 // a table that cannot be read.
