@@ -4,6 +4,7 @@
 #include "game/state/Prefs.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <variant>
@@ -21,8 +22,8 @@ void GiveNewPlacesTheirDefaults(std::map<std::string, std::string>& places) {
     for (const InputAction& action : InputMap::Actions()) {
         auto stored = places.find(action.name);
         if (stored != places.end() && stored->second.empty() &&
-            std::ranges::find(PlacesSinceFirstTables, action.key) !=
-                std::end(PlacesSinceFirstTables))
+            std::find(std::begin(PlacesSinceFirstTables), std::end(PlacesSinceFirstTables),
+                      action.key) != std::end(PlacesSinceFirstTables))
             places.erase(stored);
     }
 }
