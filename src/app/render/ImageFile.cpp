@@ -1,18 +1,12 @@
 #include "app/render/ImageFile.hpp"
 
+#include "app/system/StbWriter.hpp"
 #include "engine/platform/UtcTime.hpp"
 #include "engine/platform/WholeFile.hpp"
 
 #include <chrono>
 #include <cstdio>
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
+#include <cstdlib>
 
 namespace {
 // The PNG bytes, or empty when they could not be made.
@@ -22,7 +16,7 @@ std::string Encode(const RgbaPicture& picture) {
                                                picture.height, 4, &size);
     if (!png) return {};
     std::string bytes(reinterpret_cast<const char*>(png), static_cast<std::size_t>(size));
-    STBIW_FREE(png);
+    std::free(png);
     return bytes;
 }
 

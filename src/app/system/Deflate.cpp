@@ -1,15 +1,10 @@
 #include "app/system/Deflate.hpp"
 
+#include "app/system/StbWriter.hpp"
+
 #include <climits>
 #include <cstdlib>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 // Declarations only: the engine builds stb_image's code once.
 #include <stb_image.h>
 
@@ -28,7 +23,7 @@ std::string Deflate(std::string_view bytes) {
                                                static_cast<int>(input.size()), &size, Quality);
     if (!packed) return {};
     std::string out(reinterpret_cast<const char*>(packed), static_cast<std::size_t>(size));
-    STBIW_FREE(packed);
+    std::free(packed);
     return out;
 }
 
