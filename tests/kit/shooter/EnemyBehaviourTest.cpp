@@ -11,14 +11,6 @@ namespace {
 constexpr float BodyRadius = 0.3f; // half the body's width
 
 struct EnemyBehaviourTest : ShooterFixture {
-    static EnemyStyle Sure(float aggression = 0.5f) {
-        EnemyStyle style;
-        style.difficulty.hitChance = 1.0f;
-        style.difficulty.reactionTime = 0.2f;
-        style.difficulty.aggression = aggression;
-        return style;
-    }
-    static EnemyAI* AI(GameObject* npc) { return npc->GetComponent<EnemyAI>(); }
     // Alerted as if shot from where the player stands.
     static void Alert(GameObject* npc) {
         npc->GetComponent<CharacterDamage>()->ApplyDamage(1, false, {0, 1.6f, 0});

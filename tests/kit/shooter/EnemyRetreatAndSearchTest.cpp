@@ -5,16 +5,10 @@
 
 namespace {
 constexpr float Frame = 1.0f / 60;
+// How bold this file's enemies are where a case does not say.
+constexpr float Boldness = 0.4f;
 
 struct EnemyRetreatAndSearchTest : ShooterFixture {
-    static EnemyStyle Sure(float aggression = 0.4f) {
-        EnemyStyle style;
-        style.difficulty.hitChance = 1.0f;
-        style.difficulty.reactionTime = 0.2f;
-        style.difficulty.aggression = aggression;
-        return style;
-    }
-    static EnemyAI* AI(GameObject* npc) { return npc->GetComponent<EnemyAI>(); }
     static float FlatDistance(Vector3 a, Vector3 b) { return Vector3::Distance(Flat(a), Flat(b)); }
 };
 
@@ -67,11 +61,11 @@ TEST_P(Retreat, OnlyABadlyHurtEnemyFallsBackOnceToCoverFartherOff) {
     if (c.fallsBack) {
         EXPECT_EQ(fallsBack, 1);
         EXPECT_EQ(crouchedFrames, 0) << "it ducked on the way";
-        EXPECT_GT(retreatPath / (retreatFrames * Frame), Sure().difficulty.moveSpeed)
+        EXPECT_GT(retreatPath / (retreatFrames * Frame), Sure(Boldness).difficulty.moveSpeed)
             << "it fell back no faster than it walks";
         EXPECT_TRUE(coverAfterRetreat) << "it never took the cover it fell back to";
         EXPECT_EQ(AI(npc)->CurrentState(), EnemyAI::State::Cover);
-        EXPECT_GT(end, start + Sure().difficulty.retreat.fartherBy - 0.5f)
+        EXPECT_GT(end, start + Sure(Boldness).difficulty.retreat.fartherBy - 0.5f)
             << "the cover it fell back to is no farther off";
     } else {
         EXPECT_EQ(fallsBack, 0) << "it fell back";
@@ -89,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Retreat,
 TEST_F(EnemyRetreatAndSearchTest, ShotFromOutOfSightItSearchesThePlaceThenGivesUpThere) {
     MakeArena();
     // The player is beyond its sight; the shot seems to come from off to its side.
-    GameObject* npc = PlaceEnemy({0, 0, 30}, 0, Sure());
+    GameObject* npc = PlaceEnemy({0, 0, 30}, 0, Sure(Boldness));
     const Vector3 shotFrom{6, 0, 30};
     StepSeconds(0.5f);
     npc->GetComponent<CharacterDamage>()->ApplyDamage(1, false, shotFrom + Vector3{0, 1.6f, 0});
-    const EnemyDifficulty::Search& search = Sure().difficulty.search;
+    const EnemyDifficulty::Search& search = Sure(Boldness).difficulty.search;
     float nearest = 100;
     for (float t = 0; t < search.seconds - 0.5f; t += Frame) {
         Engine::Step(Frame);
@@ -109,7 +103,7 @@ TEST_F(EnemyRetreatAndSearchTest, ShotFromOutOfSightItSearchesThePlaceThenGivesU
         Engine::Step(Frame);
         widest = std::max(widest, FlatDistance(npc->transform->position(), shotFrom));
     }
-    EXPECT_LT(widest, Sure().difficulty.idle.strollDistance.max + 0.5f)
+    EXPECT_LT(widest, Sure(Boldness).difficulty.idle.strollDistance.max + 0.5f)
         << "it went back to where it came in";
     EXPECT_EQ(AI(npc)->CurrentState(), EnemyAI::State::Idle);
 }
@@ -117,7 +111,7 @@ TEST_F(EnemyRetreatAndSearchTest, ShotFromOutOfSightItSearchesThePlaceThenGivesU
 TEST_F(EnemyRetreatAndSearchTest, HavingLostSightOfThePlayerItSearchesWhereItLastSawHim) {
     MakeArena();
     parts.fpsPlayer->hitPoints = 1e6f;
-    GameObject* npc = PlaceEnemy({0, 0, 10}, 180, Sure());
+    GameObject* npc = PlaceEnemy({0, 0, 10}, 180, Sure(Boldness));
     StepSeconds(2);
     ASSERT_EQ(AI(npc)->CurrentState(), EnemyAI::State::Attack);
     const Vector3 seenAt = parts.player->transform->position();
@@ -126,7 +120,7 @@ TEST_F(EnemyRetreatAndSearchTest, HavingLostSightOfThePlayerItSearchesWhereItLas
     float t = 0;
     for (; AI(npc)->CurrentState() != EnemyAI::State::Search && t < 5; t += Frame)
         Engine::Step(Frame);
-    const float loseSight = Sure().difficulty.senses.loseSightSeconds;
+    const float loseSight = Sure(Boldness).difficulty.senses.loseSightSeconds;
     EXPECT_GT(t, loseSight - 0.1f) << "it gave up on the player at once";
     EXPECT_LT(t, loseSight + 0.2f) << "it went on as if it saw him";
     float nearest = 100;

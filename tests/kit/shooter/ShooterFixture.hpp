@@ -38,6 +38,15 @@ struct ShooterFixture : ::testing::Test {
         parts = MakePlayer();
         look = parts.view->AddComponent<FakeLook>();
     }
+    // An enemy that always hits and reacts fast, so a test sees its choices soon.
+    static EnemyStyle Sure(float aggression = 0.5f) {
+        EnemyStyle style;
+        style.difficulty.hitChance = 1.0f;
+        style.difficulty.reactionTime = 0.2f;
+        style.difficulty.aggression = aggression;
+        return style;
+    }
+    static EnemyAI* AI(GameObject* npc) { return npc->GetComponent<EnemyAI>(); }
     static GameObject* PlaceEnemy(Vector3 at, float yawDegrees, EnemyStyle style = {}) {
         GameObject* npc =
             Instantiate(MakeEnemyTemplate(style), at, Quaternion::Euler(0, yawDegrees, 0));
