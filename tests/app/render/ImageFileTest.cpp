@@ -1,5 +1,6 @@
 // Pictures go to disk whole or not at all, wherever their pixels came from.
 #include "app/render/ImageFile.hpp"
+#include "app/FolderNames.hpp"
 #include "engine/platform/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -35,14 +36,6 @@ std::string ReadAll(const fs::path& file) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 } // namespace
 
@@ -82,7 +75,7 @@ TEST(ImageFile, AWriteThatFailsLeavesTheEarlierPictureWholeAndNoLeftovers) {
     EXPECT_GT(n, 0) << "the failed write was reported as success";
     EXPECT_TRUE(std::string(buffer).starts_with("could not write " + file.string())) << buffer;
     EXPECT_TRUE(ReadAll(file) == before);
-    EXPECT_EQ(Names(folder.path), std::vector<std::string>{"shot.png"});
+    EXPECT_EQ(FolderNames(folder.path), std::vector<std::string>{"shot.png"});
 }
 
 TEST(ImageFile, PicturesTakenInTheSameSecondEachGetANameOfTheirOwn) {
@@ -101,7 +94,7 @@ TEST(ImageFile, PicturesTakenInTheSameSecondEachGetANameOfTheirOwn) {
         paths.insert(path);
     }
     EXPECT_EQ(paths.size(), 3u);
-    EXPECT_EQ(Names(folder.path).size(), 3u);
+    EXPECT_EQ(FolderNames(folder.path).size(), 3u);
 
     std::string path;
     EXPECT_EQ(SaveNewPng("", "screenshot-", noise.picture, path),

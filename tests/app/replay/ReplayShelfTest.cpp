@@ -1,6 +1,7 @@
 // The replays folder: the last few missions and the kept ones, private to the player, with
 // names that never come from the file or the name given.
 #include "app/replay/ReplayShelf.hpp"
+#include "app/FolderNames.hpp"
 #include "app/replay/ReplayFile.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/TempFolder.hpp"
@@ -24,14 +25,6 @@ Replay Mission(const std::string& level) {
     return r;
 }
 
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 unsigned Mode(const fs::path& path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
@@ -52,7 +45,7 @@ TEST(ReplayShelf, KeepsTheLastFewMissionsAndEveryOneKept) {
     EXPECT_EQ(kept.parent_path(), folder) << "the name led out of the folder";
     EXPECT_EQ(kept.filename().string(), "kept-my-best-run.tvreplay");
     shelf.Put(Mission("Level 2-1"));
-    const std::vector<std::string> names = Names(folder);
+    const std::vector<std::string> names = FolderNames(folder);
     ASSERT_EQ(names.size(), 4u); // three recent and the kept one
     EXPECT_EQ(names[0], "kept-my-best-run.tvreplay");
     EXPECT_FALSE(fs::exists(written[0]));
@@ -73,5 +66,5 @@ TEST(ReplayShelf, TheBotsFolderKeepsThemAllAndTwoInOneSecondBothStay) {
     ReplayShelf shelf(data / "rec", std::nullopt);
     for (std::size_t n = 0; n < ReplayShelf::RecentCount + 2; ++n)
         EXPECT_FALSE(shelf.Put(Mission("Level 1-1")).empty());
-    EXPECT_EQ(Names(data / "rec").size(), ReplayShelf::RecentCount + 2);
+    EXPECT_EQ(FolderNames(data / "rec").size(), ReplayShelf::RecentCount + 2);
 }
