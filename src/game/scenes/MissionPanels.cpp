@@ -17,7 +17,8 @@ namespace {
 std::string ControlsLine() {
     // The touch controls, as the thumbs find them.
     if (Input::touchScreen)
-        return "Left thumb walks  -  drag to look  -  red fires, blue aims  -  tap weapons";
+        return "Left thumb walks, far up runs  -  drag to look  -  red fires, blue aims  -  tap "
+               "weapons";
     auto key = [](const char* action) {
         const InputAction* bound = InputMap::Find(action);
         return InputMap::KeyLabel(bound ? bound->key : "");
