@@ -200,6 +200,8 @@ void TouchControls::PushStick(Vector2 pixel) {
     if (sprint != sprintOn) {
         sprintOn = sprint;
         Input::SetButton("Sprint", sprint);
+        // A run stands the player up: a crouch would hold him to a creep.
+        if (sprint) SetCrouch(false);
     }
     // Screen y grows downwards; pushing the stick up walks forwards.
     const Vector2 v = stickOffset / stickBase_.radius;

@@ -45,7 +45,7 @@ class TouchControls {
     void FingerMove(std::int64_t finger, Vector2 pixel);
     void FingerUp(std::int64_t finger);
     // Lets go of every finger. The crouch stays as it was (a pause is not standing up); it
-    // ends with the scene.
+    // ends with the scene, or with a push into a sprint.
     void ReleaseAll();
 
     // What to draw.

@@ -102,11 +102,10 @@ void Signs(const TouchControls& touch, Shapes& s) {
     const float j = jump.radius;
     Head(s, jump.center - Vector2{0, 0.5f * j}, 0.8f * j, 1, Mark);
     s.Bar(jump.center + Vector2{0, 0.2f * j}, {0.26f * j, 0.6f * j}, Mark);
-    // An arrow down onto the floor.
+    // Down onto the floor.
     const auto crouch = touch.button(Control::Crouch);
     const float c = crouch.radius;
-    Head(s, crouch.center + Vector2{0, 0.22f * c}, 0.8f * c, -1, Mark);
-    s.Bar(crouch.center - Vector2{0, 0.22f * c}, {0.26f * c, 0.5f * c}, Mark);
+    Head(s, crouch.center + Vector2{0, 0.2f * c}, 0.9f * c, -1, Mark);
     s.Bar(crouch.center + Vector2{0, 0.42f * c}, {0.9f * c, 0.14f * c}, Mark);
     // Two bars.
     const auto pause = touch.button(Control::Pause);

@@ -127,6 +127,18 @@ TEST_F(TouchControlsTest, TheCrouchButtonTurnsTheCrouchOnAndOff) {
     Frame();
     EXPECT_FALSE(touch.crouched());
     EXPECT_FALSE(Input::GetButton("Crouch")) << "the crouch carried into the next scene";
+    // A push on into a sprint stands up; a walk does not.
+    tap();
+    touch.FingerDown(1, {200, 350});
+    const float r = touch.stickBase().radius;
+    touch.FingerMove(1, {200, 350 - r});
+    Frame();
+    EXPECT_TRUE(Input::GetButton("Crouch"));
+    touch.FingerMove(1, {200, 350 - 2 * r});
+    Frame();
+    EXPECT_FALSE(touch.crouched());
+    EXPECT_FALSE(Input::GetButton("Crouch"));
+    EXPECT_TRUE(Input::GetButton("Sprint"));
 }
 
 TEST_F(TouchControlsTest, TheStickPushedWellOnForwardsSprints) {
