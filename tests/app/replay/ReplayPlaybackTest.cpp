@@ -1,7 +1,7 @@
 // A mission the bot plays is recorded and played back to the very same game: headless, when
 // it was played at the window's pace (display frames of any length, as many fixed steps as
-// they hold), and with a thumb on the touch controls beside it. One changed input parts from the recording at its second, and a replay
-// changes nothing that is saved.
+// they hold), and with a thumb on the touch controls beside it. One changed input parts from the
+// recording at its second, and a replay changes nothing that is saved.
 #include "app/replay/ReplayPlayback.hpp"
 #include "app/GameSession.hpp"
 #include "app/PlayStep.hpp"
