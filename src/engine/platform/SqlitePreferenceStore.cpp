@@ -15,9 +15,9 @@
 #include <vector>
 
 namespace {
-constexpr const char* intType = "int";
-constexpr const char* floatType = "float";
-constexpr const char* textType = "text";
+constexpr std::string_view intType = "int";
+constexpr std::string_view floatType = "float";
+constexpr std::string_view textType = "text";
 
 // Whether a failed read of the file means the file itself is unusable, as opposed to a file
 // we cannot reach, lock or write right now (which is left alone). Any answer of the "this is
@@ -440,11 +440,13 @@ bool SqlitePreferenceStore::Run(const Statement& statement) {
     return false;
 }
 
+// Keys and texts are bound without a copy: the changes they come from outlive the commit, and
+// every step binds each of its parameters afresh.
 bool SqlitePreferenceStore::Write(const std::string& key, const PrefValue& value) {
     sqlite3_stmt* s = upsert.get();
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     StoredValue stored;
-    const char* type;
+    std::string_view type;
     if (auto* i = std::get_if<std::int32_t>(&value)) {
         type = intType;
         stored = {SQLITE_INTEGER, *i, 0, {}};
@@ -459,15 +461,15 @@ bool SqlitePreferenceStore::Write(const std::string& key, const PrefValue& value
         const auto& text = std::get<std::string>(value);
         type = textType;
         stored = {SQLITE_TEXT, 0, 0, text};
-        sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    sqlite3_bind_text(s, 2, type, -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 2, type.data(), static_cast<int>(type.size()), SQLITE_STATIC);
     sqlite3_bind_int64(s, 4, EntrySum(key, type, stored));
     return Run(upsert);
 }
 
 bool SqlitePreferenceStore::Erase(const std::string& key) {
-    sqlite3_bind_text(erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     return Run(erase);
 }
 
