@@ -128,7 +128,7 @@ void UiBatch::Sign(FrameSignature& signature) const {
     }
 }
 
-void UiBatch::Draw() {
+void UiBatch::UseState() {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -136,6 +136,10 @@ void UiBatch::Draw() {
     glEnable(GL_BLEND);
     // The framebuffer's alpha stays opaque, so read-back frames are too.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+}
+
+void UiBatch::Draw() {
+    UseState();
     batch.Upload();
     const Program* current = nullptr;
     for (const Run& run : runs) {
@@ -151,6 +155,33 @@ void UiBatch::Draw() {
             glDisable(GL_SCISSOR_TEST);
         }
         batch.DrawRange(run.texture, run.first, run.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void UiBatch::WarmUp(const std::vector<unsigned>& textures) {
+    constexpr int Side = 4;
+    const auto corner = [&](int x, int y) {
+        return TriangleBatch::Vertex{
+            static_cast<float>(x), static_cast<float>(height - y), 0, 0.5f, 0.5f,
+            {255, 255, 255, 255}};
+    };
+    TriangleBatch square;
+    square.AddQuad(corner(0, 0), corner(Side, 0), corner(Side, Side), corner(0, Side));
+    UseState();
+    square.Upload();
+    for (bool clipped : {false, true}) {
+        if (clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, Side, Side);
+        }
+        textured.Use(width, height);
+        for (unsigned picture : textures)
+            square.DrawRange(picture, 0, static_cast<int>(square.size()));
+        plain.Use(width, height);
+        square.DrawRange(textures.empty() ? 0 : textures.front(), 0,
+                         static_cast<int>(square.size()));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -37,6 +37,10 @@ class UiBatch {
     void Sign(FrameSignature& signature) const;
     // Draws what was gathered over the bound framebuffer.
     void Draw();
+    // Draws a few pixels with each texture, clipped and not, into the bottom left corner of the
+    // bound framebuffer (which the frame clears afterwards), so the driver builds the program's
+    // variants for them there. What was gathered stays as it is.
+    void WarmUp(const std::vector<unsigned>& textures);
     int drawCalls() const { return static_cast<int>(runs.size()); }
 
   private:
@@ -58,6 +62,8 @@ class UiBatch {
     };
     void UseTexture(unsigned texture);
     void CloseRun();
+    // The viewport and blending every draw of the batch uses; each call picks its program.
+    void UseState();
 
     Program textured, plain;
     TriangleBatch batch;
