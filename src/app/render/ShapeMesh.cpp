@@ -135,7 +135,7 @@ ShapeMesh::ShapeMesh(PartShape shape) {
         {3, offsetof(Instance, axes) + 6 * sizeof(float)},
         {3, offsetof(Instance, center)},
         {4, offsetof(Instance, color)},
-        {3, offsetof(Instance, repeatsPerMetre)},
+        {2, offsetof(Instance, repeatsPerMetre)},
     };
     GLuint location = 2;
     for (const Attribute& a : attributes) {

@@ -26,7 +26,6 @@ class ShapeMesh {
         float color[4];
         float repeatsPerMetre;
         float unlit;
-        float lightsReach; // 1 when a point light's range reaches the part
     };
 
     explicit ShapeMesh(PartShape shape);
