@@ -113,6 +113,16 @@ export async function buttonAt(page, nameOrText, timeout = 30000) {
   throw new Error(`no button ${nameOrText} appeared within ${timeout / 1000} s`);
 }
 
+// Where a touch control is on the page as the game lays it out ("Jump", "Fire1", "Stick"): its
+// centre and radius in CSS pixels.
+export async function touchControl(page, name) {
+  const place = await page.evaluate((n) => Module.ccall("tarnvale_test_touch", "string", ["string"], [n]), name);
+  if (!place) throw new Error(`no touch control ${name}`);
+  const [fx, fy, fr] = place.split(" ").map(Number);
+  const box = await page.locator("#canvas").boundingBox();
+  return { x: box.x + fx * box.width, y: box.y + fy * box.height, radius: fr * box.height };
+}
+
 // Fingers on the screen through the browser's own touch events, several at once.
 export class Fingers {
   constructor(session) {
@@ -151,6 +161,22 @@ export class Fingers {
     }
   }
 }
+
+// The colour on the page at a CSS pixel, from a real screenshot.
+export async function pixelAt(page, point) {
+  const png = (await page.screenshot({ clip: { x: Math.round(point.x), y: Math.round(point.y), width: 1, height: 1 } }))
+    .toString("base64");
+  return page.evaluate(async (png) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    return [...context.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+  }, png);
+}
+
+// The controls' signs are drawn nearly opaque white; the arena has no white of its own.
+export const white = (colour) => colour.every((c) => c > 205);
 
 // How much of the page shows each colour, in shares of its pixels, from a real screenshot.
 export async function colourShares(page, colours, tolerance = 40) {

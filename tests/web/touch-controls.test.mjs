@@ -3,7 +3,9 @@
 // them; the pause button opens the pause popup.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { Fingers, buttonAt, desktop, openGame, phone, start, waitForState, waitForText } from "./browser.mjs";
+import {
+  Fingers, buttonAt, desktop, openGame, phone, pixelAt, start, touchControl, waitForState, waitForText, white,
+} from "./browser.mjs";
 
 let browser;
 before(async () => { browser = await start(); });
@@ -19,30 +21,12 @@ async function intoPlay(page) {
   await page.waitForTimeout(300);
 }
 
-// The colour on the page at a CSS pixel, from a real screenshot.
-async function pixelAt(page, point) {
-  const png = (await page.screenshot({ clip: { x: Math.round(point.x), y: Math.round(point.y), width: 1, height: 1 } }))
-    .toString("base64");
-  return page.evaluate(async (png) => {
-    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
-    const canvas = new OffscreenCanvas(image.width, image.height);
-    const context = canvas.getContext("2d");
-    context.drawImage(image, 0, 0);
-    return [...context.getImageData(0, 0, 1, 1).data.slice(0, 3)];
-  }, png);
-}
-
-// Where the controls sit, as the game lays them out, in shares of the page: the middle of the
-// heal button's white cross, and of the pause button's right bar.
-const HealCross = (size) => ({ x: 0.9 * size.width, y: 0.44 * size.height });
-const PauseBar = (size) => ({ x: size.width - 0.09 * size.height + 0.24 * 0.06 * size.height, y: 0.09 * size.height });
-const PauseButton = (size) => ({ x: size.width - 0.09 * size.height, y: 0.09 * size.height });
-// The signs are drawn nearly opaque white; the arena has no white of its own.
-const white = (colour) => colour.every((c) => c > 205);
-
+// Where the signs are, as the game lays the controls out: the middle of the heal button's
+// white cross, and of the pause button's right bar.
 async function signsShown(page) {
-  const size = page.viewportSize();
-  return [await pixelAt(page, HealCross(size)), await pixelAt(page, PauseBar(size))];
+  const heal = await touchControl(page, "Heal");
+  const pause = await touchControl(page, "Pause");
+  return [await pixelAt(page, heal), await pixelAt(page, { x: pause.x + 0.24 * pause.radius, y: pause.y })];
 }
 
 test("a phone shows the touch controls, heal among them, from the first frame of play", async () => {
@@ -72,7 +56,7 @@ test("the pause button pauses", async () => {
   await openGame(page, browser.url);
   await intoPlay(page);
   const fingers = await Fingers.on(page);
-  await fingers.tap(PauseButton(page.viewportSize()));
+  await fingers.tap(await touchControl(page, "Pause"));
   await waitForText(page, "PAUSED", 5000);
   await context.close();
 });

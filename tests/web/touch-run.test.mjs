@@ -3,12 +3,10 @@
 // paid are still there after a reload and after the browser is closed and opened again.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { Fingers, buttonAt, openGame, phone, profile, state, waitForState, waitForText } from "./browser.mjs";
+import { Fingers, buttonAt, openGame, phone, profile, state, touchControl, waitForState, waitForText } from "./browser.mjs";
 
-// Where the thumbs go, as shares of the screen: the stick's home, the look side, the fire button.
-const Stick = { x: 0.15, y: 0.75 };
+// Where the right thumb looks from, as shares of the screen: clear of every button.
 const LookSide = { x: 0.65, y: 0.4 };
-const FireButton = { x: 0.9, y: 0.68 };
 
 async function tapButton(page, fingers, name) {
   await fingers.tap(await buttonAt(page, name));
@@ -46,10 +44,11 @@ test("a touch run through 1-1 keeps its coins across a reload and a new browser 
     await page.waitForTimeout(500);
 
     // Two thumbs at once: the left pushes the stick forward, the right drags the view.
-    await fingers.press(1, at(Stick));
+    const stick = await touchControl(page, "Stick");
+    await fingers.press(1, stick);
     await fingers.slide(2, at(LookSide), { x: at(LookSide).x + 120, y: at(LookSide).y }, page);
     for (let i = 1; i <= 5; i++) {
-      await fingers.move(1, { x: at(Stick).x, y: at(Stick).y - 12 * i });
+      await fingers.move(1, { x: stick.x, y: stick.y - 12 * i });
       await page.waitForTimeout(40);
     }
     await page.waitForTimeout(1500);
@@ -61,7 +60,7 @@ test("a touch run through 1-1 keeps its coins across a reload and a new browser 
     assert.ok(Math.abs(walked[3] - start.player[3]) > 0.05, `the drag turned the view from ${start.player} to ${walked}`);
 
     const shots = (await state(page)).shots;
-    await fingers.press(3, at(FireButton));
+    await fingers.press(3, await touchControl(page, "Fire1"));
     await page.waitForTimeout(800);
     await fingers.lift(3);
     const fired = (await state(page)).shots;

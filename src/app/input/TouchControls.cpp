@@ -1,9 +1,54 @@
 #include "app/input/TouchControls.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/platform/Input.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
+
+#include <algorithm>
+
+namespace {
+using Control = TouchControls::Control;
+
+// Where a control sits: a corner of the window (shares of its size, origin top left) and the
+// way from it in units of the HUD's canvas, so the controls grow and shrink with the HUD and
+// keep clear of its plates at any window shape.
+struct Spot {
+    Vector2 corner;
+    Vector2 fromCorner;
+    float radius;
+};
+constexpr Vector2 BottomRight{1, 1}, TopRight{1, 0}, BottomLeft{0, 1};
+
+// The right thumb rests low on the right: fire in the middle of its sweep, jump and the crouch
+// between fire and the edge, aim and reload towards the middle, heal furthest as the least
+// used; all above the ammunition plate and right of the weapon bar and the top panels.
+// Pause keeps out of the way, in the top right corner.
+Spot SpotOf(Control control) {
+    switch (control) {
+    case Control::Fire:
+        return {BottomRight, {-190, -260}, 66};
+    case Control::Aim:
+        return {BottomRight, {-330, -205}, 48};
+    case Control::Reload:
+        return {BottomRight, {-310, -345}, 42};
+    case Control::Heal:
+        return {BottomRight, {-190, -420}, 40};
+    case Control::Jump:
+        return {BottomRight, {-74, -200}, 50};
+    case Control::Crouch:
+        return {BottomRight, {-70, -330}, 42};
+    case Control::Pause:
+        return {TopRight, {-60, 60}, 40};
+    }
+    return {};
+}
+// The stick waits low on the left, over the health plate and under the minimap, with room
+// above it for a push into a sprint.
+constexpr Spot StickSpot{BottomLeft, {200, -210}, 90};
+} // namespace
 
 const char* TouchControls::InputButton(Control control) {
     switch (control) {
@@ -15,24 +60,41 @@ const char* TouchControls::InputButton(Control control) {
         return "Reload";
     case Control::Heal:
         return "Heal";
+    case Control::Jump:
+        return "Jump";
+    case Control::Crouch:
+        return "Crouch";
     case Control::Pause:
         return "Pause";
     }
     return "";
 }
 
+TouchControls::TouchControls() {
+    // A crouch never carries into the next level or the menus.
+    sceneBuilding = SceneManager::sceneBuilding.Add([this](SceneInfo) { SetCrouch(false); });
+}
+
+TouchControls::~TouchControls() {
+    SceneManager::sceneBuilding.Remove(sceneBuilding);
+}
+
 void TouchControls::Layout(int width_, int height_) {
     width = width_;
     height = static_cast<float>(height_);
-    const float h = height, w = static_cast<float>(width_);
-    stickHome = {0.15f * w, 0.75f * h};
-    if (!HasRole(Role::Stick)) stickBase_ = {stickHome, 0.12f * h};
-    // The right thumb's cluster round fire; pause out of its way, where the HUD leaves room.
-    buttons[Index(Control::Fire)] = {{0.9f * w, 0.68f * h}, 0.085f * h};
-    buttons[Index(Control::Aim)] = {{0.78f * w, 0.82f * h}, 0.065f * h};
-    buttons[Index(Control::Reload)] = {{0.78f * w, 0.58f * h}, 0.055f * h};
-    buttons[Index(Control::Heal)] = {{0.9f * w, 0.44f * h}, 0.055f * h};
-    buttons[Index(Control::Pause)] = {{w - 0.09f * h, 0.09f * h}, 0.06f * h};
+    const Vector2 size{static_cast<float>(width_), height};
+    const float unit =
+        std::min(size.x / Canvas::referenceResolution.x, size.y / Canvas::referenceResolution.y);
+    auto place = [&](const Spot& spot) {
+        return Circle{{spot.corner.x * size.x + spot.fromCorner.x * unit,
+                       spot.corner.y * size.y + spot.fromCorner.y * unit},
+                      spot.radius * unit};
+    };
+    const Circle home = place(StickSpot);
+    stickHome = home.center;
+    if (!HasRole(Role::Stick)) stickBase_ = home;
+    for (const Control control : Controls)
+        buttons[Index(control)] = place(SpotOf(control));
 }
 
 TouchControls::Circle TouchControls::stickKnob() const {
@@ -74,10 +136,9 @@ void TouchControls::FingerDown(std::int64_t finger, Vector2 pixel) {
     fingers[finger] = f;
     if (f.role == Role::Stick) {
         stickBase_.center = pixel; // the stick comes to the thumb
-        stickOffset = {};
-        UpdateStick();
+        PushStick(pixel);
     }
-    if (f.role == Role::Button) Input::SetButton(InputButton(f.control), true);
+    if (f.role == Role::Button) Press(f.control);
     if (f.role == Role::Tap) EventSystem::PointerDown(ScreenPoint(pixel));
 }
 
@@ -86,10 +147,7 @@ void TouchControls::FingerMove(std::int64_t finger, Vector2 pixel) {
     if (it == fingers.end()) return;
     Finger& f = it->second;
     if (f.role == Role::Stick) {
-        stickOffset = pixel - stickBase_.center;
-        if (stickOffset.magnitude() > stickBase_.radius)
-            stickOffset = stickOffset.normalized() * stickBase_.radius;
-        UpdateStick();
+        PushStick(pixel);
     } else if (f.role == Role::Look) {
         Input::AddAxisDelta("Touch X", pixel.x - f.last.x);
         Input::AddAxisDelta("Touch Y", f.last.y - pixel.y);
@@ -103,13 +161,13 @@ void TouchControls::FingerUp(std::int64_t finger) {
     const Finger f = it->second;
     fingers.erase(it);
     if (f.role == Role::Stick) {
-        stickOffset = {};
         stickBase_.center = stickHome;
-        UpdateStick();
+        PushStick(stickHome);
     }
     // A tap lands where the finger lifts: slid off the button, it taps nothing.
     if (f.role == Role::Tap) EventSystem::PointerUp(ScreenPoint(f.last));
-    if (f.role == Role::Button && !held(f.control)) Input::SetButton(InputButton(f.control), false);
+    if (f.role == Role::Button && f.control != Control::Crouch && !held(f.control))
+        Input::SetButton(InputButton(f.control), false);
 }
 
 void TouchControls::ReleaseAll() {
@@ -120,9 +178,33 @@ void TouchControls::ReleaseAll() {
         FingerUp(fingers.begin()->first);
 }
 
-void TouchControls::UpdateStick() {
+void TouchControls::Press(Control control) {
+    if (control == Control::Crouch)
+        SetCrouch(!crouchOn);
+    else
+        Input::SetButton(InputButton(control), true);
+}
+
+void TouchControls::SetCrouch(bool on) {
+    if (on == crouchOn) return;
+    crouchOn = on;
+    Input::SetButton(InputButton(Control::Crouch), on);
+}
+
+void TouchControls::PushStick(Vector2 pixel) {
+    const Vector2 push = pixel - stickBase_.center;
+    // The knob stops at the rim; the finger may go on, and well on forwards is a sprint.
+    stickOffset =
+        push.magnitude() > stickBase_.radius ? push.normalized() * stickBase_.radius : push;
+    const bool sprint = -push.y > SprintReach * stickBase_.radius;
+    if (sprint != sprintOn) {
+        sprintOn = sprint;
+        Input::SetButton("Sprint", sprint);
+        // A run stands the player up: a crouch would hold him to a creep.
+        if (sprint) SetCrouch(false);
+    }
     // Screen y grows downwards; pushing the stick up walks forwards.
-    Vector2 v = stickOffset / stickBase_.radius;
+    const Vector2 v = stickOffset / stickBase_.radius;
     Input::SetAxis("Horizontal", v.x);
     Input::SetAxis("Vertical", -v.y);
 }

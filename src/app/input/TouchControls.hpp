@@ -1,9 +1,12 @@
 #pragma once
 // On-screen controls for fingers during play: a stick wherever a finger lands on the left
-// half moves, a drag on the right half looks around ("Touch X" / "Touch Y" in pixels), round
-// buttons on the right hold fire and aim and press reload and heal, one in the top right
-// corner pauses, and a finger that lands on a button of the HUD (the weapon bar) taps it.
+// half moves (pushed well past its rim, forwards, it sprints), a drag on the right half looks
+// around ("Touch X" / "Touch Y" in pixels), round buttons on the right hold fire, aim and jump,
+// press reload and heal and turn the crouch on and off, one in the top right corner pauses,
+// and a finger that lands on a button of the HUD (the weapon bar) taps it. They hold the same
+// Input buttons the keys do, so a replay of touch play is a replay like any other.
 // Positions are window pixels, origin top-left. SDL-free.
+#include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/platform/Input.hpp"
 
@@ -18,11 +21,20 @@ class TouchControls {
         float radius = 0;
         bool Contains(Vector2 p) const { return Vector2::Distance(p, center) <= radius; }
     };
-    // The round buttons, each holding the Input button of its name while a finger is on it.
-    enum class Control { Fire, Aim, Reload, Heal, Pause };
-    static constexpr std::array<Control, 5> Controls = {
-        Control::Fire, Control::Aim, Control::Reload, Control::Heal, Control::Pause};
+    // The round buttons, each holding the Input button of its name while a finger is on it;
+    // crouch instead holds its button from one tap to the next.
+    enum class Control { Fire, Aim, Reload, Heal, Jump, Crouch, Pause };
+    static constexpr std::array<Control, 7> Controls = {
+        Control::Fire, Control::Aim,    Control::Reload, Control::Heal,
+        Control::Jump, Control::Crouch, Control::Pause};
     static const char* InputButton(Control control);
+    // How far past the stick's centre, in stick radii, a finger pushing forwards sprints.
+    static constexpr float SprintReach = 1.5f;
+
+    TouchControls();
+    ~TouchControls();
+    TouchControls(const TouchControls&) = delete;
+    TouchControls& operator=(const TouchControls&) = delete;
 
     void Layout(int width, int height);
     // A touch screen is in use (Input::touchScreen): a finger came down anywhere, or the page
@@ -32,6 +44,8 @@ class TouchControls {
     void FingerDown(std::int64_t finger, Vector2 pixel);
     void FingerMove(std::int64_t finger, Vector2 pixel);
     void FingerUp(std::int64_t finger);
+    // Lets go of every finger. The crouch stays as it was (a pause is not standing up); it
+    // ends with the scene, or with a push into a sprint.
     void ReleaseAll();
 
     // What to draw.
@@ -40,6 +54,8 @@ class TouchControls {
     Circle stickKnob() const;
     Circle button(Control control) const { return buttons[Index(control)]; }
     bool held(Control control) const;
+    bool crouched() const { return crouchOn; }
+    bool sprinting() const { return sprintOn; }
 
   private:
     enum class Role { Stick, Look, Tap, Button };
@@ -50,7 +66,9 @@ class TouchControls {
     };
     static std::size_t Index(Control control) { return static_cast<std::size_t>(control); }
     bool HasRole(Role role) const;
-    void UpdateStick();
+    void PushStick(Vector2 pixel);
+    void Press(Control control);
+    void SetCrouch(bool on);
     // The HUD's points have their origin bottom-left.
     Vector2 ScreenPoint(Vector2 pixel) const { return {pixel.x, height - pixel.y}; }
     static bool OnHudButton(Vector2 screenPoint);
@@ -61,5 +79,8 @@ class TouchControls {
     std::array<Circle, Controls.size()> buttons;
     Vector2 stickHome;
     Vector2 stickOffset;
+    bool sprintOn = false;
+    bool crouchOn = false;
     std::map<std::int64_t, Finger> fingers;
+    EventToken sceneBuilding;
 };

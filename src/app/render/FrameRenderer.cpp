@@ -34,6 +34,7 @@ bool FrameRenderer::Draw(int width, int height, const std::vector<OverlayShape>&
     // loading cover, and the driver's work for everything it can show is done there.
     if (world_ && world_->hasViews() && SceneManager::GetActiveScene().name != warmedScene) {
         world_->WarmUp(width, height);
+        ui_.WarmUp();
         warmedScene = SceneManager::GetActiveScene().name;
     }
     glViewport(0, 0, width, height);

@@ -41,7 +41,7 @@ class FrameRenderer {
     UiRenderer ui_;
     ScaledWorldTarget scaled;
     std::optional<std::uint64_t> lastDrawn; // the signature of the last frame drawn
-    std::optional<std::string> warmedScene; // the last scene WorldPass::WarmUp ran for
+    std::optional<std::string> warmedScene; // the last scene the passes were warmed up for
 };
 
 // The bound framebuffer's pixels as RGBA rows from the top, fully opaque.

@@ -3,6 +3,8 @@
 #include "app/render/SurfaceTextures.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RawImage.hpp"
 
 namespace {
 constexpr PartShape Shapes[] = {PartShape::Box, PartShape::Cylinder, PartShape::Sphere};
@@ -11,13 +13,12 @@ constexpr Surface Surfaces[] = {Surface::Painted, Surface::Concrete, Surface::Br
                                 Surface::Grass,   Surface::Snow,     Surface::Asphalt};
 constexpr DrawLayer Layers[] = {DrawLayer::World, DrawLayer::InHand};
 
-void Gather(const GameObject& go, std::set<std::string>& pictures) {
-    for (const BillboardRenderer* b : go.GetComponents<BillboardRenderer>())
-        if (!b->spritePath.empty()) pictures.insert(b->spritePath);
-    for (const DecalRenderer* d : go.GetComponents<DecalRenderer>())
-        if (!d->spritePath.empty()) pictures.insert(d->spritePath);
-    for (int i = 0; i < go.transform->childCount(); ++i)
-        Gather(*go.transform->GetChild(i)->gameObject, pictures);
+// Each picture that `of` gives for a component `C` of the loaded scenes, shown or not.
+template <class C, class Of> void GatherLoaded(Of of, std::set<std::string>& out) {
+    World::Get().ForEachRoot([&](GameObject* root) {
+        for (const C* c : root->GetComponentsInChildren<C>(true))
+            if (const PicturePath& picture = of(*c); !picture.empty()) out.insert(picture);
+    });
 }
 } // namespace
 
@@ -63,6 +64,14 @@ WorldDrawList MakeWarmUpList() {
 
 std::set<std::string> PicturesOfLoadedScenes() {
     std::set<std::string> pictures;
-    World::Get().ForEachRoot([&](GameObject* root) { Gather(*root, pictures); });
+    GatherLoaded<BillboardRenderer>([](const auto& b) { return b.spritePath; }, pictures);
+    GatherLoaded<DecalRenderer>([](const auto& d) { return d.spritePath; }, pictures);
+    return pictures;
+}
+
+std::set<std::string> UiPicturesOfLoadedScenes() {
+    std::set<std::string> pictures;
+    GatherLoaded<Image>([](const Image& i) { return i.spritePath; }, pictures);
+    GatherLoaded<RawImage>([](const RawImage& r) { return r.texturePath; }, pictures);
     return pictures;
 }

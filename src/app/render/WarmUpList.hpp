@@ -16,3 +16,5 @@ WorldDrawList MakeWarmUpList();
 // The pictures of every billboard and decal of the loaded scenes, shown or not (the effects
 // a shot sets off wait hidden until then).
 std::set<std::string> PicturesOfLoadedScenes();
+// The pictures of every image and raw image of the loaded scenes, shown or not.
+std::set<std::string> UiPicturesOfLoadedScenes();

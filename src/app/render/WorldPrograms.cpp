@@ -1,5 +1,6 @@
 #include "app/render/WorldPrograms.hpp"
 
+#include "app/render/ShapeMesh.hpp"
 #include "app/render/WorldShaders.hpp"
 
 #include "app/render/GlApi.hpp"
@@ -8,7 +9,8 @@
 
 namespace {
 std::string LitVertex(LitProgram::Kind kind) {
-    return std::string(PartPlacement) + SceneLight +
+    return "#define PARTS_PER_DRAW " + std::to_string(ShapeMesh::PartsPerDraw) + "\n" +
+           PartPlacement + SceneLight +
            (kind == LitProgram::Kind::Flat ? FlatLitVertexShader : SmoothLitVertexShader);
 }
 
@@ -35,7 +37,9 @@ LitProgram::LitProgram(Kind kind, bool pointLights)
       specular(program.Location("uSpecular")), fogColor(program.Location("uFogColor")),
       fog(program.Location("uFog")), lightPosition(program.Location("uLightPosition")),
       lightColor(program.Location("uLightColor")),
-      lightInverseRange(program.Location("uLightInverseRange")) {}
+      lightInverseRange(program.Location("uLightInverseRange")) {
+    program.BindBlock("Parts", ShapeMesh::PartsBinding);
+}
 
 void LitProgram::SetView(const Matrix4& viewProjection_, Vector3 eye_, const WorldDrawList& list) {
     const LightingRecord& l = list.lighting;

@@ -2,34 +2,44 @@
 // GLSL of the world pass, in the subset OpenGL 3.3 and OpenGL ES 3.0 share.
 #include <string>
 
-// Solid parts, one instance each: sun, sky and ground ambient, point lights (for the parts one
-// reaches), a little specular and distance fog. Texture coordinates count metres along the
-// part's own edges, so a texture keeps its scale on any size of part and stays put on a moving
-// one.
+// Solid parts, many to a draw: each vertex names its part, whose placement, colour and surface
+// come from the uniform block (five vec4s a part, as ShapeMesh::Instance lays them out). Texture
+// coordinates count metres along the part's own edges, so a texture keeps its scale on any size
+// of part and stays put on a moving one. PARTS_PER_DRAW is defined before this.
 inline const char* const PartPlacement = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec3 aAxisX;
-layout(location = 3) in vec3 aAxisY;
-layout(location = 4) in vec3 aAxisZ;
-layout(location = 5) in vec3 aCenter;
-layout(location = 6) in vec4 aColor;
-layout(location = 7) in vec2 aSurface; // repeats per metre, unlit
+layout(location = 2) in float aSlot; // which of the draw's parts the vertex belongs to
+layout(std140) uniform Parts {
+    vec4 uParts[PARTS_PER_DRAW * 5];
+};
 uniform mat4 uViewProjection;
-vec3 PartWorld() {
-    return aAxisX * aPosition.x + aAxisY * aPosition.y + aAxisZ * aPosition.z + aCenter;
+struct Part {
+    vec3 axisX, axisY, axisZ, center;
+    vec4 color;
+    vec2 surface; // repeats per metre, unlit
+};
+Part ThisPart() {
+    int at = int(aSlot) * 5;
+    vec4 a = uParts[at], b = uParts[at + 1], c = uParts[at + 2];
+    return Part(a.xyz, vec3(a.w, b.xy), vec3(b.zw, c.x), c.yzw, uParts[at + 3], uParts[at + 4].xy);
 }
-vec3 PartNormal() {
+vec3 PartWorld(Part part) {
+    return part.axisX * aPosition.x + part.axisY * aPosition.y + part.axisZ * aPosition.z +
+           part.center;
+}
+vec3 PartNormal(Part part) {
     // The cofactor matrix turns normals right under any scale, even a flat part's.
-    mat3 cofactor = mat3(cross(aAxisY, aAxisZ), cross(aAxisZ, aAxisX), cross(aAxisX, aAxisY));
+    mat3 cofactor = mat3(cross(part.axisY, part.axisZ), cross(part.axisZ, part.axisX),
+                         cross(part.axisX, part.axisY));
     return cofactor * aNormal;
 }
-vec2 PartUv() {
-    vec3 metres = aPosition * vec3(length(aAxisX), length(aAxisY), length(aAxisZ));
+vec2 PartUv(Part part) {
+    vec3 metres = aPosition * vec3(length(part.axisX), length(part.axisY), length(part.axisZ));
     vec3 facing = abs(aNormal);
     vec2 uv = facing.x >= max(facing.y, facing.z) ? vec2(metres.z, -metres.y)
             : facing.y >= facing.z ? metres.xz : vec2(metres.x, -metres.y);
-    return uv * aSurface.x;
+    return uv * part.surface.x;
 }
 )";
 
@@ -110,17 +120,18 @@ flat out vec3 vShine;
 flat out vec3 vNormal;
 flat out vec3 vLampLit; // what the point lights light: the part's own colour, none when unlit
 void main() {
-    vec3 world = PartWorld();
-    vec3 n = UnitOr(PartNormal(), vec3(0.0, 1.0, 0.0));
-    bool unlit = aSurface.y > 0.5;
-    vColor = vec4(aColor.rgb * (unlit ? vec3(1.0) : SunAndSky(n)), aColor.a);
+    Part part = ThisPart();
+    vec3 world = PartWorld(part);
+    vec3 n = UnitOr(PartNormal(part), vec3(0.0, 1.0, 0.0));
+    bool unlit = part.surface.y > 0.5;
+    vColor = vec4(part.color.rgb * (unlit ? vec3(1.0) : SunAndSky(n)), part.color.a);
     float facing = dot(n, uTowardsSun);
     vShine = unlit ? vec3(0.0) : vec3(facing > 0.0 ? uSpecular : 0.0, 1.0, facing);
     vNormal = n;
-    vLampLit = unlit ? vec3(0.0) : aColor.rgb;
+    vLampLit = unlit ? vec3(0.0) : part.color.rgb;
     vToEye = uEye - world;
     vAlong = vec2(dot(n, vToEye), dot(uTowardsSun, vToEye));
-    vUv = PartUv();
+    vUv = PartUv(part);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -164,12 +175,13 @@ out vec2 vUv;
 out vec4 vColor;
 flat out float vUnlit;
 void main() {
-    vec3 world = PartWorld();
-    vNormal = PartNormal();
+    Part part = ThisPart();
+    vec3 world = PartWorld(part);
+    vNormal = PartNormal(part);
     vToEye = uEye - world;
-    vUv = PartUv();
-    vColor = aColor;
-    vUnlit = aSurface.y;
+    vUv = PartUv(part);
+    vColor = part.color;
+    vUnlit = part.surface.y;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";

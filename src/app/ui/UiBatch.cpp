@@ -91,7 +91,7 @@ void UiBatch::Sign(FrameSignature& signature) const {
     }
 }
 
-void UiBatch::Draw() {
+void UiBatch::UseState() {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -101,6 +101,10 @@ void UiBatch::Draw() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     program.Use();
     glUniform2f(screenAt, static_cast<float>(width), static_cast<float>(height));
+}
+
+void UiBatch::Draw() {
+    UseState();
     batch.Upload();
     for (const Run& run : runs) {
         if (run.scissor) {
@@ -110,6 +114,29 @@ void UiBatch::Draw() {
             glDisable(GL_SCISSOR_TEST);
         }
         batch.DrawRange(run.texture, run.first, run.count);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void UiBatch::WarmUp(const std::vector<unsigned>& textures) {
+    constexpr int Side = 4;
+    const auto corner = [&](int x, int y) {
+        return TriangleBatch::Vertex{
+            static_cast<float>(x), static_cast<float>(height - y), 0, 0.5f, 0.5f,
+            {255, 255, 255, 255}};
+    };
+    TriangleBatch square;
+    square.AddQuad(corner(0, 0), corner(Side, 0), corner(Side, Side), corner(0, Side));
+    UseState();
+    square.Upload();
+    for (bool clipped : {false, true}) {
+        if (clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, Side, Side);
+        }
+        for (unsigned picture : textures)
+            square.DrawRange(picture, 0, static_cast<int>(square.size()));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

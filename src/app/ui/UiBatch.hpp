@@ -31,6 +31,10 @@ class UiBatch {
     void Sign(FrameSignature& signature) const;
     // Draws what was gathered over the bound framebuffer.
     void Draw();
+    // Draws a few pixels with each texture, clipped and not, into the bottom left corner of the
+    // bound framebuffer (which the frame clears afterwards), so the driver builds the program's
+    // variants for them there. What was gathered stays as it is.
+    void WarmUp(const std::vector<unsigned>& textures);
     int drawCalls() const { return static_cast<int>(runs.size()); }
 
   private:
@@ -44,6 +48,8 @@ class UiBatch {
         int first, count;
     };
     void CloseRun();
+    // The viewport, blending and program every draw of the batch uses.
+    void UseState();
 
     ShaderProgram program;
     int screenAt;

@@ -1,6 +1,8 @@
 #include "app/ui/UiRenderer.hpp"
 
 #include "app/render/TextureCache.hpp"
+#include "app/render/WarmUpList.hpp"
+#include "app/render/WarmUpPictures.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -49,6 +51,13 @@ void UiRenderer::Prepare(int width, int height_, const std::vector<OverlayShape>
     for (const OverlayShape& o : overlay)
         Submit(o.shape, o.color, 0);
     batch.End();
+}
+
+void UiRenderer::WarmUp() {
+    for (const std::string& picture : UiPicturesOfLoadedScenes())
+        textures.Get(PicturePath(picture));
+    const WarmUpPictures kinds;
+    batch.WarmUp({kinds.textures().begin(), kinds.textures().end()});
 }
 
 void UiRenderer::DrawImage(const UIDrawItem& item, const Image& image, Color tint) {

@@ -29,6 +29,11 @@ class UiRenderer {
     void Prepare(int width, int height, const std::vector<OverlayShape>& overlay = {});
     void Sign(FrameSignature& signature) const { batch.Sign(signature); }
     void Draw() { batch.Draw(); }
+    // Before a level's first frame: loads the pictures of the loaded scenes' canvases and draws
+    // one of every kind of picture into a corner of the bound framebuffer (which the frame
+    // clears afterwards), so neither a picture's decoding nor the driver's building of a
+    // program variant waits for the moment it first shows.
+    void WarmUp();
     // Draw calls of the last Draw.
     int drawCalls() const { return batch.drawCalls(); }
 

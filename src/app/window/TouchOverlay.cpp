@@ -58,8 +58,28 @@ class Shapes {
 
 constexpr Color Mark = Color(1, 1, 1, 0.85f);
 
+Color Fill(bool lit, std::uint32_t hex) {
+    return Color::Hex(hex, lit ? 200 / 255.0f : 120 / 255.0f);
+}
+
 Color Fill(const TouchControls& touch, Control control, std::uint32_t hex) {
-    return Color::Hex(hex, touch.held(control) ? 200 / 255.0f : 120 / 255.0f);
+    return Fill(touch.held(control), hex);
+}
+
+// An arrow head pointing up (`way` 1) or down (-1), `size` across.
+void Head(Shapes& s, Vector2 tip, float size, float way, Color color) {
+    const Vector2 back{0, way * 0.6f * size};
+    s.Triangle(tip, tip + back + Vector2{-0.5f * size, 0}, tip + back + Vector2{0.5f * size, 0},
+               color);
+}
+
+// Over the stick, where a push forwards turns into a sprint.
+void SprintMark(const TouchControls& touch, Shapes& s) {
+    const auto base = touch.stickBase();
+    const Vector2 tip = base.center - Vector2{0, (TouchControls::SprintReach + 0.3f) * base.radius};
+    const Color color = touch.sprinting() ? Mark : Color(1, 1, 1, 60 / 255.0f);
+    Head(s, tip, 0.5f * base.radius, 1, color);
+    Head(s, tip + Vector2{0, 0.3f * base.radius}, 0.5f * base.radius, 1, color);
 }
 
 // Each button's sign in white on its disc, so a thumb finds it at a glance.
@@ -77,6 +97,16 @@ void Signs(const TouchControls& touch, Shapes& s) {
     const auto heal = touch.button(Control::Heal);
     s.Bar(heal.center, {1.1f * heal.radius, 0.34f * heal.radius}, Mark);
     s.Bar(heal.center, {0.34f * heal.radius, 1.1f * heal.radius}, Mark);
+    // An arrow up.
+    const auto jump = touch.button(Control::Jump);
+    const float j = jump.radius;
+    Head(s, jump.center - Vector2{0, 0.5f * j}, 0.8f * j, 1, Mark);
+    s.Bar(jump.center + Vector2{0, 0.2f * j}, {0.26f * j, 0.6f * j}, Mark);
+    // Down onto the floor.
+    const auto crouch = touch.button(Control::Crouch);
+    const float c = crouch.radius;
+    Head(s, crouch.center + Vector2{0, 0.2f * c}, 0.9f * c, -1, Mark);
+    s.Bar(crouch.center + Vector2{0, 0.42f * c}, {0.9f * c, 0.14f * c}, Mark);
     // Two bars.
     const auto pause = touch.button(Control::Pause);
     for (const float side : {-1.0f, 1.0f})
@@ -93,7 +123,14 @@ std::vector<OverlayShape> TouchOverlay(const TouchControls& touch, int height) {
     s.Disc(touch.button(Control::Aim), Fill(touch, Control::Aim, 0x508ce6));
     s.Disc(touch.button(Control::Reload), Fill(touch, Control::Reload, 0xd29a32));
     s.Disc(touch.button(Control::Heal), Fill(touch, Control::Heal, 0x3fa05a));
+    s.Disc(touch.button(Control::Jump), Fill(touch, Control::Jump, 0x4a5a6a));
+    // The crouch shows whether it is on: lit, with a white rim.
+    const auto crouch = touch.button(Control::Crouch);
+    s.Disc(crouch, Fill(touch.crouched() || touch.held(Control::Crouch), 0x4a5a6a));
+    if (touch.crouched())
+        s.Ring(crouch.center, 0.88f * crouch.radius, crouch.radius, 0, 2 * Mathf::PI, Mark);
     s.Disc(touch.button(Control::Pause), Fill(touch, Control::Pause, 0x2a3440));
     Signs(touch, s);
+    SprintMark(touch, s);
     return std::move(s.list);
 }

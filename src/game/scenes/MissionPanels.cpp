@@ -17,7 +17,7 @@ namespace {
 std::string ControlsLine() {
     // The touch controls, as the thumbs find them.
     if (Input::touchScreen)
-        return "Left thumb walks  -  drag to look  -  red fires, blue aims  -  tap weapons";
+        return "Left thumb walks, far up runs  -  drag to look  -  red fires, blue aims";
     auto key = [](const char* action) {
         const InputAction* bound = InputMap::Find(action);
         return InputMap::KeyLabel(bound ? bound->key : "");

@@ -26,7 +26,7 @@ void EnemyAI::Start() {
     if (damage) maxHitPoints = damage->hitPoints;
     // Those that come in at one spawn point fan out from it, each to a spot of its own.
     MakeHomeHere();
-    strollTarget = home;
+    StrollTo(home);
     strollAt = Time::time;
     gun.Load(difficulty.gun);
 }
@@ -117,7 +117,7 @@ void EnemyAI::Stroll(float dt) {
                 home + Vector3{std::sin(angle), 0, std::cos(angle)} * tuning.strollDistance.Draw();
             if (!ArenaNavigation::Grid().IsBlocked(spot) &&
                 crowd.IsFree(spot, EnemyMover::SeparationRadius, transform))
-                strollTarget = spot;
+                StrollTo(spot);
         }
         if (strollTarget == Vector3::zero()) {
             strollAt = Time::time + tuning.strollPause.Draw();
@@ -129,10 +129,18 @@ void EnemyAI::Stroll(float dt) {
                                      difficulty.moveSpeed * tuning.strollSpeedShare, dt);
     if (motion.Heading().sqrMagnitude() > 0)
         TurnToward(transform->position() + motion.Heading(), dt);
-    if (there || ArenaNavigation::Grid().IsBlocked(strollTarget)) {
+    if (there || Time::time >= strollGivenUpAt || ArenaNavigation::Grid().IsBlocked(strollTarget)) {
         strollTarget = Vector3::zero();
         strollAt = Time::time + tuning.strollPause.Draw();
     }
+}
+
+void EnemyAI::StrollTo(Vector3 spot) {
+    const EnemyDifficulty::Idle& tuning = difficulty.idle;
+    const float walk = Vector3::Distance(Flat(spot), Flat(transform->position())) /
+                       (difficulty.moveSpeed * tuning.strollSpeedShare);
+    strollTarget = spot;
+    strollGivenUpAt = Time::time + tuning.strollPatienceSeconds + walk * tuning.strollPatience;
 }
 
 void EnemyAI::TurnToward(Vector3 point, float dt) {

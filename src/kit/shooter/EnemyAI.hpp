@@ -60,6 +60,7 @@ class EnemyAI : public Behaviour {
     // Idle and Search, by what it has just sensed.
     void React(const EnemySenses::Aware& aware);
     void Stroll(float dt);
+    void StrollTo(Vector3 spot);
     void Search(float dt);
     // The fighting states: Retreat, Flank, Cover, and in the open Attack and Chase.
     void Fight(const Transform& player, bool sees, float dt);
@@ -77,6 +78,7 @@ class EnemyAI : public Behaviour {
     Vector3 home;
     Vector3 strollTarget;
     float strollAt = 0;
+    float strollGivenUpAt = 0;
     Vector3 searchingFor; // the place searchSpot was chosen for
     Vector3 searchSpot;
     bool searchSpotChosen = false;

@@ -44,6 +44,10 @@ struct EnemyDifficulty {
         Span strollPause{2.5f, 6.0f};
         float strollSpeedShare = 0.5f; // of moveSpeed
         float strollStop = 0.3f;
+        // A stroll not over in this many times its straight walk, and a little, is given up:
+        // its spot may be walled off or too tight against a wall to reach.
+        float strollPatience = 3.0f;
+        float strollPatienceSeconds = 2.0f;
     } idle{};
 
     // Having lost the player: to a spot of its own near where it last knew of him.

@@ -1,7 +1,9 @@
 #include "app/input/TouchControls.hpp"
 
 #include "app/PlayerInPlayFixture.hpp"
+#include "engine/core/Scene.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
+#include "kit/shooter/PlayerMotor.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +46,11 @@ TEST_F(TouchControlsTest, ADragOnTheRightLooksAroundByPixels) {
 
 TEST_F(TouchControlsTest, EachRoundButtonHoldsItsInputWhileItsFingerIsDown) {
     using C = TouchControls::Control;
-    const std::pair<C, const char*> cases[] = {{C::Fire, "Fire1"},
-                                               {C::Aim, "Fire2"},
-                                               {C::Reload, "Reload"},
-                                               {C::Heal, "Heal"},
-                                               {C::Pause, "Pause"}};
-    ASSERT_EQ(std::size(cases), TouchControls::Controls.size());
+    const std::pair<C, const char*> cases[] = {{C::Fire, "Fire1"},    {C::Aim, "Fire2"},
+                                               {C::Reload, "Reload"}, {C::Heal, "Heal"},
+                                               {C::Jump, "Jump"},     {C::Pause, "Pause"}};
+    // Every button but the crouch, which stays on once let go (below).
+    ASSERT_EQ(std::size(cases) + 1, TouchControls::Controls.size());
     for (const auto& [control, input] : cases) {
         SCOPED_TRACE(input);
         touch.FingerDown(3, touch.button(control).center);
@@ -67,21 +68,114 @@ TEST_F(TouchControlsTest, EachRoundButtonHoldsItsInputWhileItsFingerIsDown) {
     }
 }
 
-TEST_F(TouchControlsTest, TheButtonsDoNotOverlapAndStayOnTheScreen) {
-    for (const auto& [w, h] : {std::pair{1000, 500}, std::pair{844, 390}, std::pair{2532, 1170}}) {
+TEST_F(TouchControlsTest, TheControlsDoNotOverlapAndStayOnTheScreen) {
+    // Phones sideways and upright (CSS and device pixels), tablets, desktops with touch.
+    const std::pair<int, int> sizes[] = {{1000, 500},  {844, 390},   {1688, 780}, {2532, 1170},
+                                         {390, 844},   {780, 1688},  {1280, 800}, {2560, 1600},
+                                         {1920, 1080}, {1280, 1024}, {1280, 720}};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
         touch.Layout(w, h);
-        for (auto a : TouchControls::Controls) {
-            const auto circle = touch.button(a);
+        // The stick with the sprint's reach above it counts as a control too.
+        const auto stick = touch.stickBase();
+        std::vector<TouchControls::Circle> circles = {
+            stick,
+            {stick.center - Vector2{0, TouchControls::SprintReach * stick.radius},
+             0.5f * stick.radius}};
+        for (auto control : TouchControls::Controls)
+            circles.push_back(touch.button(control));
+        for (std::size_t a = 0; a < circles.size(); ++a) {
+            const auto circle = circles[a];
             EXPECT_GE(circle.center.x - circle.radius, 0);
             EXPECT_LE(circle.center.x + circle.radius, w);
             EXPECT_GE(circle.center.y - circle.radius, 0);
             EXPECT_LE(circle.center.y + circle.radius, h);
-            for (auto b : TouchControls::Controls) {
-                if (a == b) continue;
-                EXPECT_GT(Vector2::Distance(circle.center, touch.button(b).center),
-                          circle.radius + touch.button(b).radius);
-            }
+            for (std::size_t b = std::max<std::size_t>(a + 1, 2); b < circles.size(); ++b)
+                EXPECT_GT(Vector2::Distance(circle.center, circles[b].center),
+                          circle.radius + circles[b].radius)
+                    << a << " and " << b;
         }
+    }
+}
+
+TEST_F(TouchControlsTest, OnAPhoneHeldSidewaysEveryButtonIsAThumbWide) {
+    touch.Layout(844, 390); // CSS pixels
+    for (auto control : TouchControls::Controls)
+        EXPECT_GE(2 * touch.button(control).radius, 42) << TouchControls::InputButton(control);
+    EXPECT_GE(2 * touch.stickBase().radius, 90);
+}
+
+TEST_F(TouchControlsTest, TheCrouchButtonTurnsTheCrouchOnAndOff) {
+    const auto tap = [&] {
+        touch.FingerDown(3, touch.button(TouchControls::Control::Crouch).center);
+        touch.FingerUp(3);
+        Frame();
+    };
+    tap();
+    EXPECT_TRUE(touch.crouched());
+    Frame();
+    EXPECT_TRUE(Input::GetButton("Crouch")) << "held on with no finger on it";
+    touch.ReleaseAll(); // a pause, say
+    Frame();
+    EXPECT_TRUE(Input::GetButton("Crouch")) << "a pause stood the player up";
+    tap();
+    EXPECT_FALSE(touch.crouched());
+    EXPECT_FALSE(Input::GetButton("Crouch"));
+    tap();
+    ASSERT_TRUE(Input::GetButton("Crouch"));
+    SceneManager::sceneBuilding.Invoke(SceneInfo{4, "Level 1-2"});
+    Frame();
+    EXPECT_FALSE(touch.crouched());
+    EXPECT_FALSE(Input::GetButton("Crouch")) << "the crouch carried into the next scene";
+    // A push on into a sprint stands up; a walk does not.
+    tap();
+    touch.FingerDown(1, {200, 350});
+    const float r = touch.stickBase().radius;
+    touch.FingerMove(1, {200, 350 - r});
+    Frame();
+    EXPECT_TRUE(Input::GetButton("Crouch"));
+    touch.FingerMove(1, {200, 350 - 2 * r});
+    Frame();
+    EXPECT_FALSE(touch.crouched());
+    EXPECT_FALSE(Input::GetButton("Crouch"));
+    EXPECT_TRUE(Input::GetButton("Sprint"));
+}
+
+TEST_F(TouchControlsTest, TheStickPushedWellOnForwardsSprints) {
+    struct Case {
+        const char* way;
+        Vector2 push; // in stick radii, screen y down
+        bool sprints;
+    };
+    const Case cases[] = {
+        {"at the rim forwards", {0, -1}, false},
+        {"past the rim but short of the reach", {0, -1.3f}, false},
+        {"well past forwards", {0, -1.7f}, true},
+        {"well past forwards and to the right", {1.2f, -1.7f}, true},
+        {"well past to the side", {1.8f, 0}, false},
+        {"well past backwards", {0, 1.8f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const Vector2 home{200, 350};
+        touch.FingerDown(1, home);
+        const float r = touch.stickBase().radius;
+        touch.FingerMove(1, home + c.push * r);
+        Frame();
+        EXPECT_EQ(Input::GetButton("Sprint"), c.sprints);
+        EXPECT_EQ(touch.sprinting(), c.sprints);
+        // The walk's direction is the push's, held at the rim.
+        EXPECT_NEAR(Input::GetAxis("Horizontal"), c.push.normalized().x, 1e-5f);
+        EXPECT_NEAR(Input::GetAxis("Vertical"), -c.push.normalized().y, 1e-5f);
+        touch.FingerMove(1, home + Vector2{0, -0.5f} * r); // eased back in
+        Frame();
+        EXPECT_FALSE(Input::GetButton("Sprint"));
+        touch.FingerMove(1, home + c.push * r);
+        Frame();
+        touch.FingerUp(1);
+        Frame();
+        EXPECT_FALSE(Input::GetButton("Sprint")) << "lifted";
+        EXPECT_EQ(Input::GetAxis("Vertical"), 0);
     }
 }
 
@@ -144,14 +238,70 @@ TEST_F(TouchControlsTest, ASecondFingerOnTheLeftLooksInsteadOfTakingTheStick) {
 } // namespace
 
 namespace {
-// The heal button on the kit's player, as a thumb uses it mid-fight.
-struct TouchHealTest : PlayerInPlayFixture {
+// The thumbs' controls on the kit's player, as they are used mid-fight.
+struct TouchPlayTest : PlayerInPlayFixture {
     TouchControls touch;
+    void SetUp() override {
+        PlayerInPlayFixture::SetUp();
+        touch.Layout(1000, 500);
+    }
+    PlayerMotor& motor() { return *parts.player->GetComponent<PlayerMotor>(); }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i)
+            Engine::Step(1.0f / 60);
+    }
+    void Tap(TouchControls::Control control) {
+        touch.FingerDown(7, touch.button(control).center);
+        Steps(1);
+        touch.FingerUp(7);
+        Steps(1);
+    }
 };
 } // namespace
 
-TEST_F(TouchHealTest, TheHealButtonUsesAHealthKit) {
-    touch.Layout(1000, 500);
+TEST_F(TouchPlayTest, TheJumpButtonLiftsThePlayerOffTheFloor) {
+    Steps(30);
+    ASSERT_TRUE(motor().IsGrounded());
+    const float standing = parts.player->transform->position().y;
+    Tap(TouchControls::Control::Jump);
+    Steps(8);
+    EXPECT_FALSE(motor().IsGrounded());
+    EXPECT_GT(parts.player->transform->position().y, standing + 0.3f);
+    Steps(90);
+    EXPECT_TRUE(motor().IsGrounded()) << "came down again";
+}
+
+TEST_F(TouchPlayTest, TheCrouchSinksTheViewAndSlowsTheWalkUntilTappedAgain) {
+    Steps(10);
+    const float eye = parts.view->transform->localPosition.y;
+    Tap(TouchControls::Control::Crouch);
+    touch.FingerDown(1, {200, 350});
+    touch.FingerMove(1, {200, 350 - touch.stickBase().radius});
+    Steps(60);
+    EXPECT_TRUE(motor().IsCrouching());
+    EXPECT_LT(parts.view->transform->localPosition.y, eye - 0.3f);
+    EXPECT_NEAR(motor().Speed(), motor().walkSpeed * motor().crouchSpeedFactor, 0.1f);
+    Tap(TouchControls::Control::Crouch);
+    Steps(60);
+    EXPECT_FALSE(motor().IsCrouching());
+    EXPECT_NEAR(parts.view->transform->localPosition.y, eye, 1e-4f);
+    EXPECT_NEAR(motor().Speed(), motor().walkSpeed, 0.1f);
+}
+
+TEST_F(TouchPlayTest, AThumbPushedPastTheStickRunsAndEasedBackWalks) {
+    touch.FingerDown(1, {200, 350});
+    const float r = touch.stickBase().radius;
+    touch.FingerMove(1, {200, 350 - 2 * r});
+    Steps(30);
+    EXPECT_TRUE(motor().IsSprinting());
+    EXPECT_NEAR(motor().Speed(), motor().walkSpeed * motor().sprintSpeedFactor, 0.1f);
+    touch.FingerMove(1, {200, 350 - r});
+    Steps(30);
+    EXPECT_FALSE(motor().IsSprinting());
+    EXPECT_NEAR(motor().Speed(), motor().walkSpeed, 0.1f);
+}
+
+TEST_F(TouchPlayTest, TheHealButtonUsesAHealthKit) {
     auto* player = parts.player->GetComponent<FPSPlayer>();
     Engine::Step(1.0f / 60);
     const int kits = player->healthKits;

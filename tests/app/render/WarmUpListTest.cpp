@@ -1,6 +1,8 @@
 #include "app/render/WarmUpList.hpp"
 
 #include "app/AppFixture.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RawImage.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,5 +26,21 @@ TEST_F(WarmUpListTest, ThePicturesOfHiddenEffectsAreAmongThoseLoadedBeforePlay) 
     for (const QuadRecord& q : MakeWarmUpList().quads)
         quads.insert(q.spritePath);
     EXPECT_EQ(quads, (std::set<std::string>{"", "Effects/BulletHole", "Effects/MuzzleFlash"}));
+}
+
+// A HUD's images wait hidden until the fight needs them (the damage tint): their pictures are
+// loaded with the level all the same.
+TEST_F(WarmUpListTest, ThePicturesOfHiddenImagesAreGatheredForTheUi) {
+    Canvas* canvas = MakeCanvas("HUD");
+    MakeImage("Tint", canvas->transform, {0, 0}, {10, 10})->spritePath = "UI/DamageVignette";
+    GameObject* map = MakeRect("Map", canvas->transform, {0, 0}, {10, 10})->gameObject;
+    map->AddComponent<RawImage>()->texturePath = "Minimap/Player";
+    map->SetActive(false);
+    MakeImage("Plain", canvas->transform, {0, 0}, {10, 10});
+    GameObject::Create("Flash")->AddComponent<BillboardRenderer>()->spritePath =
+        "Effects/MuzzleFlash";
+
+    EXPECT_EQ(UiPicturesOfLoadedScenes(),
+              (std::set<std::string>{"Minimap/Player", "UI/DamageVignette"}));
 }
 } // namespace

@@ -2,6 +2,7 @@
 // textures and the muzzle flash, read back from the offscreen GL frame.
 #include "app/AppFixture.hpp"
 #include "app/render/OffscreenFrame.hpp"
+#include "app/render/ShapeMesh.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Resources.hpp"
 #include "kit/shooter/Prefabs.hpp"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -175,6 +177,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, LampLit,
                                            LampCase{"crate", PartShape::Box},
                                            LampCase{"ball", PartShape::Sphere}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// More parts of one shape and surface than one draw takes: each must still be drawn in its own
+// place and colour, the last draw's few too.
+TEST_F(WorldPixels, AWallOfMorePartsThanOneDrawTakesShowsEachInItsPlaceAndColour) {
+    constexpr int Columns = 31, Rows = 14;
+    static_assert(Columns * Rows > 2 * ShapeMesh::PartsPerDraw);
+    constexpr float Distance = 10, CellWidth = 0.6f, CellHeight = 0.75f;
+    MakeCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = Color::black();
+    const auto colourOf = [](int i) { return Rgb{(i % 32) * 8, (i / 32) * 16 + 8, 200}; };
+    for (int i = 0; i < Columns * Rows; ++i) {
+        const float x = (static_cast<float>(i % Columns) - (Columns - 1) / 2.0f) * CellWidth;
+        const float y = (static_cast<float>(i / Columns) - (Rows - 1) / 2.0f) * CellHeight;
+        const Rgb c = colourOf(i);
+        BoxRenderer* box = MakeBox("Part", {x, y, Distance}, {0.5f, 0.6f, 0.1f},
+                                   Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f));
+        box->unlit = true;
+    }
+    Draw();
+    // Where each part's middle falls on the screen, through the camera's 60 degrees.
+    const float halfHeight = Distance * std::tan(Mathf::PI / 6);
+    const float halfWidth = halfHeight * W / H;
+    int wrong = 0;
+    for (int i = 0; i < Columns * Rows; ++i) {
+        const float x = (static_cast<float>(i % Columns) - (Columns - 1) / 2.0f) * CellWidth;
+        const float y = (static_cast<float>(i / Columns) - (Rows - 1) / 2.0f) * CellHeight;
+        const int px = static_cast<int>(W / 2.0f * (1 + x / halfWidth));
+        const int py = static_cast<int>(H / 2.0f * (1 - y / halfHeight));
+        if (At(px, py).Distance(colourOf(i)) > 3) {
+            ++wrong;
+            ADD_FAILURE() << "part " << i << " at " << px << ", " << py;
+        }
+        if (wrong > 5) break;
+    }
+}
 
 struct StripeCase {
     const char* name;

@@ -1,11 +1,12 @@
-// A mission the bot plays is recorded and played back to the very same game: headless, and
-// when it was played at the window's pace (display frames of any length, as many fixed steps
-// as they hold). One changed input parts from the recording at its second, and a replay
-// changes nothing that is saved.
+// A mission the bot plays is recorded and played back to the very same game: headless, when
+// it was played at the window's pace (display frames of any length, as many fixed steps as
+// they hold), and with a thumb on the touch controls beside it. One changed input parts from the
+// recording at its second, and a replay changes nothing that is saved.
 #include "app/replay/ReplayPlayback.hpp"
 #include "app/GameSession.hpp"
 #include "app/PlayStep.hpp"
 #include "app/autoplay/Autoplayer.hpp"
+#include "app/input/TouchControls.hpp"
 #include "app/replay/ReplayFile.hpp"
 #include "app/replay/ReplayViewer.hpp"
 #include "engine/core/Engine.hpp"
@@ -13,10 +14,13 @@
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/TempFolder.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "kit/shooter/FPSPlayer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -40,8 +44,9 @@ struct ReplayPlaybackTest : ::testing::Test {
     }
 
     // The bot's first mission; `displayFrames` gives the real length of each display frame
-    // (empty: one fixed step a frame, as headless runs go).
-    Replay RecordMission(const std::vector<float>& displayFrames = {}) {
+    // (empty: one fixed step a frame, as headless runs go); `alongside` runs before each frame.
+    Replay RecordMission(const std::vector<float>& displayFrames = {},
+                         const std::function<void()>& alongside = {}) {
         AppOptions options;
         options.headless = true;
         options.dataDir = data.path.string();
@@ -53,6 +58,7 @@ struct ReplayPlaybackTest : ::testing::Test {
             Autoplayer bot(report, 1);
             PlayStepClock clock;
             for (std::size_t frame = 0; bot.Tick() == Autoplayer::Progress::Playing; ++frame) {
+                if (alongside) alongside();
                 const int steps = displayFrames.empty()
                                       ? 1
                                       : clock.StepsFor(displayFrames[frame % displayFrames.size()]);
@@ -106,6 +112,40 @@ TEST_F(ReplayPlaybackTest, ABotMissionPlaysBackToTheSameGame) {
         EXPECT_FALSE(played.parted) << c.pace << ": parted at second " << *played.parted;
         EXPECT_TRUE(played.endMatches) << c.pace;
     }
+}
+
+TEST_F(ReplayPlaybackTest, AThumbOnTheTouchControlsPlaysBackToo) {
+    using C = TouchControls::Control;
+    TouchControls touch;
+    touch.Layout(Screen::width, Screen::height);
+    int inPlay = 0;
+    // While the bot fights, a thumb jumps every second and a half, crouches for a while, and
+    // pushes the stick on into a sprint now and then.
+    const Replay replay = RecordMission({}, [&] {
+        if (!FPSPlayer::Instance || FPSPlayer::Instance->IsDead()) return;
+        const int frame = inPlay++;
+        const auto tap = [&](C control) { touch.FingerDown(1, touch.button(control).center); };
+        if (frame % 90 == 10) tap(C::Jump);
+        if (frame % 90 == 11) touch.FingerUp(1);
+        if (frame == 120 || frame == 300) tap(C::Crouch);
+        if (frame == 121 || frame == 301) touch.FingerUp(1);
+        const Vector2 stick = touch.stickBase().center;
+        if (frame % 200 == 150) touch.FingerDown(2, stick);
+        if (frame % 200 == 151)
+            touch.FingerMove(2, stick - Vector2{0, 2.5f * touch.stickBase().radius});
+        if (frame % 200 == 190) touch.FingerUp(2);
+    });
+    touch.ReleaseAll();
+    std::map<std::string, int> frames;
+    for (const ReplayFrame& frame : replay.frames)
+        for (const char* button : {"Jump", "Crouch", "Sprint"})
+            frames[button] += frame.input.buttons.count(button) > 0;
+    for (const char* button : {"Jump", "Crouch", "Sprint"})
+        EXPECT_GT(frames[button], 0) << "no " << button << " was recorded";
+    const Playback played = Play(replay);
+    EXPECT_TRUE(played.ended);
+    EXPECT_FALSE(played.parted) << "parted at second " << *played.parted;
+    EXPECT_TRUE(played.endMatches);
 }
 
 TEST_F(ReplayPlaybackTest, OneChangedInputPartsAtItsSecond) {

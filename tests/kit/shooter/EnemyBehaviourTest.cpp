@@ -248,6 +248,30 @@ TEST_F(EnemyBehaviourTest, EnemiesComingInAtOneSpotFanOutToSpotsOfTheirOwn) {
     EXPECT_LT(close, samples / 400) << close << " of " << samples << " looks had two touching";
 }
 
+TEST_F(EnemyBehaviourTest, AStrollerWhoseSpotIsOutOfReachPicksAnother) {
+    MakeArena();
+    Face(180);
+    Wall("Wall", {0, 1.5f, 6}, {20, 3, 0.4f}); // it never learns of the player
+    // A closed pen just east of its home: a spot drawn in there, or tight against its walls,
+    // is free but cannot be reached.
+    Wall("PenWest", {0.8f, 1.5f, 14}, {0.4f, 3, 4.4f});
+    Wall("PenEast", {4.8f, 1.5f, 14}, {0.4f, 3, 4.4f});
+    Wall("PenNorth", {2.8f, 1.5f, 16}, {4.4f, 3, 0.4f});
+    Wall("PenSouth", {2.8f, 1.5f, 12}, {4.4f, 3, 0.4f});
+    GameObject* npc = PlaceEnemy({-0.3f, 0, 14}, 0);
+    StepSeconds(60);
+    // Strolls end in pauses of a few seconds; a minute later it must still be strolling.
+    float walked = 0;
+    Vector3 was = npc->transform->position();
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        Engine::Step(1.0f / 60);
+        walked += Vector3::Distance(Flat(was), Flat(npc->transform->position()));
+        was = npc->transform->position();
+    }
+    EXPECT_EQ(AI(npc)->CurrentState(), EnemyAI::State::Idle);
+    EXPECT_GT(walked, 2.0f) << "it stood still for 40 s";
+}
+
 TEST_F(EnemyBehaviourTest, AWalkerSentToASpotFindsItselfThereWhateverTheRounding) {
     // Its last step ends on the stop distance; a rounding past it must not keep it walking.
     MakeArena();
