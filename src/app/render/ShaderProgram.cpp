@@ -67,3 +67,10 @@ void ShaderProgram::Use() const {
 int ShaderProgram::Location(const char* name) const {
     return glGetUniformLocation(program, name);
 }
+
+void ShaderProgram::BindBlock(const char* name, unsigned binding) const {
+    const GLuint block = glGetUniformBlockIndex(program, name);
+    if (block == GL_INVALID_INDEX)
+        throw std::runtime_error(std::string("no uniform block ") + name);
+    glUniformBlockBinding(program, block, binding);
+}

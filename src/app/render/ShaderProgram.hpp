@@ -17,6 +17,8 @@ class ShaderProgram {
     // -1 for one the program does not use (the compiler may drop unused ones); setting it is
     // then a no-op.
     int Location(const char* name) const;
+    // Has the uniform block of that name read from the buffer bound at `binding`.
+    void BindBlock(const char* name, unsigned binding) const;
 
   private:
     unsigned program = 0;

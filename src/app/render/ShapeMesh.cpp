@@ -3,6 +3,7 @@
 
 #include "app/render/GlApi.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -101,55 +102,52 @@ MeshData MakeShapeMesh(PartShape shape) {
 }
 
 ShapeMesh::ShapeMesh(PartShape shape) {
-    MeshData mesh = MakeShapeMesh(shape);
+    static_assert(sizeof(Instance) == 20 * sizeof(float));
+    static_assert(PartsPerDraw * sizeof(Instance) % 256 == 0);
+    const MeshData mesh = MakeShapeMesh(shape);
+    const std::size_t count = mesh.vertices.size();
     indexCount = static_cast<int>(mesh.indices.size());
+    struct Vertex {
+        Vector3 position, normal;
+        float slot;
+    };
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    vertices.reserve(count * PartsPerDraw);
+    indices.reserve(mesh.indices.size() * PartsPerDraw);
+    for (int slot = 0; slot < PartsPerDraw; ++slot) {
+        const std::size_t first = vertices.size();
+        for (const MeshData::Vertex& v : mesh.vertices)
+            vertices.push_back({v.position, v.normal, static_cast<float>(slot)});
+        for (std::uint16_t i : mesh.indices)
+            indices.push_back(static_cast<std::uint16_t>(first + i));
+    }
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshData::Vertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
-    const GLsizei vertexStride = sizeof(MeshData::Vertex);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, vertexStride, nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, vertexStride,
-                          reinterpret_cast<void*>(offsetof(MeshData::Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, slot)));
     glGenBuffers(1, &indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
-                 mesh.indices.data(), GL_STATIC_DRAW);
-
-    glGenBuffers(1, &instanceBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    const GLsizei stride = sizeof(Instance);
-    struct Attribute {
-        int components;
-        std::size_t offset;
-    };
-    const Attribute attributes[] = {
-        {3, offsetof(Instance, axes)},
-        {3, offsetof(Instance, axes) + 3 * sizeof(float)},
-        {3, offsetof(Instance, axes) + 6 * sizeof(float)},
-        {3, offsetof(Instance, center)},
-        {4, offsetof(Instance, color)},
-        {3, offsetof(Instance, repeatsPerMetre)},
-    };
-    GLuint location = 2;
-    for (const Attribute& a : attributes) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, a.components, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(a.offset));
-        glVertexAttribDivisor(location, 1);
-        ++location;
-    }
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(0);
+    glGenBuffers(1, &partsBuffer);
 }
 
 ShapeMesh::~ShapeMesh() {
-    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteBuffers(1, &partsBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vao);
@@ -157,9 +155,20 @@ ShapeMesh::~ShapeMesh() {
 
 void ShapeMesh::Draw(const std::vector<Instance>& instances) {
     if (instances.empty()) return;
+    constexpr std::size_t BlockBytes = PartsPerDraw * sizeof(Instance);
+    const std::size_t draws = (instances.size() + PartsPerDraw - 1) / PartsPerDraw;
+    // Every draw's block is bound whole, the last one's too, so the store holds whole blocks.
+    StreamUpload(GL_UNIFORM_BUFFER, partsBuffer, capacity, instances.data(),
+                 instances.size() * sizeof(Instance), draws * BlockBytes);
     glBindVertexArray(vao);
-    StreamUpload(instanceBuffer, capacity, instances.data(), instances.size() * sizeof(Instance));
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+    for (std::size_t i = 0; i < draws; ++i) {
+        const std::size_t parts =
+            std::min<std::size_t>(PartsPerDraw, instances.size() - i * PartsPerDraw);
+        glBindBufferRange(GL_UNIFORM_BUFFER, PartsBinding, partsBuffer,
+                          static_cast<GLintptr>(i * BlockBytes),
+                          static_cast<GLsizeiptr>(BlockBytes));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(parts) * indexCount, GL_UNSIGNED_SHORT,
+                       nullptr);
+    }
     glBindVertexArray(0);
 }

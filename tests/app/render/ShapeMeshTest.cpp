@@ -31,6 +31,8 @@ TEST(ShapeMeshTest, EveryShapeFillsTheUnitPartWithTrianglesTurnedOutwards) {
             // Clockwise seen from outside: the face's normal points away from the middle.
             EXPECT_GT(Vector3::Dot(face, middle), 0) << "triangle " << i / 3;
         }
+        // A draw's copies of the mesh are counted by 16-bit indices.
+        EXPECT_LE(mesh.vertices.size() * ShapeMesh::PartsPerDraw, 65536u);
     }
 }
 } // namespace

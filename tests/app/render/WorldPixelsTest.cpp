@@ -2,6 +2,7 @@
 // textures and the muzzle flash, read back from the offscreen GL frame.
 #include "app/AppFixture.hpp"
 #include "app/render/OffscreenFrame.hpp"
+#include "app/render/ShapeMesh.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Resources.hpp"
 #include "kit/shooter/Prefabs.hpp"
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 // Writes PNG files; the test draws its own texture with it.
@@ -100,8 +103,8 @@ TEST_F(WorldPixels, FarWallsTakeTheFogColourAndNearOnesKeepTheirOwn) {
     EXPECT_GT(At(40, H / 2).Distance(Of(fog)), 60) << "the near wall is itself";
 }
 
-// Flat faces no point light reaches are lit per vertex, the rest per pixel: the two must give
-// the same picture, highlight and fog included.
+// Parts a point light reaches are drawn by programs of their own: where the light adds nothing,
+// they must give the same picture, highlight and fog included.
 TEST_F(WorldPixels, AFloorAndACrateLookTheSameLitPerVertexOrPerPixel) {
     GameObject* sky = GameObject::Create("Light");
     auto* lighting = sky->AddComponent<SceneLighting>();
@@ -139,6 +142,74 @@ TEST_F(WorldPixels, AFloorAndACrateLookTheSameLitPerVertexOrPerPixel) {
                 At(x, y).Distance({perVertex[i], perVertex[i + 1], perVertex[i + 2]}) > 30;
         }
     EXPECT_GT(highlighted, W * H / 20) << "the highlight shows on the floor";
+}
+
+// A lamp lights what it reaches, flat or curved, however far the middle of the part is: in the
+// middle of the view is a floor 28 m from the floor's middle, or a crate or a ball standing on
+// it, with the lamp before it.
+struct LampCase {
+    const char* name;
+    std::optional<PartShape> standing;
+};
+class LampLit : public WorldPixels, public ::testing::WithParamInterface<LampCase> {};
+
+TEST_P(LampLit, ALampBrightensThePartBeforeItAndNothingBeyondItsRange) {
+    const LampCase& c = GetParam();
+    const Vector3 spot{20, 0, 20};
+    MakeCamera(spot + Vector3(0, 3, -3), {45, 0, 0})->backgroundColor = Color::black();
+    MakeBox("Floor", {0, -0.5f, 0}, {60, 1, 60}, Color::Hex(0x606060));
+    if (c.standing)
+        MakeBox("Part", spot + Vector3(0, 0.4f, 0), Vector3::one() * 0.8f, Color::Hex(0x808080))
+            ->shape = *c.standing;
+    Draw();
+    const Rgb dark = At(W / 2, H / 2), farFloor = At(W / 2, 4);
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform->SetPosition(spot + Vector3(0, 1, -1.2f));
+    lamp->AddComponent<PointLight>()->range = 3;
+    Draw();
+    const Rgb lit = At(W / 2, H / 2);
+    EXPECT_GT(lit.r + lit.g + lit.b, dark.r + dark.g + dark.b + 30);
+    EXPECT_EQ(At(W / 2, 4), farFloor) << "the floor beyond its range stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LampLit,
+                         ::testing::Values(LampCase{"floor", std::nullopt},
+                                           LampCase{"crate", PartShape::Box},
+                                           LampCase{"ball", PartShape::Sphere}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// More parts of one shape and surface than one draw takes: each must still be drawn in its own
+// place and colour, the last draw's few too.
+TEST_F(WorldPixels, AWallOfMorePartsThanOneDrawTakesShowsEachInItsPlaceAndColour) {
+    constexpr int Columns = 31, Rows = 14;
+    static_assert(Columns * Rows > 2 * ShapeMesh::PartsPerDraw);
+    constexpr float Distance = 10, CellWidth = 0.6f, CellHeight = 0.75f;
+    MakeCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = Color::black();
+    const auto colourOf = [](int i) { return Rgb{(i % 32) * 8, (i / 32) * 16 + 8, 200}; };
+    for (int i = 0; i < Columns * Rows; ++i) {
+        const float x = (static_cast<float>(i % Columns) - (Columns - 1) / 2.0f) * CellWidth;
+        const float y = (static_cast<float>(i / Columns) - (Rows - 1) / 2.0f) * CellHeight;
+        const Rgb c = colourOf(i);
+        BoxRenderer* box = MakeBox("Part", {x, y, Distance}, {0.5f, 0.6f, 0.1f},
+                                   Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f));
+        box->unlit = true;
+    }
+    Draw();
+    // Where each part's middle falls on the screen, through the camera's 60 degrees.
+    const float halfHeight = Distance * std::tan(Mathf::PI / 6);
+    const float halfWidth = halfHeight * W / H;
+    int wrong = 0;
+    for (int i = 0; i < Columns * Rows; ++i) {
+        const float x = (static_cast<float>(i % Columns) - (Columns - 1) / 2.0f) * CellWidth;
+        const float y = (static_cast<float>(i / Columns) - (Rows - 1) / 2.0f) * CellHeight;
+        const int px = static_cast<int>(W / 2.0f * (1 + x / halfWidth));
+        const int py = static_cast<int>(H / 2.0f * (1 - y / halfHeight));
+        if (At(px, py).Distance(colourOf(i)) > 3) {
+            ++wrong;
+            ADD_FAILURE() << "part " << i << " at " << px << ", " << py;
+        }
+        if (wrong > 5) break;
+    }
 }
 
 struct StripeCase {
