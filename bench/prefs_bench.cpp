@@ -1,11 +1,12 @@
 // What saving preferences costs a frame: in memory (the floor), in the SQLite file as the game
-// keeps it (every commit synced to the disk) and synced only at checkpoints, each beside bare
-// SQLite doing the same writes with the same settings.
+// keeps it (every commit synced to the disk) and synced only at checkpoints, and each of those
+// against bare SQLite doing the same writes with the same settings, round by round.
 #include "../tests/engine/platform/TempFolder.hpp"
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/PlayerPrefs.hpp"
 #include "engine/platform/PreferenceFile.hpp"
 #include "engine/platform/SqlitePreferenceStore.hpp"
+#include "support/FrameClock.hpp"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -68,43 +69,116 @@ void FourKilobyteTextAndItsCommit(benchmark::State& state) {
     });
 }
 
-// The same hundred writes in one transaction, straight through SQLite: the table, journal
-// (its checkpoints and size limit too) and sync setting of the store, and nothing of ours.
-void BareSqliteHundredWrites(benchmark::State& state) {
-    TempFolder folder;
-    sqlite3* db = nullptr;
-    sqlite3_open((folder / "bare.sqlite3").c_str(), &db);
-    auto exec = [&](const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
-    exec("PRAGMA journal_mode=WAL");
-    exec(state.range(0) == EveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
-    // The journal kept as short as the store keeps it.
-    exec(("PRAGMA journal_size_limit=" + std::to_string(SqlitePreferenceStore::JournalBytesKept))
-             .c_str());
-    exec(("PRAGMA wal_autocheckpoint=" + std::to_string(SqlitePreferenceStore::CheckpointPages))
-             .c_str());
-    exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT "
-         "ROWID");
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO prefs (key, type, value) VALUES (?1, 'int', ?2) ON CONFLICT "
-                       "(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                       -1, &upsert, nullptr);
-    const std::vector<std::string> keys = HundredKeys();
-    int frame = 0;
-    for (auto _ : state) {
-        ++frame;
-        exec("BEGIN IMMEDIATE");
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            sqlite3_bind_text(upsert, 1, keys[i].data(), static_cast<int>(keys[i].size()),
-                              SQLITE_STATIC);
-            sqlite3_bind_int(upsert, 2, frame + static_cast<int>(i));
-            if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError("a write failed");
-            sqlite3_reset(upsert);
-        }
-        exec("COMMIT");
+// The same hundred writes in one transaction, straight through SQLite: the table (without the
+// entries' checks), journal (its checkpoints and size limit too) and sync setting of the store,
+// and nothing of ours.
+class BareSqlite {
+  public:
+    BareSqlite(const std::filesystem::path& file, std::int64_t synced) {
+        sqlite3_open(file.c_str(), &raw);
+        db.reset(raw);
+        Exec("PRAGMA journal_mode=WAL");
+        Exec(synced == EveryCommit ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+        // The journal kept as short as the store keeps it.
+        Exec("PRAGMA journal_size_limit=" +
+             std::to_string(SqlitePreferenceStore::JournalBytesKept));
+        Exec("PRAGMA wal_autocheckpoint=" + std::to_string(SqlitePreferenceStore::CheckpointPages));
+        Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) "
+             "WITHOUT ROWID");
+        // Prepared once, as the store prepares its own.
+        begin = Prepare("BEGIN IMMEDIATE");
+        commit = Prepare("COMMIT");
+        upsert = Prepare("INSERT INTO prefs (key, type, value) VALUES (?1, 'int', ?2) ON CONFLICT "
+                         "(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     }
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
+    // False when a write or the commit failed.
+    bool HundredWrites(const std::vector<std::string>& keys, int frame) {
+        bool written = Step(begin);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            sqlite3_bind_text(upsert.get(), 1, keys[i].data(), static_cast<int>(keys[i].size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_int(upsert.get(), 2, frame + static_cast<int>(i));
+            written = Step(upsert) && written;
+        }
+        return Step(commit) && written;
+    }
+
+  private:
+    using Statement = std::unique_ptr<sqlite3_stmt, SqlitePreferenceStore::StatementFinalizer>;
+    void Exec(const std::string& sql) { sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr); }
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr);
+        return Statement(statement);
+    }
+    static bool Step(const Statement& statement) {
+        const int rc = sqlite3_step(statement.get());
+        sqlite3_reset(statement.get());
+        return rc == SQLITE_DONE;
+    }
+    sqlite3* raw = nullptr;
+    std::unique_ptr<sqlite3, SqlitePreferenceStore::DatabaseCloser> db;
+    Statement begin, commit, upsert;
+};
+
+// One iteration is one round: a number of frames of the game's hundred writes and their commit,
+// then as many of bare SQLite's (the other way round every other round), on two files in one
+// folder, so that a neighbour's writes slow both sides of a pair alike. Each of these commits
+// adds a page to the journal: a round of a whole number of checkpoints' pages holds as many
+// checkpoints on either side. Range 0 is the sync setting.
+void HundredWritesAgainstBareSqlite(benchmark::State& state) {
+    constexpr int FramesPerRound = 2 * SqlitePreferenceStore::CheckpointPages;
+    TempFolder folder;
+    Engine::Reset();
+    auto opened =
+        SqlitePreferenceStore::Open(folder / PreferenceFile::fileName, SyncOf(state.range(0)));
+    if (!opened.store) state.SkipWithError(opened.error.c_str());
+    PlayerPrefs::UseStore(std::move(opened.store));
+    BareSqlite bare(folder / "bare.sqlite3", state.range(0));
+    const std::vector<std::string> keys = HundredKeys();
+    int gameFrame = 0, bareFrame = 0;
+    bool bareWritten = true;
+    auto gameRound = [&] {
+        return Measure([&] {
+            for (int f = 0; f < FramesPerRound; ++f) {
+                ++gameFrame;
+                for (std::size_t i = 0; i < keys.size(); ++i)
+                    PlayerPrefs::SetInt(keys[i], gameFrame + static_cast<std::int32_t>(i));
+                Engine::Step(1.0f / 60);
+            }
+        });
+    };
+    auto bareRound = [&] {
+        return Measure([&] {
+            for (int f = 0; f < FramesPerRound; ++f)
+                bareWritten = bare.HundredWrites(keys, ++bareFrame) && bareWritten;
+        });
+    };
+    std::vector<double> wall, cpu, gameFrames, bareFrames;
+    for (auto _ : state) {
+        const bool gameFirst = wall.size() % 2 == 0;
+        Elapsed game, bareSide;
+        if (gameFirst) {
+            game = gameRound();
+            bareSide = bareRound();
+        } else {
+            bareSide = bareRound();
+            game = gameRound();
+        }
+        wall.push_back(game.wall / bareSide.wall);
+        cpu.push_back(game.cpu / bareSide.cpu);
+        gameFrames.push_back(game.wall / FramesPerRound);
+        bareFrames.push_back(bareSide.wall / FramesPerRound);
+        state.SetIterationTime(game.wall / FramesPerRound);
+    }
+    if (PlayerPrefs::HasPendingWrites()) state.SkipWithError("a commit failed");
+    if (!bareWritten) state.SkipWithError("a bare write failed");
+    state.counters["vs_bare"] = Median(wall);
+    state.counters["cpu_vs_bare"] = Median(cpu);
+    state.counters["game_us"] = Median(gameFrames) * 1e6;
+    state.counters["bare_us"] = Median(bareFrames) * 1e6;
+    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>());
+    Engine::Reset();
 }
 } // namespace
 
@@ -119,10 +193,12 @@ BENCHMARK(FourKilobyteTextAndItsCommit)
     ->Args({InMemory, EveryCommit})
     ->Args({OnDisk, EveryCommit})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareSqliteHundredWrites)
+BENCHMARK(HundredWritesAgainstBareSqlite)
     ->ArgName("synced")
     ->Arg(EveryCommit)
     ->Arg(AtCheckpoints)
+    ->Iterations(24)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 // A phone held sideways, thumbs only, in 1-1: the stick pushed well past its rim runs, the jump
-// button leaves the floor, the crouch button sinks the view until it is tapped again; each
-// control where the game lays it out, its button lit while it is on.
+// button leaves the floor, the crouch button sinks the view and wears a white rim until it is
+// tapped again. Each control is found where the game lays it out.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import {
@@ -28,18 +28,18 @@ test("thumbs run, jump and crouch in 1-1", async () => {
   const standing = await waitForState(page, (s) => s.scene === "Level 1-1" && s.player, "play in level 1-1");
   await page.waitForTimeout(500);
 
-  // Run first, while the way ahead is clear: to the rim it walks, on past it it runs.
+  // Run first, while the way ahead is clear, and only a step or two: on past the rim it runs,
+  // eased back to the rim it walks.
   const stick = await touchControl(page, "Stick");
   const ahead = (reach) => ({ x: stick.x, y: stick.y - reach * stick.radius });
   await fingers.press(1, stick);
-  await fingers.move(1, ahead(1));
-  const walk = (await waitForState(page, (s) => s.speed > 1, "a walk", 3000)).speed;
   await fingers.move(1, ahead(2.2));
-  const run = (await waitForState(page, (s) => s.speed > walk * 1.3, `a run faster than the walk's ${walk} m/s`, 3000)).speed;
+  const run = (await waitForState(page, (s) => s.speed > 1, "a run", 3000)).speed;
   await fingers.move(1, ahead(1));
-  await waitForState(page, (s) => Math.abs(s.speed - walk) < 0.5, `back to the walk from ${run} m/s`, 3000);
+  const walk = (await waitForState(page, (s) => s.speed > 1 && s.speed < run / 1.3,
+    `a walk slower than the run's ${run} m/s`, 3000)).speed;
   await fingers.lift(1);
-  await waitForState(page, (s) => s.speed === 0, "standing still", 3000);
+  await waitForState(page, (s) => s.speed === 0, `standing still after a walk at ${walk} m/s`, 3000);
 
   const floor = (await state(page)).player[1];
   await fingers.tap(await touchControl(page, "Jump"));

@@ -101,6 +101,11 @@ TouchControls::Circle TouchControls::stickKnob() const {
     return {stickBase_.center + stickOffset, stickBase_.radius * 0.45f};
 }
 
+TouchControls::Circle TouchControls::sprintMark() const {
+    const float r = stickBase_.radius;
+    return {stickBase_.center - Vector2{0, (SprintReach + 0.3f) * r}, 0.3f * r};
+}
+
 bool TouchControls::HasRole(Role role) const {
     for (const auto& [id, f] : fingers)
         if (f.role == role) return true;

@@ -52,6 +52,8 @@ class TouchControls {
     static bool shown() { return Input::touchScreen; }
     Circle stickBase() const { return stickBase_; }
     Circle stickKnob() const;
+    // Over the stick, where a push forwards turns into a sprint: its arrows are drawn here.
+    Circle sprintMark() const;
     Circle button(Control control) const { return buttons[Index(control)]; }
     bool held(Control control) const;
     bool crouched() const { return crouchOn; }

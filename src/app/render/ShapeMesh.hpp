@@ -30,8 +30,7 @@ class ShapeMesh {
         float color[4];
         float repeatsPerMetre;
         float unlit;
-        float lightsReach; // 1 when a point light's range reaches the part
-        float unused;      // rounds the part up to whole vec4s
+        float unused[2]; // rounds the part up to whole vec4s
     };
     // 192 parts of 80 bytes make 15,360 bytes: under the 16 KB every uniform block may hold,
     // and a whole number of the largest offset alignment a driver may ask for (256).

@@ -24,6 +24,19 @@ Vector3 Abs(Vector3 v) {
 }
 } // namespace
 
+bool Reaches(const LightRecord& light, const PartRecord& part) {
+    // The box is where three slabs meet, each between two opposite faces; a light out of range
+    // of one slab is out of range of the box. Lengths along `across` are scaled by its length.
+    const Vector3 offset = light.position - part.center;
+    for (int k = 0; k < 3; ++k) {
+        const Vector3 across = Vector3::Cross(part.axes[(k + 1) % 3], part.axes[(k + 2) % 3]);
+        const float halfDepth = 0.5f * std::fabs(Vector3::Dot(part.axes[k], across));
+        if (std::fabs(Vector3::Dot(offset, across)) - halfDepth > light.range * across.magnitude())
+            return false;
+    }
+    return true;
+}
+
 void WorldDrawList::Build(const Camera& camera) {
     parts.clear();
     quads.clear();

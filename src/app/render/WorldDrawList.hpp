@@ -52,6 +52,10 @@ struct ShadowRecord {
     float radius = 0, strength = 0;
 };
 
+// Whether the light's range comes into the part's box (sure when false; a light just off one of
+// the box's edges may count as reaching it).
+bool Reaches(const LightRecord& light, const PartRecord& part);
+
 // The scene's light, or the defaults when it has none.
 struct LightingRecord {
     Vector3 towardsSun;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 // How far the part reaches from its centre: half the diagonal of its box.
@@ -115,8 +116,8 @@ void WorldPass::Draw(View& view) {
     current = &view.list;
     eye = view.eye;
     frustum = Frustum(view.viewProjection);
-    flatLit.SetView(view.viewProjection, eye, view.list);
-    smoothLit.SetView(view.viewProjection, eye, view.list);
+    for (LitProgram* lit : {&flatLit, &flatLampLit, &smoothLit, &smoothLampLit})
+        lit->SetView(view.viewProjection, eye, view.list);
     effect.SetView(view.viewProjection, eye, view.list.lighting);
 
     glEnable(GL_CULL_FACE);
@@ -156,16 +157,12 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
         if (parts[i].layer == layer && (parts[i].color.a < 1.0f) == seeThrough &&
             frustum.Touches(parts[i].center, Reach(parts[i]))) {
             order.push_back(static_cast<int>(i));
-            reached[i] = LightsReach(parts[i]);
+            reached[i] = std::getenv("FILL_NOREACH") ? false : LightsReach(parts[i]);
         }
-    // Curved parts and those a light reaches are lit per pixel, flat faces per vertex.
-    auto smooth = [&](int i) {
-        return parts[static_cast<std::size_t>(i)].shape != PartShape::Box ||
-               reached[static_cast<std::size_t>(i)];
-    };
     auto distance = [&](int i) {
         return (parts[static_cast<std::size_t>(i)].center - eye).sqrMagnitude();
     };
+    auto lit = [&](int i) -> bool { return reached[static_cast<std::size_t>(i)]; };
     if (seeThrough) {
         // Far to near, so each blends over what is behind it.
         std::sort(order.begin(), order.end(),
@@ -178,20 +175,20 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
                              &pb = parts[static_cast<std::size_t>(b)];
             if (pa.shape != pb.shape) return pa.shape < pb.shape;
             if (pa.surface != pb.surface) return pa.surface < pb.surface;
-            if (smooth(a) != smooth(b)) return smooth(b);
+            if (lit(a) != lit(b)) return lit(b);
             return distance(a) < distance(b);
         });
     }
     std::size_t run = 0;
     while (run < order.size()) {
         const PartRecord& first = parts[static_cast<std::size_t>(order[run])];
-        const bool perPixel = smooth(order[run]);
+        const bool lightsReach = lit(order[run]);
         instances.clear();
         std::size_t end = run;
         for (; end < order.size(); ++end) {
             const PartRecord& p = parts[static_cast<std::size_t>(order[end])];
             if (p.shape != first.shape || p.surface != first.surface ||
-                smooth(order[end]) != perPixel)
+                lit(order[end]) != lightsReach)
                 break;
             ShapeMesh::Instance in{};
             for (int k = 0; k < 3; ++k) {
@@ -208,24 +205,26 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
             in.color[3] = p.color.a;
             in.repeatsPerMetre = 1.0f / p.tileMetres;
             in.unlit = p.unlit ? 1.0f : 0.0f;
-            in.lightsReach = reached[static_cast<std::size_t>(order[end])] ? 1.0f : 0.0f;
             instances.push_back(in);
         }
         const GlTexture* texture =
             textures.Get(SurfaceTexturePath(first.surface), TextureCache::Wrap::Repeat);
         BindTexture(texture ? texture->id : textures.White().id);
-        (perPixel ? smoothLit : flatLit).Use();
+        ProgramFor(first.shape, lightsReach).Use();
         meshes[static_cast<std::size_t>(first.shape)]->Draw(instances);
         ++calls;
         run = end;
     }
 }
 
+LitProgram& WorldPass::ProgramFor(PartShape shape, bool lightsReach) {
+    if (shape == PartShape::Box) return lightsReach ? flatLampLit : flatLit;
+    return lightsReach ? smoothLampLit : smoothLit;
+}
+
 bool WorldPass::LightsReach(const PartRecord& part) const {
-    const float reach = Reach(part);
-    for (const LightRecord& light : current->lights)
-        if ((light.position - part.center).magnitude() < reach + light.range) return true;
-    return false;
+    return std::any_of(current->lights.begin(), current->lights.end(),
+                       [&](const LightRecord& light) { return Reaches(light, part); });
 }
 
 void WorldPass::UseEffectProgram(bool additive) {

@@ -47,6 +47,8 @@ class WorldPass {
     void Draw(View& view);
     void DrawPasses(DrawLayer layer);
     void DrawParts(DrawLayer layer, bool seeThrough);
+    // Curved parts are lit per pixel, flat faces per vertex.
+    LitProgram& ProgramFor(PartShape shape, bool lightsReach);
     // Whether any point light of the view comes within range of the part.
     bool LightsReach(const PartRecord& part) const;
     void DrawShadows();
@@ -61,7 +63,9 @@ class WorldPass {
     // The view being drawn.
     const WorldDrawList* current = nullptr;
     Frustum frustum{Matrix4::Identity()};
-    LitProgram flatLit{LitProgram::Kind::Flat}, smoothLit{LitProgram::Kind::Smooth};
+    // Flat and smooth, each without and with the point lights.
+    LitProgram flatLit{LitProgram::Kind::Flat, false}, flatLampLit{LitProgram::Kind::Flat, true},
+        smoothLit{LitProgram::Kind::Smooth, false}, smoothLampLit{LitProgram::Kind::Smooth, true};
     EffectProgram effect;
     std::array<std::unique_ptr<ShapeMesh>, 3> meshes;
     TriangleBatch batch;

@@ -14,8 +14,8 @@ std::string LitVertex(LitProgram::Kind kind) {
            (kind == LitProgram::Kind::Flat ? FlatLitVertexShader : SmoothLitVertexShader);
 }
 
-std::string LitFragment(LitProgram::Kind kind) {
-    return std::string(SceneLight) +
+std::string LitFragment(LitProgram::Kind kind, bool pointLights) {
+    return std::string(SceneLight) + (pointLights ? PointLights : NoPointLights) +
            (kind == LitProgram::Kind::Flat ? FlatLitFragmentShader : SmoothLitFragmentShader);
 }
 
@@ -29,15 +29,15 @@ void SetFog(int location, const LightingRecord& l) {
 }
 } // namespace
 
-LitProgram::LitProgram(Kind kind)
-    : program(LitVertex(kind), LitFragment(kind)),
+LitProgram::LitProgram(Kind kind, bool pointLights)
+    : program(LitVertex(kind), LitFragment(kind, pointLights)),
       viewProjection(program.Location("uViewProjection")), eye(program.Location("uEye")),
       towardsSun(program.Location("uTowardsSun")), sunColor(program.Location("uSunColor")),
       sky(program.Location("uSky")), ground(program.Location("uGround")),
       specular(program.Location("uSpecular")), fogColor(program.Location("uFogColor")),
-      fog(program.Location("uFog")), lightCount(program.Location("uLightCount")),
-      lightPosition(program.Location("uLightPosition")),
-      lightColor(program.Location("uLightColor")), lightRange(program.Location("uLightRange")) {
+      fog(program.Location("uFog")), lightPosition(program.Location("uLightPosition")),
+      lightColor(program.Location("uLightColor")),
+      lightInverseRange(program.Location("uLightInverseRange")) {
     program.BindBlock("Parts", ShapeMesh::PartsBinding);
 }
 
@@ -53,8 +53,9 @@ void LitProgram::SetView(const Matrix4& viewProjection_, Vector3 eye_, const Wor
     glUniform1f(specular, l.specular);
     SetColor(fogColor, l.fog);
     SetFog(fog, l);
+    // Slots beyond the lights stay black.
     float positions[WorldDrawList::MaxLights * 3] = {}, colors[WorldDrawList::MaxLights * 3] = {};
-    float ranges[WorldDrawList::MaxLights] = {};
+    float inverseRanges[WorldDrawList::MaxLights] = {};
     const int count =
         static_cast<int>(std::min<std::size_t>(list.lights.size(), WorldDrawList::MaxLights));
     for (int i = 0; i < count; ++i) {
@@ -64,12 +65,11 @@ void LitProgram::SetView(const Matrix4& viewProjection_, Vector3 eye_, const Wor
                             light.color.b * light.intensity};
         std::copy(p, p + 3, positions + i * 3);
         std::copy(c, c + 3, colors + i * 3);
-        ranges[i] = light.range;
+        inverseRanges[i] = 1.0f / light.range;
     }
-    glUniform1i(lightCount, count);
     glUniform3fv(lightPosition, WorldDrawList::MaxLights, positions);
     glUniform3fv(lightColor, WorldDrawList::MaxLights, colors);
-    glUniform1fv(lightRange, WorldDrawList::MaxLights, ranges);
+    glUniform1fv(lightInverseRange, WorldDrawList::MaxLights, inverseRanges);
 }
 
 EffectProgram::EffectProgram()

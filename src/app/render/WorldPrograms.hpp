@@ -6,21 +6,21 @@
 #include "app/render/ShaderProgram.hpp"
 #include "app/render/WorldDrawList.hpp"
 
-// Solid parts. Flat: the sun and ambient per vertex, exact on flat faces, and no point lights;
-// what most parts use. Smooth: everything per pixel, for curved parts and those a point light
-// reaches.
+// Solid parts. Flat: the sun and ambient per vertex, exact on flat faces; what boxes use.
+// Smooth: everything per pixel, for curved parts. Either with the point lights, for the parts
+// one reaches, or without.
 class LitProgram {
   public:
     enum class Kind { Flat, Smooth };
-    explicit LitProgram(Kind kind);
+    LitProgram(Kind kind, bool pointLights);
     // Uses the program.
     void SetView(const Matrix4& viewProjection, Vector3 eye, const WorldDrawList& list);
     void Use() const { program.Use(); }
 
   private:
     ShaderProgram program;
-    int viewProjection, eye, towardsSun, sunColor, sky, ground, specular, fogColor, fog, lightCount,
-        lightPosition, lightColor, lightRange;
+    int viewProjection, eye, towardsSun, sunColor, sky, ground, specular, fogColor, fog,
+        lightPosition, lightColor, lightInverseRange;
 };
 
 // Billboards, decals, tracers and shadows.

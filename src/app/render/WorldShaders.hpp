@@ -17,12 +17,12 @@ uniform mat4 uViewProjection;
 struct Part {
     vec3 axisX, axisY, axisZ, center;
     vec4 color;
-    vec3 surface; // repeats per metre, unlit, reached by a point light
+    vec2 surface; // repeats per metre, unlit
 };
 Part ThisPart() {
     int at = int(aSlot) * 5;
     vec4 a = uParts[at], b = uParts[at + 1], c = uParts[at + 2];
-    return Part(a.xyz, vec3(a.w, b.xy), vec3(b.zw, c.x), c.yzw, uParts[at + 3], uParts[at + 4].xyz);
+    return Part(a.xyz, vec3(a.w, b.xy), vec3(b.zw, c.x), c.yzw, uParts[at + 3], uParts[at + 4].xy);
 }
 vec3 PartWorld(Part part) {
     return part.axisX * aPosition.x + part.axisY * aPosition.y + part.axisZ * aPosition.z +
@@ -74,9 +74,38 @@ float FogAt(float distance) {
 }
 )";
 
-// Flat faces (boxes), where no point light reaches: all that depends on the normal alone is the
-// same over a face, so it is worked out per vertex and handed on flat. What is left per pixel
-// is the texture, the highlight and the fog.
+// The point lights nearest the eye, for the fragment shaders of parts one reaches. Unrolled
+// over every slot (an unused one is black): a loop costs a software driver an iteration's
+// work even when it runs none.
+inline const char* const PointLights = R"(
+const int MaxLights = 4;
+uniform vec3 uLightPosition[MaxLights];
+uniform vec3 uLightColor[MaxLights];
+uniform float uLightInverseRange[MaxLights];
+// The lights on unit normal n at `world`, each fading out towards its range.
+vec3 PointLightsAt(vec3 world, vec3 n) {
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < MaxLights; ++i) {
+        vec3 d = uLightPosition[i] - world;
+        float square = dot(d, d);
+        float inverse = inversesqrt(max(square, 1e-8));
+        float reach = max(1.0 - square * inverse * uLightInverseRange[i], 0.0);
+        light += uLightColor[i] * (reach * reach * max(dot(n, d) * inverse, 0.0));
+    }
+    return light;
+}
+)";
+
+// For the parts no point light reaches.
+inline const char* const NoPointLights = R"(
+vec3 PointLightsAt(vec3 world, vec3 n) {
+    return vec3(0.0);
+}
+)";
+
+// Flat faces (boxes): all that depends on the normal alone is the same over a face, so the sun
+// and the sky and ground ambient are worked out per vertex and handed on flat. What is left per
+// pixel is the texture, the highlight, the fog and the point lights.
 inline const char* const FlatLitVertexShader = R"(
 uniform vec3 uEye;
 out vec3 vToEye;
@@ -88,6 +117,8 @@ flat out vec4 vColor; // the part's colour in the sun and the sky and ground amb
 // The highlight's strength (none facing away from the sun), the fog's, and how squarely the
 // face meets the sun.
 flat out vec3 vShine;
+flat out vec3 vNormal;
+flat out vec3 vLampLit; // what the point lights light: the part's own colour, none when unlit
 void main() {
     Part part = ThisPart();
     vec3 world = PartWorld(part);
@@ -96,6 +127,8 @@ void main() {
     vColor = vec4(part.color.rgb * (unlit ? vec3(1.0) : SunAndSky(n)), part.color.a);
     float facing = dot(n, uTowardsSun);
     vShine = unlit ? vec3(0.0) : vec3(facing > 0.0 ? uSpecular : 0.0, 1.0, facing);
+    vNormal = n;
+    vLampLit = unlit ? vec3(0.0) : part.color.rgb;
     vToEye = uEye - world;
     vAlong = vec2(dot(n, vToEye), dot(uTowardsSun, vToEye));
     vUv = PartUv(part);
@@ -105,14 +138,18 @@ void main() {
 
 inline const char* const FlatLitFragmentShader = R"(
 uniform sampler2D uTexture;
+uniform vec3 uEye;
 in vec3 vToEye;
 in vec2 vUv;
 in vec2 vAlong;
 flat in vec4 vColor;
 flat in vec3 vShine;
+flat in vec3 vNormal;
+flat in vec3 vLampLit;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 base = vColor * texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv);
+    vec4 base = vColor * texel;
     float square = dot(vToEye, vToEye);
     float inverse = inversesqrt(max(square, 1e-8));
     // The normal along the half way between the sun and the eye, both unit: (n.l + n.v) / |l + v|.
@@ -123,12 +160,13 @@ void main() {
     s *= s;
     s *= s;
     s *= s;
-    vec3 rgb = base.rgb + uSunColor * (vShine.x * s * s);
+    vec3 rgb = base.rgb + texel.rgb * vLampLit * PointLightsAt(uEye - vToEye, vNormal) +
+               uSunColor * (vShine.x * s * s);
     fragColor = vec4(mix(rgb, uFogColor, vShine.y * FogAt(square * inverse)), base.a);
 }
 )";
 
-// Curved parts and those a point light reaches: everything per pixel.
+// Curved parts: everything per pixel.
 inline const char* const SmoothLitVertexShader = R"(
 uniform vec3 uEye;
 out vec3 vToEye;
@@ -136,7 +174,6 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 flat out float vUnlit;
-flat out float vLightsReach;
 void main() {
     Part part = ThisPart();
     vec3 world = PartWorld(part);
@@ -145,25 +182,18 @@ void main() {
     vUv = PartUv(part);
     vColor = part.color;
     vUnlit = part.surface.y;
-    vLightsReach = part.surface.z;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 inline const char* const SmoothLitFragmentShader = R"(
-const int MaxLights = 4;
 uniform sampler2D uTexture;
 uniform vec3 uEye;
-uniform int uLightCount;
-uniform vec3 uLightPosition[MaxLights];
-uniform vec3 uLightColor[MaxLights];
-uniform float uLightRange[MaxLights];
 in vec3 vToEye;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 flat in float vUnlit;
-flat in float vLightsReach;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 base = vColor * texture(uTexture, vUv);
@@ -175,22 +205,12 @@ void main() {
     vec3 world = uEye - vToEye;
     float distance = length(vToEye);
     vec3 v = vToEye / max(distance, 1e-4);
-    vec3 light = SunAndSky(n);
-    int lights = vLightsReach > 0.5 ? uLightCount : 0;
-    for (int i = 0; i < lights; ++i) {
-        vec3 d = uLightPosition[i] - world;
-        float reach = max(1.0 - length(d) / uLightRange[i], 0.0);
-        light += uLightColor[i] * (reach * reach * max(dot(n, normalize(d)), 0.0));
-    }
+    vec3 light = SunAndSky(n) + PointLightsAt(world, n);
     float shine = dot(n, uTowardsSun) > 0.0 ? Shine(n, v) : 0.0;
     vec3 rgb = base.rgb * light + uSunColor * (uSpecular * shine);
     fragColor = vec4(mix(rgb, uFogColor, FogAt(distance)), base.a);
 }
 )";
-
-inline std::string LitShader(const char* main, bool vertex) {
-    return std::string(vertex ? PartPlacement : "") + SceneLight + main;
-}
 
 // Billboards, decals, tracers and shadows: a picture times a colour, fading into the fog (an
 // additive one fades out instead, adding nothing in thick fog).

@@ -73,13 +73,13 @@ void Head(Shapes& s, Vector2 tip, float size, float way, Color color) {
                color);
 }
 
-// Over the stick, where a push forwards turns into a sprint.
+// Two arrow heads, one over the other, bright while the push sprints.
 void SprintMark(const TouchControls& touch, Shapes& s) {
-    const auto base = touch.stickBase();
-    const Vector2 tip = base.center - Vector2{0, (TouchControls::SprintReach + 0.3f) * base.radius};
+    const auto mark = touch.sprintMark();
     const Color color = touch.sprinting() ? Mark : Color(1, 1, 1, 60 / 255.0f);
-    Head(s, tip, 0.5f * base.radius, 1, color);
-    Head(s, tip + Vector2{0, 0.3f * base.radius}, 0.5f * base.radius, 1, color);
+    const Vector2 tip = mark.center - Vector2{0, mark.radius};
+    Head(s, tip, 1.66f * mark.radius, 1, color);
+    Head(s, tip + Vector2{0, mark.radius}, 1.66f * mark.radius, 1, color);
 }
 
 // Each button's sign in white on its disc, so a thumb finds it at a glance.

@@ -51,9 +51,11 @@ template <class T> T Get(const std::string& key, T defaultValue) {
 void Set(const std::string& key, PrefValue value) {
     auto& s = State();
     // A write that changes nothing costs no commit: a screen built again sets what it shows.
-    if (auto it = s.entries.find(key); it != s.entries.end() && it->second == value) return;
-    s.entries[key] = value;
-    s.pending[key] = std::move(value);
+    if (auto [it, added] = s.entries.try_emplace(key, value); !added) {
+        if (it->second == value) return;
+        it->second = value;
+    }
+    s.pending.insert_or_assign(key, std::move(value));
 }
 } // namespace
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 namespace {
-constexpr const char* intType = "int";
-constexpr const char* floatType = "float";
-constexpr const char* textType = "text";
+constexpr std::string_view intType = "int";
+constexpr std::string_view floatType = "float";
+constexpr std::string_view textType = "text";
 
 // Whether a failed read of the file means the file itself is unusable, as opposed to a file
 // we cannot reach, lock or write right now (which is left alone). Any answer of the "this is
@@ -65,6 +65,16 @@ void KeepJournalOnClose(sqlite3* db, bool keep) {
     sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
 }
 
+// Waits until every byte of `file` is on the disk; empty, or why it failed.
+std::string SyncFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    // A disk that filled up may only say so here.
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error == 0 ? "" : std::strerror(error);
+}
+
 // The whole of `from` into a new file at `to`, synced, readable without a journal. Empty, or
 // why it failed.
 std::string CopyStore(sqlite3* from, const std::filesystem::path& to) {
@@ -76,6 +86,9 @@ std::string CopyStore(sqlite3* from, const std::filesystem::path& to) {
     int rc = sqlite3_open_v2(to.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<sqlite3, SqlitePreferenceStore::DatabaseCloser> copy(raw);
     if (rc != SQLITE_OK) return sqlite3_errstr(rc);
+    // Nothing trusts the new file before it is whole on the disk and renamed: its steps go
+    // unsynced, and the whole file is synced once at the end.
+    sqlite3_exec(raw, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     if (sqlite3_backup* backup = sqlite3_backup_init(raw, "main", from, "main")) {
         sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
@@ -84,7 +97,9 @@ std::string CopyStore(sqlite3* from, const std::filesystem::path& to) {
     if (rc != SQLITE_OK) return sqlite3_errmsg(raw);
     // The pages came with the store's WAL mark: a copy keeps to its one file.
     rc = sqlite3_exec(raw, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK ? "" : sqlite3_errmsg(raw);
+    if (rc != SQLITE_OK) return sqlite3_errmsg(raw);
+    copy.reset();
+    return SyncFile(to);
 }
 
 // No bytes in the file and none in a journal beside it: nothing was ever committed to it.
@@ -440,11 +455,13 @@ bool SqlitePreferenceStore::Run(const Statement& statement) {
     return false;
 }
 
+// Keys and texts are bound without a copy: the changes they come from outlive the commit, and
+// every step binds each of its parameters afresh.
 bool SqlitePreferenceStore::Write(const std::string& key, const PrefValue& value) {
     sqlite3_stmt* s = upsert.get();
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     StoredValue stored;
-    const char* type;
+    std::string_view type;
     if (auto* i = std::get_if<std::int32_t>(&value)) {
         type = intType;
         stored = {SQLITE_INTEGER, *i, 0, {}};
@@ -459,15 +476,15 @@ bool SqlitePreferenceStore::Write(const std::string& key, const PrefValue& value
         const auto& text = std::get<std::string>(value);
         type = textType;
         stored = {SQLITE_TEXT, 0, 0, text};
-        sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    sqlite3_bind_text(s, 2, type, -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 2, type.data(), static_cast<int>(type.size()), SQLITE_STATIC);
     sqlite3_bind_int64(s, 4, EntrySum(key, type, stored));
     return Run(upsert);
 }
 
 bool SqlitePreferenceStore::Erase(const std::string& key) {
-    sqlite3_bind_text(erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(erase.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     return Run(erase);
 }
 

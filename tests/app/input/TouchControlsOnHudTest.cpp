@@ -64,7 +64,7 @@ TEST_F(TouchControlsOnHudTest, NoControlCoversWhatTheHudShows) {
         TouchControls touch;
         touch.Layout(w, h);
         std::vector<std::pair<const char*, TouchControls::Circle>> controls = {
-            {"stick", touch.stickBase()}};
+            {"stick", touch.stickBase()}, {"sprint mark", touch.sprintMark()}};
         for (const auto control : TouchControls::Controls)
             controls.emplace_back(TouchControls::InputButton(control), touch.button(control));
         const float screen = static_cast<float>(w) * static_cast<float>(h);

@@ -76,12 +76,8 @@ TEST_F(TouchControlsTest, TheControlsDoNotOverlapAndStayOnTheScreen) {
     for (const auto& [w, h] : sizes) {
         SCOPED_TRACE(testing::Message() << w << "x" << h);
         touch.Layout(w, h);
-        // The stick with the sprint's reach above it counts as a control too.
-        const auto stick = touch.stickBase();
-        std::vector<TouchControls::Circle> circles = {
-            stick,
-            {stick.center - Vector2{0, TouchControls::SprintReach * stick.radius},
-             0.5f * stick.radius}};
+        // The stick and the sprint's mark above it count as controls too.
+        std::vector<TouchControls::Circle> circles = {touch.stickBase(), touch.sprintMark()};
         for (auto control : TouchControls::Controls)
             circles.push_back(touch.button(control));
         for (std::size_t a = 0; a < circles.size(); ++a) {
@@ -177,6 +173,11 @@ TEST_F(TouchControlsTest, TheStickPushedWellOnForwardsSprints) {
         EXPECT_FALSE(Input::GetButton("Sprint")) << "lifted";
         EXPECT_EQ(Input::GetAxis("Vertical"), 0);
     }
+    // The arrows drawn over the stick are where the run starts.
+    touch.FingerDown(1, {200, 350});
+    touch.FingerMove(1, touch.sprintMark().center);
+    Frame();
+    EXPECT_TRUE(Input::GetButton("Sprint"));
 }
 
 TEST_F(TouchControlsTest, FireAndAimAreHeldTogetherAndLetGoWithEverything) {

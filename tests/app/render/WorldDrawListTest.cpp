@@ -199,4 +199,36 @@ TEST_F(WorldDrawListTest, WhatIsMadeAfterTheFirstBuildIsDrawnToo) {
     ASSERT_EQ(list.lights.size(), 1u);
     EXPECT_EQ(list.lights[0].position, Vector3(0, 3, 4));
 }
+struct ReachCase {
+    const char* name;
+    Vector3 light;
+    float range;
+    bool reaches;
+};
+class LightReach : public ::testing::TestWithParam<ReachCase> {};
+
+// A floor 60 m across and 1 m thick, turned 30 degrees about the vertical, its top at 0.
+TEST_P(LightReach, ALightReachesAPartWhereItsRangeComesIntoThePartsBox) {
+    const ReachCase& c = GetParam();
+    const Quaternion turn = Quaternion::Euler(0, 30, 0);
+    PartRecord floor;
+    floor.axes[0] = turn * Vector3(60, 0, 0);
+    floor.axes[1] = {0, 1, 0};
+    floor.axes[2] = turn * Vector3(0, 0, 60);
+    floor.center = {0, -0.5f, 0};
+    const LightRecord light{turn * c.light, Color::white(), c.range, 1};
+    EXPECT_EQ(Reaches(light, floor), c.reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LightReach,
+    ::testing::Values(ReachCase{"overTheMiddle", {0, 1.5f, 0}, 2, true},
+                      ReachCase{"overAFarCorner", {29, 1.5f, 29}, 2, true},
+                      ReachCase{"underneath", {5, -3, 5}, 2.6f, true},
+                      // Within the floor's half diagonal and the range of its middle.
+                      ReachCase{"highAbove", {0, 8, 0}, 7, false},
+                      ReachCase{"farBelow", {0, -5, 0}, 3.9f, false},
+                      ReachCase{"beyondAnEdge", {36, 1, 0}, 5, false},
+                      ReachCase{"justBeyondAnEdge", {34, 0, 0}, 5, true}),
+    [](const auto& test) { return std::string(test.param.name); });
 } // namespace

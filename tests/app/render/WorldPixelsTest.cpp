@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 // Writes PNG files; the test draws its own texture with it.
@@ -102,8 +103,8 @@ TEST_F(WorldPixels, FarWallsTakeTheFogColourAndNearOnesKeepTheirOwn) {
     EXPECT_GT(At(40, H / 2).Distance(Of(fog)), 60) << "the near wall is itself";
 }
 
-// Flat faces no point light reaches are lit per vertex, the rest per pixel: the two must give
-// the same picture, highlight and fog included.
+// Parts a point light reaches are drawn by programs of their own: where the light adds nothing,
+// they must give the same picture, highlight and fog included.
 TEST_F(WorldPixels, AFloorAndACrateLookTheSameLitPerVertexOrPerPixel) {
     GameObject* sky = GameObject::Create("Light");
     auto* lighting = sky->AddComponent<SceneLighting>();
@@ -142,6 +143,40 @@ TEST_F(WorldPixels, AFloorAndACrateLookTheSameLitPerVertexOrPerPixel) {
         }
     EXPECT_GT(highlighted, W * H / 20) << "the highlight shows on the floor";
 }
+
+// A lamp lights what it reaches, flat or curved, however far the middle of the part is: in the
+// middle of the view is a floor 28 m from the floor's middle, or a crate or a ball standing on
+// it, with the lamp before it.
+struct LampCase {
+    const char* name;
+    std::optional<PartShape> standing;
+};
+class LampLit : public WorldPixels, public ::testing::WithParamInterface<LampCase> {};
+
+TEST_P(LampLit, ALampBrightensThePartBeforeItAndNothingBeyondItsRange) {
+    const LampCase& c = GetParam();
+    const Vector3 spot{20, 0, 20};
+    MakeCamera(spot + Vector3(0, 3, -3), {45, 0, 0})->backgroundColor = Color::black();
+    MakeBox("Floor", {0, -0.5f, 0}, {60, 1, 60}, Color::Hex(0x606060));
+    if (c.standing)
+        MakeBox("Part", spot + Vector3(0, 0.4f, 0), Vector3::one() * 0.8f, Color::Hex(0x808080))
+            ->shape = *c.standing;
+    Draw();
+    const Rgb dark = At(W / 2, H / 2), farFloor = At(W / 2, 4);
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform->SetPosition(spot + Vector3(0, 1, -1.2f));
+    lamp->AddComponent<PointLight>()->range = 3;
+    Draw();
+    const Rgb lit = At(W / 2, H / 2);
+    EXPECT_GT(lit.r + lit.g + lit.b, dark.r + dark.g + dark.b + 30);
+    EXPECT_EQ(At(W / 2, 4), farFloor) << "the floor beyond its range stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LampLit,
+                         ::testing::Values(LampCase{"floor", std::nullopt},
+                                           LampCase{"crate", PartShape::Box},
+                                           LampCase{"ball", PartShape::Sphere}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // More parts of one shape and surface than one draw takes: each must still be drawn in its own
 // place and colour, the last draw's few too.

@@ -497,6 +497,62 @@ TEST_F(SqliteStoreTest, AFewKilobytesFreeKeepSavingAndSavingComesBackWithTheRoom
     }
 }
 
+// A good copy that finds no room on its way to the disk never takes the good copy's name: the
+// copy before stays whole, and the next copy with room replaces it.
+TEST_F(SqliteStoreTest, AGoodCopyWithoutRoomLeavesTheOneBefore) {
+    PlayerPrefs::UseStore(std::make_unique<MemoryPreferenceStore>()); // the children own files
+    for (const Room& room : rooms) {
+        SCOPED_TRACE(room.name);
+        EXPECT_EQ(
+            InChild(room,
+                    [&](const std::filesystem::path& data) -> std::string {
+                        const std::filesystem::path copy =
+                            SqlitePreferenceStore::GoodCopyOf(data / PreferenceFile::fileName);
+                        auto copiedCoins = [&] {
+                            sqlite3* db = nullptr;
+                            const std::string uri = "file:" + copy.string() + "?mode=ro";
+                            sqlite3_open_v2(uri.c_str(), &db,
+                                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                            sqlite3_stmt* s = nullptr;
+                            std::string coins = "none";
+                            if (sqlite3_prepare_v2(db,
+                                                   "SELECT (SELECT value FROM prefs WHERE key = "
+                                                   "'Coins') || ' ' || (SELECT length(value) "
+                                                   "FROM prefs WHERE key = 'Note')",
+                                                   -1, &s, nullptr) == SQLITE_OK &&
+                                sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0))
+                                coins = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+                            sqlite3_finalize(s);
+                            sqlite3_close(db);
+                            return coins;
+                        };
+                        PlayerPrefs::UseDataFolder(data);
+                        PlayerPrefs::SetInt("Coins", 1);
+                        PlayerPrefs::SetString("Note", std::string(48 * 1024, 'n'));
+                        Engine::Step(1.0f / 60);
+                        PlayerPrefs::Store()->KeepGoodCopy();
+                        if (copiedCoins() != "1 49152")
+                            return "the first copy holds " + copiedCoins();
+                        PlayerPrefs::SetInt("Coins", 2);
+                        Engine::Step(1.0f / 60);
+                        if (std::string why = room.Tighten(data, 16 * 1024); !why.empty())
+                            return why;
+                        PlayerPrefs::Store()->KeepGoodCopy();
+                        if (!log.Contains("Could not keep a good copy")) return "no copy failed";
+                        if (copiedCoins() != "1 49152")
+                            return "after a copy without room, the copy holds " + copiedCoins();
+                        if (std::filesystem::exists(copy.string() + "-new"))
+                            return "the copy cut short was left";
+                        room.Free(data);
+                        PlayerPrefs::Store()->KeepGoodCopy();
+                        if (copiedCoins() != "2 49152")
+                            return "with room again, the copy holds " + copiedCoins();
+                        return "";
+                    }),
+            "ok");
+    }
+}
+
 // No room at all when the game starts: the saved progress is shown, and the game says at once
 // that nothing will be kept.
 TEST_F(SqliteStoreTest, NoRoomAtStartShowsTheSavedProgressReadOnly) {
