@@ -58,6 +58,22 @@ const GlTexture* TextureCache::Get(const PicturePath& path, Wrap wrap) {
     return slot.texture.id ? &slot.texture : nullptr;
 }
 
+const PictureMesh& TextureCache::Mesh(const PicturePath& path) {
+    // Larger pictures are photographs and screens, never worth a mesh and slow to try.
+    constexpr int MostTexels = 1 << 18, MostTriangles = 8192;
+    static const PictureMesh none;
+    if (!Get(path)) return none;
+    Slot& slot = slots[static_cast<std::size_t>(Wrap::Clamp)][path.id()];
+    if (!slot.mesh) {
+        slot.mesh.emplace();
+        const auto sprite = Resources::Load<Sprite>(path);
+        if (sprite && sprite->width * sprite->height <= MostTexels)
+            slot.mesh = MeshOfPicture(sprite->pixels.data(), sprite->width, sprite->height,
+                                      sprite->width * 4, MostTriangles);
+    }
+    return *slot.mesh;
+}
+
 GlTexture TextureCache::Upload(const std::uint8_t* rgba, int width, int height, int stride,
                                Wrap wrap) {
     GlTexture t{0, width, height, {}};

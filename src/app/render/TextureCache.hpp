@@ -2,12 +2,14 @@
 // Pictures from assets/ (through Resources) as GL textures with mipmaps, made on first use and
 // kept, found again by the picture's number. Surfaces repeat across a part; pictures (UI,
 // billboards, decals) stop at their edges.
+#include "app/render/PictureMesh.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/platform/PicturePath.hpp"
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 struct GlTexture {
     unsigned id = 0;
@@ -27,6 +29,9 @@ class TextureCache {
 
     // Null for none, or when the picture is missing (Resources logs it once).
     const GlTexture* Get(const PicturePath& path, Wrap wrap = Wrap::Clamp);
+    // A picture's MeshOfPicture, made the first time it is asked for; empty for none, for a
+    // picture too large to try and for one too busy.
+    const PictureMesh& Mesh(const PicturePath& path);
     // One white texel: plain colours go through the same shaders as pictures.
     const GlTexture& White() const { return white; }
     // A white disc that fades out towards its rim (blob shadows).
@@ -39,6 +44,7 @@ class TextureCache {
     struct Slot {
         bool loaded = false; // tried, whether or not the picture was there
         GlTexture texture;
+        std::optional<PictureMesh> mesh;
     };
     // By wrap, then by picture number; a deque, so the textures handed out stay put.
     std::array<std::deque<Slot>, 2> slots;

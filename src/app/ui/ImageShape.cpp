@@ -109,6 +109,17 @@ ImageShape ShapeOf(const ImageFill& fill, Rect rect, Rect clear) {
     return Quad(rect, rect);
 }
 
+ImageShape ShapeOfMesh(const PictureMesh& mesh, Rect rect) {
+    ImageShape s;
+    s.vertices.reserve(mesh.vertices.size());
+    for (const PictureMesh::Vertex& v : mesh.vertices)
+        s.vertices.push_back({{rect.x + v.uv.x * rect.width, rect.yMax() - v.uv.y * rect.height},
+                              v.uv,
+                              Color(v.rgba[0], v.rgba[1], v.rgba[2], v.rgba[3]) * (1.0f / 255)});
+    s.indices = mesh.indices;
+    return s;
+}
+
 Rect PreserveAspect(Rect rect, Vector2 pictureSize) {
     if (pictureSize.x <= 0 || pictureSize.y <= 0 || rect.width <= 0 || rect.height <= 0)
         return rect;

@@ -21,7 +21,7 @@ void main() {
 }
 )";
 
-const char* const FragmentShader = R"(
+const char* const TexturedShader = R"(
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
@@ -30,9 +30,25 @@ void main() {
     fragColor = vColor * texture(uTexture, vUv);
 }
 )";
+
+const char* const PlainShader = R"(
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
 } // namespace
 
-UiBatch::UiBatch() : program(VertexShader, FragmentShader), screenAt(program.Location("uScreen")) {}
+UiBatch::Program::Program(const char* fragmentShader)
+    : program(VertexShader, fragmentShader), screenAt(program.Location("uScreen")) {}
+
+void UiBatch::Program::Use(int width, int height) const {
+    program.Use();
+    glUniform2f(screenAt, static_cast<float>(width), static_cast<float>(height));
+}
+
+UiBatch::UiBatch() : textured(TexturedShader), plain(PlainShader) {}
 
 void UiBatch::Begin(int width_, int height_) {
     width = width_;
@@ -43,6 +59,8 @@ void UiBatch::Begin(int width_, int height_) {
     runs.clear();
     batch.Clear();
     runStart = 0;
+    runPlain = true;
+    runPlainPixels = 0;
 }
 
 bool UiBatch::SetClip(const std::optional<Rect>& wanted) {
@@ -62,7 +80,24 @@ bool UiBatch::SetClip(const std::optional<Rect>& wanted) {
     return true;
 }
 
+namespace {
+// Plain pixels that save more texel reads than a call of their own costs.
+constexpr float PlainCallPixels = 65536;
+} // namespace
+
 void UiBatch::Use(unsigned wanted) {
+    UseTexture(wanted);
+    if (runPlain && runPlainPixels >= PlainCallPixels) CloseRun();
+    runPlain = false;
+}
+
+void UiBatch::UsePlain(unsigned wanted, float pixels) {
+    UseTexture(wanted);
+    if (!runPlain && pixels >= PlainCallPixels) CloseRun();
+    runPlainPixels += pixels;
+}
+
+void UiBatch::UseTexture(unsigned wanted) {
     if (wanted == texture) return;
     CloseRun();
     texture = wanted;
@@ -70,8 +105,10 @@ void UiBatch::Use(unsigned wanted) {
 
 void UiBatch::CloseRun() {
     const int end = static_cast<int>(batch.size());
-    if (end > runStart) runs.push_back({texture, scissor, runStart, end - runStart});
+    if (end > runStart) runs.push_back({texture, scissor, runStart, end - runStart, runPlain});
     runStart = end;
+    runPlain = true;
+    runPlainPixels = 0;
 }
 
 void UiBatch::End() {
@@ -83,7 +120,7 @@ void UiBatch::Sign(FrameSignature& signature) const {
     signature.Add(batch.data(), batch.size() * sizeof(TriangleBatch::Vertex));
     for (const Run& run : runs) {
         signature.Add(static_cast<std::uint64_t>(run.texture) << 32 |
-                      static_cast<std::uint32_t>(run.count));
+                      static_cast<std::uint32_t>(run.count) << 1 | (run.plain ? 1u : 0u));
         if (run.scissor)
             signature.Add(&*run.scissor, sizeof(Scissor));
         else
@@ -99,14 +136,18 @@ void UiBatch::UseState() {
     glEnable(GL_BLEND);
     // The framebuffer's alpha stays opaque, so read-back frames are too.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    program.Use();
-    glUniform2f(screenAt, static_cast<float>(width), static_cast<float>(height));
 }
 
 void UiBatch::Draw() {
     UseState();
     batch.Upload();
+    const Program* current = nullptr;
     for (const Run& run : runs) {
+        const Program& wanted = run.plain ? plain : textured;
+        if (&wanted != current) {
+            wanted.Use(width, height);
+            current = &wanted;
+        }
         if (run.scissor) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(run.scissor->x, run.scissor->y, run.scissor->width, run.scissor->height);
@@ -135,8 +176,12 @@ void UiBatch::WarmUp(const std::vector<unsigned>& textures) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(0, 0, Side, Side);
         }
+        textured.Use(width, height);
         for (unsigned picture : textures)
             square.DrawRange(picture, 0, static_cast<int>(square.size()));
+        plain.Use(width, height);
+        square.DrawRange(textures.empty() ? 0 : textures.front(), 0,
+                         static_cast<int>(square.size()));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

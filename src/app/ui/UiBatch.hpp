@@ -21,7 +21,13 @@ class UiBatch {
     // In UI pixels (origin bottom left); none draws everywhere. False when nothing of it is
     // left (scrolled out of its viewport).
     bool SetClip(const std::optional<Rect>& clip);
+    // What the triangles added next read: `texture`'s texels; or only their corners' colours
+    // (plain ones, `pixels` in all, whose texture coordinates point at a white texel of
+    // `texture`, so they can share a call with ones that read it). A call of plain triangles
+    // only is drawn without reading a texel, which is most of what a software rasteriser
+    // spends on a pixel; plain triangles large enough to pay for a call get one.
     void Use(unsigned texture);
+    void UsePlain(unsigned texture, float pixels);
     void Add(const TriangleBatch::Vertex& a, const TriangleBatch::Vertex& b,
              const TriangleBatch::Vertex& c) {
         batch.Add(a, b, c);
@@ -46,18 +52,27 @@ class UiBatch {
         unsigned texture;
         std::optional<Scissor> scissor;
         int first, count;
+        bool plain;
     };
+    struct Program {
+        ShaderProgram program;
+        int screenAt;
+        explicit Program(const char* fragmentShader);
+        void Use(int width, int height) const;
+    };
+    void UseTexture(unsigned texture);
     void CloseRun();
-    // The viewport, blending and program every draw of the batch uses.
+    // The viewport and blending every draw of the batch uses; each call picks its program.
     void UseState();
 
-    ShaderProgram program;
-    int screenAt;
+    Program textured, plain;
     TriangleBatch batch;
     int width = 0, height = 0;
     unsigned texture = 0;
     std::optional<Rect> clip;
     std::optional<Scissor> scissor;
     int runStart = 0;
+    bool runPlain = true;
+    float runPlainPixels = 0;
     std::vector<Run> runs;
 };

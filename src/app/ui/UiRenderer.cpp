@@ -10,8 +10,29 @@
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include <cmath>
 
 namespace {
+// Whether a picture's mesh draws `rect` for less than its texels: a software rasteriser sets
+// up a triangle for about what filtering a hundred texels costs it.
+bool MeshPays(const PictureMesh& mesh, Rect rect) {
+    constexpr float PixelsPerTriangle = 128;
+    return mesh.triangles() > 0 &&
+           static_cast<float>(mesh.triangles()) * PixelsPerTriangle <= rect.width * rect.height;
+}
+
+// The pixels a shape's triangles cover.
+float Area(const ImageShape& shape) {
+    float twice = 0;
+    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+        const Vector2 a = shape.vertices[static_cast<std::size_t>(shape.indices[i])].position;
+        const Vector2 b = shape.vertices[static_cast<std::size_t>(shape.indices[i + 1])].position;
+        const Vector2 c = shape.vertices[static_cast<std::size_t>(shape.indices[i + 2])].position;
+        twice += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    }
+    return twice / 2;
+}
+
 // The state tint of the selectable that shows its state on this graphic, if any.
 Color TintOf(const Graphic& graphic) {
     for (const Transform* t = graphic.transform; t; t = t->parent()) {
@@ -67,13 +88,20 @@ void UiRenderer::DrawImage(const UIDrawItem& item, const Image& image, Color tin
         rect = PreserveAspect(
             rect, {static_cast<float>(texture->width), static_cast<float>(texture->height)});
     // Drawn at its size or larger, the picture is read at full detail only, where its clear
-    // middle stays clear.
+    // middle stays clear, and its mesh (if it has one) stands for it.
     const bool magnified = texture && rect.width >= static_cast<float>(texture->width) &&
                            rect.height >= static_cast<float>(texture->height);
-    ImageShape shape =
-        ShapeOf(ImageFill::Of(image), rect, magnified ? texture->clearMiddle : Rect{});
+    const ImageFill fill = ImageFill::Of(image);
+    // Made while the image is still see-through (the damage vignette is, at first), so
+    // neither is made in the middle of play.
+    const bool meshed = magnified && fill.type == Image::Type::Simple &&
+                        MeshPays(textures.Mesh(image.spritePath), rect);
+    const Color color = image.color * tint;
+    if (color.a <= 0) return;
+    ImageShape shape = meshed ? ShapeOfMesh(textures.Mesh(image.spritePath), rect)
+                              : ShapeOf(fill, rect, magnified ? texture->clearMiddle : Rect{});
     Rotate(shape, item.pivotScreen, item.rotationDegrees);
-    Submit(shape, image.color * tint, texture ? texture->id : 0);
+    Submit(shape, color, texture && !meshed ? texture->id : 0);
 }
 
 void UiRenderer::DrawRawImage(const UIDrawItem& item, const RawImage& image, Color tint) {
@@ -100,12 +128,15 @@ void UiRenderer::Fill(Rect rect, Color color) {
 void UiRenderer::Submit(const ImageShape& shape, Color color, unsigned texture) {
     if (shape.indices.empty() || color.a <= 0) return;
     GlyphAtlas& atlas = text.atlas();
-    batch.Use(texture ? texture : atlas.PageTexture(0));
-    TriangleBatch::Vertex corner{};
-    TriangleBatch::PackColor(color.r, color.g, color.b, color.a, corner.rgba);
+    if (texture)
+        batch.Use(texture);
+    else
+        batch.UsePlain(atlas.PageTexture(0), Area(shape));
     auto vertex = [&](int index) {
         const ImageShape::Vertex& v = shape.vertices[static_cast<std::size_t>(index)];
-        TriangleBatch::Vertex out = corner;
+        TriangleBatch::Vertex out{};
+        const Color tinted = color * v.tint;
+        TriangleBatch::PackColor(tinted.r, tinted.g, tinted.b, tinted.a, out.rgba);
         out.x = v.position.x;
         out.y = height - v.position.y;
         out.z = 0;

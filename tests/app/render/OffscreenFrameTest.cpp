@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <unistd.h>
@@ -37,18 +39,23 @@ struct OffscreenFrameTest : AppFixture {
         std::filesystem::remove_all(folder);
         AppFixture::TearDown();
     }
-    void Shoot() {
-        OffscreenFrame frame(W, H);
+    // Pictures are read from the game's assets again for the next shot.
+    void Shoot(int width = W, int height = H) {
+        OffscreenFrame frame(width, height);
         ASSERT_EQ(frame.Save((folder / "shot.png").string()), "");
         Resources::SetRoot(folder);
         shot = Resources::Load<Sprite>("shot");
+        Resources::SetRoot(assets);
         ASSERT_TRUE(shot);
-        ASSERT_EQ(shot->width, W);
-        ASSERT_EQ(shot->height, H);
+        ASSERT_EQ(shot->width, width);
+        ASSERT_EQ(shot->height, height);
     }
     // x from the left, y from the top.
     Pixel At(int x, int y) const {
-        const std::uint8_t* p = &shot->pixels[(static_cast<std::size_t>(y) * W + x) * 4];
+        const std::uint8_t* p =
+            &shot->pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(shot->width) +
+                           static_cast<std::size_t>(x)) *
+                          4];
         return {p[0], p[1], p[2]};
     }
 };
@@ -150,6 +157,56 @@ TEST_F(OffscreenFrameTest, AScrolledAwayItemIsClippedToItsViewport) {
     Pixel inside = At(100, H / 2), outside = At(140, H / 2);
     EXPECT_GT(inside.r, 200);
     EXPECT_EQ(outside.r, 0);
+}
+
+// The damage vignette over the whole of a large frame is drawn from its mesh, without reading
+// its texels; it must come out as its texels filtered over the frame would, to a few 255ths.
+TEST_F(OffscreenFrameTest, ALargeSoftPictureLooksAsItsFilteredTexels) {
+    constexpr int Width = 1280, Height = 720;
+    Screen::width = Width;
+    Screen::height = Height;
+    const auto picture = Resources::Load<Sprite>("UI/DamageVignette");
+    ASSERT_TRUE(picture);
+    MakeCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = Color(0.2f, 0.5f, 0.9f);
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* vignette = MakeImage("Vignette", canvas->transform, {640, 360}, {1280, 720});
+    vignette->spritePath = "UI/DamageVignette";
+    vignette->color = Color(0.75f, 0, 0, 0);
+    Shoot(Width, Height);
+    const std::shared_ptr<const Sprite> under = shot;
+    constexpr float Alpha = 0.85f;
+    vignette->color = vignette->color.WithAlpha(Alpha);
+    Shoot(Width, Height);
+    const auto texel = [&](int x, int y) {
+        x = std::clamp(x, 0, picture->width - 1);
+        y = std::clamp(y, 0, picture->height - 1);
+        return static_cast<float>(
+                   picture->pixels[(static_cast<std::size_t>(y * picture->width + x)) * 4 + 3]) /
+               255;
+    };
+    int worst = 0, offByMoreThanThree = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) * picture->width / Width - 0.5f;
+            const float fy = (static_cast<float>(y) + 0.5f) * picture->height / Height - 0.5f;
+            const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+            const float ax = fx - static_cast<float>(x0), ay = fy - static_cast<float>(y0);
+            const float a =
+                Alpha * ((texel(x0, y0) * (1 - ax) + texel(x0 + 1, y0) * ax) * (1 - ay) +
+                         (texel(x0, y0 + 1) * (1 - ax) + texel(x0 + 1, y0 + 1) * ax) * ay);
+            const std::uint8_t* below =
+                &under->pixels[(static_cast<std::size_t>(y) * Width + x) * 4];
+            const Pixel got = At(x, y);
+            const float want[3] = {0.75f * 255 * a + below[0] * (1 - a), below[1] * (1 - a),
+                                   below[2] * (1 - a)};
+            const int off = static_cast<int>(
+                std::lround(std::max({std::fabs(got.r - want[0]), std::fabs(got.g - want[1]),
+                                      std::fabs(got.b - want[2])})));
+            worst = std::max(worst, off);
+            offByMoreThanThree += off > 3;
+        }
+    EXPECT_LE(worst, 5);
+    EXPECT_LT(offByMoreThanThree, 500) << "of " << Width * Height;
 }
 
 TEST_F(OffscreenFrameTest, APressedButtonIsDrawnDarker) {
