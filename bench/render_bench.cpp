@@ -19,7 +19,6 @@
 #include "app/render/OffscreenFrame.hpp"
 #include "engine/core/EngineCore.hpp"
 #include "engine/platform/Input.hpp"
-#include "kit/shooter/FPSPlayer.hpp"
 #include "support/BareQuad.hpp"
 #include "support/BusiestLevel.hpp"
 #include "support/FrameClock.hpp"
@@ -66,22 +65,11 @@ struct Pairs {
     }
 };
 
-// The busiest level with every enemy of its spawners let in at once and the player just hit.
-// Gives the number of enemies alive.
-int EnterBusiestLevelJustHit(int width, int height) {
-    const std::vector<NPCSpawner*> spawners = BusiestLevel::Enter(width, height);
-    const int alive = BusiestLevel::LetIn(spawners, BusiestLevel::TotalOf(spawners));
-    if (FPSPlayer* player = FPSPlayer::Instance.get())
-        player->ApplyDamage(10, player->transform->position() + Vector3(3, 0, 3));
-    Engine::Step(Frame);
-    return alive;
-}
-
 // One iteration is one round: a few level frames, then as many quad frames.
 void BM_LevelFrameAgainstQuad(benchmark::State& state) {
     constexpr int FramesPerRound = 4;
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    const int alive = EnterBusiestLevelJustHit(width, height);
+    const int alive = BusiestLevel::EnterFullJustHit(width, height);
     if (alive == 0) state.SkipWithError("no enemy came in");
     OffscreenFrame frame(width, height);
     BareQuad quad(QuadPicture);

@@ -89,4 +89,13 @@ int AliveOf(const std::vector<NPCSpawner*>& spawners) {
                            [](int sum, const NPCSpawner* s) { return sum + s->AliveCount(); });
 }
 
+int EnterFullJustHit(int width, int height) {
+    const std::vector<NPCSpawner*> spawners = Enter(width, height);
+    const int alive = LetIn(spawners, TotalOf(spawners));
+    if (FPSPlayer* player = FPSPlayer::Instance.get())
+        player->ApplyDamage(10, player->transform->position() + Vector3(3, 0, 3));
+    Engine::Step(Frame);
+    return alive;
+}
+
 } // namespace BusiestLevel

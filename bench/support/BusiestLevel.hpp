@@ -26,5 +26,9 @@ void Share(const std::vector<NPCSpawner*>& spawners, int enemies);
 // Shares them out and waits until they are in. Gives the number alive.
 int LetIn(const std::vector<NPCSpawner*>& spawners, int enemies);
 int AliveOf(const std::vector<NPCSpawner*>& spawners);
+// The level entered, every enemy of its spawners let in at once and the player just hit (the
+// damage tint up): the still frame the desktop and the browser both measure. Gives the number
+// of enemies alive.
+int EnterFullJustHit(int width, int height);
 int TotalOf(const std::vector<NPCSpawner*>& spawners);
 } // namespace BusiestLevel

@@ -1,6 +1,7 @@
-// The browser's frame figure, on the page's own WebGL2: the campaign's busiest level in play
-// (HUD, every enemy alive) against one full-screen textured quad, in rounds of a few frames each,
-// each frame finished before the next. tools/web/bench.mjs reads window.benchResult.
+// The browser's frame figure, on the page's own WebGL2: the campaign's busiest level held still
+// as the desktop's figure holds it (HUD, every enemy alive, damage tint) against one full-screen
+// textured quad, in rounds of a few frames each, each frame finished before the next.
+// tools/web/bench.mjs reads window.benchResult.
 #include "app/render/FrameRenderer.hpp"
 #include "app/render/GlApi.hpp"
 #include "app/render/GlContext.hpp"
@@ -50,8 +51,7 @@ int main() {
     SDL_Window* window =
         SDL_CreateWindow("Tarnvale benchmark", 0, 0, Width, Height, SDL_WINDOW_OPENGL);
     GlContext context(window);
-    const std::vector<NPCSpawner*> spawners = BusiestLevel::Enter(Width, Height);
-    const int alive = BusiestLevel::LetIn(spawners, BusiestLevel::TotalOf(spawners));
+    const int alive = BusiestLevel::EnterFullJustHit(Width, Height);
     FrameRenderer frame;
     BareQuad quad("Menu/Background");
     auto level = [&] { frame.Draw(Width, Height); };

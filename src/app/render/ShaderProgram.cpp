@@ -17,42 +17,48 @@ GLuint Compile(GLenum kind, const std::string& source) {
     const char* text = full.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+// The compiler's complaint about the shader, or empty when it built.
+std::string CompileProblem(GLuint shader) {
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> log(static_cast<std::size_t>(length) + 1);
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("shader: ") + log.data());
-    }
-    return shader;
+    if (ok) return {};
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length) + 1);
+    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    return std::string("shader: ") + log.data();
 }
 } // namespace
 
+// Only the link's status is asked for, and the compiler's only when the link failed: each
+// question waits for the driver to catch up (in a browser, a round trip to its GPU process).
 ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource) {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fragment = 0;
-    try {
-        fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-    } catch (...) {
-        glDeleteShader(vertex);
-        throw;
-    }
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    std::string problem;
     if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        problem = CompileProblem(vertex);
+        if (problem.empty()) problem = CompileProblem(fragment);
+        if (problem.empty()) {
+            char log[1024] = {};
+            glGetProgramInfoLog(program, sizeof log, nullptr, log);
+            problem = std::string("shader program: ") + log;
+        }
+    }
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    if (!ok) {
         glDeleteProgram(program);
-        throw std::runtime_error(std::string("shader program: ") + log);
+        throw std::runtime_error(problem);
     }
 }
 

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 // How far the part reaches from its centre: half the diagonal of its box.
@@ -157,7 +156,7 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
         if (parts[i].layer == layer && (parts[i].color.a < 1.0f) == seeThrough &&
             frustum.Touches(parts[i].center, Reach(parts[i]))) {
             order.push_back(static_cast<int>(i));
-            reached[i] = std::getenv("FILL_NOREACH") ? false : LightsReach(parts[i]);
+            reached[i] = LightsReach(parts[i]);
         }
     auto distance = [&](int i) {
         return (parts[static_cast<std::size_t>(i)].center - eye).sqrMagnitude();

@@ -70,8 +70,7 @@ std::vector<UIDrawItem> Canvas::BuildDrawList() const {
             item.rotationDegrees = node.frame.rotationDegrees;
             items.push_back(item);
         }
-        if (auto* slider = node.gameObject->GetComponent<Slider>();
-            slider && slider->isActiveAndEnabled()) {
+        if (const Slider* slider = node.rectTransform->slider()) {
             item.graphic = nullptr;
             item.slider = slider;
             item.rotationDegrees = 0;

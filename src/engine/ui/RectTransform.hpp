@@ -4,6 +4,7 @@
 
 class GameObject;
 class Graphic;
+class Slider;
 
 // How an element's local coordinates (pivot at the origin) map to screen pixels.
 struct UIFrame {
@@ -63,6 +64,9 @@ class RectTransform final : public Component {
 
     // The live graphic drawn on this element, if any.
     Graphic* graphic() const { return graphic_; }
+    // The live slider on this element, if any: the UI is drawn every frame, so it is found
+    // without looking through the element's components.
+    Slider* slider() const { return slider_; }
 
     // Places this element inside its parent's local rectangle and screen frame.
     void Place(const Rect& parentLocal, const UIFrame& parentFrame, Rect& local,
@@ -73,5 +77,7 @@ class RectTransform final : public Component {
 
   private:
     friend class Graphic;
+    friend class Slider;
     Graphic* graphic_ = nullptr; // kept by the graphic between its OnEnable and OnDisable
+    Slider* slider_ = nullptr;   // likewise by the slider
 };

@@ -10,6 +10,17 @@
 void Slider::Awake() {
     if (!GetComponent<Graphic>()) gameObject->AddComponent<Image>()->color = Color::grey();
     Selectable::Awake();
+    rectTransform_ = RectTransform::GetOrAdd(gameObject);
+}
+
+void Slider::OnEnable() {
+    Selectable::OnEnable();
+    if (rectTransform_) rectTransform_->slider_ = this;
+}
+
+void Slider::OnDisable() {
+    Selectable::OnDisable();
+    if (rectTransform_ && rectTransform_->slider_ == this) rectTransform_->slider_ = nullptr;
 }
 
 float Slider::Constrain(float v) const {

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Math.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/WidgetEvent.hpp"
 
@@ -24,6 +26,8 @@ class Slider : public Selectable, public IDragHandler {
 
     // Always inside the current range (rounded with wholeNumbers).
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     float value() const { return Constrain(value_); }
     void SetValue(float v);
@@ -43,4 +47,5 @@ class Slider : public Selectable, public IDragHandler {
     bool horizontal() const;
     bool reversed() const;
     float value_ = 0;
+    Ref<RectTransform> rectTransform_;
 };

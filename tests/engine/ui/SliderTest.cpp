@@ -1,5 +1,6 @@
 #include "UiFixture.hpp"
 
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Slider.hpp"
 
 #include <vector>
@@ -158,3 +159,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, SliderHandle, ::testing::ValuesIn(kHandleCases),
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
+
+// The canvas draws a slider's track, fill and handle only while the slider is live, and a copy
+// of a slider on its own element.
+TEST_F(UiFixture, TheCanvasDrawsASliderOnlyWhileItIsLive) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Slider* slider = MakeSlider(canvas->transform);
+    const auto drawnSliders = [&] {
+        std::vector<const Slider*> drawn;
+        for (const UIDrawItem& item : canvas->BuildDrawList())
+            if (item.slider) drawn.push_back(item.slider);
+        return drawn;
+    };
+    EXPECT_EQ(drawnSliders(), (std::vector<const Slider*>{slider}));
+    slider->SetEnabled(false);
+    EXPECT_TRUE(drawnSliders().empty()) << "disabled";
+    slider->SetEnabled(true);
+    slider->gameObject->SetActive(false);
+    EXPECT_TRUE(drawnSliders().empty()) << "on an inactive element";
+    slider->gameObject->SetActive(true);
+    EXPECT_EQ(drawnSliders(), (std::vector<const Slider*>{slider})) << "live again";
+
+    GameObject* copy = Instantiate(slider->gameObject, canvas->transform);
+    const Slider* copied = copy->GetComponent<Slider>();
+    EXPECT_EQ(drawnSliders(), (std::vector<const Slider*>{slider, copied}));
+    DestroyImmediate(slider->gameObject);
+    EXPECT_EQ(drawnSliders(), (std::vector<const Slider*>{copied})) << "the original gone";
+}
