@@ -152,11 +152,18 @@ class GameWindow {
 #ifdef __EMSCRIPTEN__
         Draw(); // a page opens the sound once the menu shows
 #else
-        // The sound card is opened once the window shows something: the first frame waits for
-        // nothing it does not show.
-        if (Draw() && !audio) audio = std::make_unique<AudioDevice>();
+        if (Draw() && !audio) StartWhatTheFirstFrameLacks();
 #endif
         return true;
+    }
+
+    // The sound card and the gamepads are opened once the window shows something: the first
+    // frame waits for nothing it does not show. Pads already plugged in arrive as events then.
+    void StartWhatTheFirstFrameLacks() {
+        audio = std::make_unique<AudioDevice>();
+        // The game plays without gamepads where SDL cannot reach them.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            Debug::LogError(std::string("No gamepads: ") + SDL_GetError());
     }
 
     // Saves what is left; gives the process's exit status.
@@ -367,7 +374,7 @@ class GameWindow {
         } else if (!audio) {
             // The page plays no sound before a tap or a key, so the sound's start waits until
             // the first frame is on the screen.
-            audio = std::make_unique<AudioDevice>();
+            StartWhatTheFirstFrameLacks();
         }
         if (!menuFrameTold && SceneManager::GetActiveScene().name == MenuScene::Name) {
             menuFrameTold = true;
@@ -501,9 +508,6 @@ struct SdlLibrary {
                                      "session, or play headless with --autoplay or --script");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-        // The game plays without gamepads where SDL cannot reach them.
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-            Debug::LogError(std::string("No gamepads: ") + SDL_GetError());
     }
     ~SdlLibrary() { SDL_Quit(); }
 };
