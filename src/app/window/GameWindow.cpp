@@ -42,6 +42,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -49,6 +51,16 @@
 namespace {
 void Tell(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tarnvale", message.c_str(), nullptr);
+}
+
+// Runs `work` on a thread of its own while the caller goes on; where there are no threads (a
+// browser page), when the caller asks for its end.
+std::future<void> Meanwhile(std::function<void()> work) {
+#ifdef __EMSCRIPTEN__
+    return std::async(std::launch::deferred, std::move(work));
+#else
+    return std::async(std::launch::async, std::move(work));
+#endif
 }
 
 void OpenLink(const std::string& url) {
@@ -67,11 +79,7 @@ class GameWindow {
         if (replay)
             viewer = std::make_unique<ReplayViewer>(options, std::move(*replay));
         else
-            session = std::make_unique<GameSession>(options);
-#ifdef __EMSCRIPTEN__
-        // Watched once the session has its folder: the browser copies out what it writes there.
-        if (session) savedFiles = FolderChanges(session->dataFolder());
-#endif
+            session = std::make_unique<GameSession>(options, GameSession::FolderOnly{});
         GlContext::RequestFramebuffer();
         // A replay is watched at the size it was played at: its taps land where they did.
         window = SDL_CreateWindow(
@@ -84,9 +92,20 @@ class GameWindow {
         }
         context = std::make_unique<GlContext>(window);
         Debug::Log("Drawing with " + GlContext::Describe());
+        {
+            // The store is read and the first scene made while the renderer is made here.
+            std::future<void> opened = Meanwhile([&] {
+                if (session) session->Open(options);
+            });
+            frame = std::make_unique<FrameRenderer>();
+            opened.get();
+        }
+#ifdef __EMSCRIPTEN__
+        // Watched once the session has its folder: the browser copies out what it writes there.
+        if (session) savedFiles = FolderChanges(session->dataFolder());
+#endif
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
-        frame = std::make_unique<FrameRenderer>();
         display = std::make_unique<DisplayOptions>(window, *frame, pacer, mode.refresh_rate);
         Application::urlOpener = OpenLink;
         InputMap::keyLabel = DesktopKeyLabel;
