@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 // How far the part reaches from its centre: half the diagonal of its box.
@@ -24,6 +23,20 @@ TriangleBatch::Vertex Corner(Vector3 p, float u, float v, Color c) {
     TriangleBatch::Vertex out{p.x, p.y, p.z, u, v, {}};
     TriangleBatch::PackColor(c.r, c.g, c.b, c.a, out.rgba);
     return out;
+}
+
+// The slice of the depth range what the camera carries is drawn in, before the world's.
+constexpr float InHandDepth = 1.0f / 64;
+
+void SetDepthRange(float nearest, float farthest) {
+#ifndef __EMSCRIPTEN__
+    // Desktop GL before 4.1 has only the double form.
+    if (GlIsDesktop()) {
+        glDepthRange(nearest, farthest);
+        return;
+    }
+#endif
+    glDepthRangef(nearest, farthest);
 }
 
 // Blending that leaves the framebuffer's alpha opaque, so read-back frames are too.
@@ -131,11 +144,19 @@ void WorldPass::Draw(View& view) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    DrawPasses(DrawLayer::World);
-    // A clear honours the depth write mask, which the see-through parts left off.
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawPasses(DrawLayer::InHand);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // What the camera carries takes the nearest slice of the depth range, so walls never cut
+    // through it. Its solid parts come first, so the world's pixels behind them are never
+    // shaded; what it has that blends comes last, over the world's.
+    SetDepthRange(0, InHandDepth);
+    DrawSolid(DrawLayer::InHand);
+    SetDepthRange(InHandDepth, 1);
+    DrawSolid(DrawLayer::World);
+    DrawBlended(DrawLayer::World);
+    SetDepthRange(0, InHandDepth);
+    DrawBlended(DrawLayer::InHand);
+    SetDepthRange(0, 1);
 
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -144,12 +165,13 @@ void WorldPass::Draw(View& view) {
     glDepthMask(GL_TRUE);
 }
 
-void WorldPass::DrawPasses(DrawLayer layer) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+void WorldPass::DrawSolid(DrawLayer layer) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     DrawParts(layer, false);
+}
+
+void WorldPass::DrawBlended(DrawLayer layer) {
     glDepthMask(GL_FALSE);
     if (layer == DrawLayer::World) DrawShadows();
     BlendOver();
@@ -165,7 +187,7 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
         if (parts[i].layer == layer && (parts[i].color.a < 1.0f) == seeThrough &&
             frustum.Touches(parts[i].center, Reach(parts[i]))) {
             order.push_back(static_cast<int>(i));
-            reached[i] = std::getenv("FILL_NOREACH") ? false : LightsReach(parts[i]);
+            reached[i] = LightsReach(parts[i]);
         }
     auto distance = [&](int i) {
         return (parts[static_cast<std::size_t>(i)].center - eye).sqrMagnitude();

@@ -1,7 +1,7 @@
 #pragma once
 // Draws one camera's view of the world: solid parts lit by the sun, the sky and ground
 // ambient and a few point lights, with fog; then shadows, decals, see-through parts,
-// billboards and tracers; then what the camera carries, over a cleared depth buffer.
+// billboards and tracers. What the camera carries is drawn nearer than all of it.
 #include "app/render/Frustum.hpp"
 #include "app/render/Matrix4.hpp"
 #include "app/render/ShapeMesh.hpp"
@@ -48,7 +48,9 @@ class WorldPass {
         WorldDrawList list;
     };
     void Draw(View& view);
-    void DrawPasses(DrawLayer layer);
+    // Opaque parts, writing depth; then shadows, see-through parts and quads over them.
+    void DrawSolid(DrawLayer layer);
+    void DrawBlended(DrawLayer layer);
     void DrawParts(DrawLayer layer, bool seeThrough);
     // Curved parts are lit per pixel, flat faces per vertex.
     LitProgram& ProgramFor(PartShape shape, bool lightsReach);
