@@ -84,6 +84,14 @@ void WorldPass::Prepare(const std::vector<Camera*>& cameras, int width, int heig
     }
 }
 
+bool WorldPass::FillsFramebuffer(int width, int height) const {
+    for (std::size_t i = 0; i < viewCount; ++i)
+        if (views[i].x <= 0 && views[i].y <= 0 && views[i].x + views[i].width >= width &&
+            views[i].y + views[i].height >= height)
+            return true;
+    return false;
+}
+
 const WorldDrawList& WorldPass::drawList() const {
     static const WorldDrawList none;
     return viewCount > 0 ? views[viewCount - 1].list : none;

@@ -26,6 +26,9 @@ class WorldPass {
     void Draw();
     // Whether the last Prepare found any camera to draw.
     bool hasViews() const { return viewCount > 0; }
+    // Whether one of the last Prepare's views fills the whole width x height framebuffer (and
+    // so clears all of it itself).
+    bool FillsFramebuffer(int width, int height) const;
     // Draws one of everything a level can show into a corner of the bound framebuffer (which
     // the frame clears afterwards), and loads every picture the loaded scenes' effects use, so
     // the driver builds each program variant before play rather than in it.

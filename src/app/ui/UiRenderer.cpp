@@ -132,8 +132,8 @@ void UiRenderer::Submit(const ImageShape& shape, Color color, unsigned texture) 
         batch.Use(texture);
     else
         batch.UsePlain(atlas.PageTexture(0), Area(shape));
-    auto vertex = [&](int index) {
-        const ImageShape::Vertex& v = shape.vertices[static_cast<std::size_t>(index)];
+    corners.clear();
+    for (const ImageShape::Vertex& v : shape.vertices) {
         TriangleBatch::Vertex out{};
         const Color tinted = color * v.tint;
         TriangleBatch::PackColor(tinted.r, tinted.g, tinted.b, tinted.a, out.rgba);
@@ -142,9 +142,7 @@ void UiRenderer::Submit(const ImageShape& shape, Color color, unsigned texture) 
         out.z = 0;
         out.u = texture ? v.uv.x : atlas.whiteU();
         out.v = texture ? v.uv.y : atlas.whiteV();
-        return out;
-    };
-    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3)
-        batch.Add(vertex(shape.indices[i]), vertex(shape.indices[i + 1]),
-                  vertex(shape.indices[i + 2]));
+        corners.push_back(out);
+    }
+    batch.AddMesh(corners, shape.indices);
 }

@@ -179,6 +179,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, LampLit,
                                            LampCase{"ball", PartShape::Sphere}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Where no camera draws, the frame is black, also after a frame a camera filled whole.
+TEST_F(WorldPixels, WhatNoCameraCoversIsClearedEvenAfterAFrameOneCoveredWhole) {
+    Camera* camera = MakeCamera({0, 1.5f, 0}, {0, 0, 0});
+    camera->backgroundColor = Color::Hex(0xc04020);
+    OffscreenFrame frame(W, H);
+    frame.Render();
+    pixels = ReadFramebuffer(W, H);
+    EXPECT_EQ(At(W - 10, H / 2), Of(camera->backgroundColor)) << "the camera fills the frame";
+    camera->rect = {0, 0, 0.5f, 1};
+    frame.Render();
+    pixels = ReadFramebuffer(W, H);
+    EXPECT_EQ(At(10, H / 2), Of(camera->backgroundColor));
+    EXPECT_EQ(At(W - 10, H / 2), (Rgb{0, 0, 0})) << "the right half has no camera";
+}
+
 // More parts of one shape and surface than one draw takes: each must still be drawn in its own
 // place and colour, the last draw's few too.
 TEST_F(WorldPixels, AWallOfMorePartsThanOneDrawTakesShowsEachInItsPlaceAndColour) {
