@@ -3,6 +3,7 @@
 #include "app/AppFixture.hpp"
 #include "app/render/OffscreenFrame.hpp"
 #include "app/render/ShapeMesh.hpp"
+#include "app/render/WorldPass.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Resources.hpp"
 #include "kit/shooter/Prefabs.hpp"
@@ -224,6 +225,26 @@ TEST_F(WorldPixels, AWallOfMorePartsThanOneDrawTakesShowsEachInItsPlaceAndColour
             ADD_FAILURE() << "part " << i << " at " << px << ", " << py;
         }
         if (wrong > 5) break;
+    }
+}
+
+// The driver builds a program on its first draw, which in play would be a hitch: the first
+// frame of a scene draws every kind of solid part with every number of lights first.
+TEST_F(WorldPixels, NoProgramOfTheSolidPartsIsMadeAfterTheFirstFrame) {
+    MakeCamera({0, 1.5f, 0}, {10, 0, 0})->backgroundColor = Color::black();
+    MakeBox("Floor", {0, -0.5f, 10}, {20, 1, 20}, Color::white());
+    MakeBox("Barrel", {1, 0.5f, 4}, {0.6f, 0.6f, 1}, Color::white())->shape = PartShape::Cylinder;
+    OffscreenFrame frame(W, H);
+    frame.Render();
+    const WorldPass& world = *frame.frame().world();
+    const int made = world.litProgramsMade();
+    EXPECT_GT(made, 0);
+    for (int lamps = 1; lamps <= WorldDrawList::MaxLights + 1; ++lamps) {
+        GameObject* lamp = GameObject::Create("Lamp");
+        lamp->transform->SetPosition({static_cast<float>(lamps) - 2, 1, 4});
+        lamp->AddComponent<PointLight>();
+        frame.Render();
+        EXPECT_EQ(world.litProgramsMade(), made) << lamps << " lamps";
     }
 }
 
