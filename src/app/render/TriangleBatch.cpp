@@ -10,7 +10,9 @@
 TriangleBatch::TriangleBatch() {
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &buffer);
+    glGenBuffers(1, &indexBuffer);
     glBindVertexArray(vao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer); // kept by the vertex array
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
@@ -26,27 +28,34 @@ TriangleBatch::TriangleBatch() {
 }
 
 TriangleBatch::~TriangleBatch() {
+    glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &buffer);
     glDeleteVertexArrays(1, &vao);
 }
 
 void TriangleBatch::Flush(unsigned texture) {
-    if (vertices.empty()) return;
+    if (indices.empty()) return;
     Upload();
-    DrawRange(texture, 0, static_cast<int>(vertices.size()));
-    vertices.clear();
+    DrawRange(texture, 0, static_cast<int>(indices.size()));
+    Clear();
 }
 
 void TriangleBatch::Upload() {
-    if (vertices.empty()) return;
+    if (indices.empty()) return;
     StreamUpload(buffer, capacity, vertices.data(), vertices.size() * sizeof(Vertex));
+    glBindVertexArray(vao);
+    const std::size_t bytes = indices.size() * sizeof(std::uint32_t);
+    StreamUpload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indexCapacity, indices.data(), bytes, bytes);
+    glBindVertexArray(0);
 }
 
 void TriangleBatch::DrawRange(unsigned texture, int first, int count) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(vao);
-    glDrawArrays(GL_TRIANGLES, first, count);
+    glDrawElements(
+        GL_TRIANGLES, count, GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
     glBindVertexArray(0);
     ++drawCalls;
 }

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 // How far the part reaches from its centre: half the diagonal of its box.
@@ -24,6 +23,20 @@ TriangleBatch::Vertex Corner(Vector3 p, float u, float v, Color c) {
     TriangleBatch::Vertex out{p.x, p.y, p.z, u, v, {}};
     TriangleBatch::PackColor(c.r, c.g, c.b, c.a, out.rgba);
     return out;
+}
+
+// The slice of the depth range what the camera carries is drawn in, before the world's.
+constexpr float InHandDepth = 1.0f / 64;
+
+void SetDepthRange(float nearest, float farthest) {
+#ifndef __EMSCRIPTEN__
+    // Desktop GL before 4.1 has only the double form.
+    if (GlIsDesktop()) {
+        glDepthRange(nearest, farthest);
+        return;
+    }
+#endif
+    glDepthRangef(nearest, farthest);
 }
 
 // Blending that leaves the framebuffer's alpha opaque, so read-back frames are too.
@@ -71,6 +84,14 @@ void WorldPass::Prepare(const std::vector<Camera*>& cameras, int width, int heig
     }
 }
 
+bool WorldPass::FillsFramebuffer(int width, int height) const {
+    for (std::size_t i = 0; i < viewCount; ++i)
+        if (views[i].x <= 0 && views[i].y <= 0 && views[i].x + views[i].width >= width &&
+            views[i].y + views[i].height >= height)
+            return true;
+    return false;
+}
+
 const WorldDrawList& WorldPass::drawList() const {
     static const WorldDrawList none;
     return viewCount > 0 ? views[viewCount - 1].list : none;
@@ -101,7 +122,12 @@ void WorldPass::WarmUp(int width, int height) {
     view.list = MakeWarmUpList();
     view.viewProjection =
         Matrix4::Perspective(60, 1, 0.1f, 100) * Matrix4::View({}, Quaternion::identity());
-    Draw(view);
+    // Once for each number of lights a view can have: each is a program of its own.
+    const LightRecord light = view.list.lights.at(0);
+    for (int lights = 1; lights <= WorldDrawList::MaxLights; ++lights) {
+        view.list.lights.assign(static_cast<std::size_t>(lights), light);
+        Draw(view);
+    }
 }
 
 void WorldPass::Draw(View& view) {
@@ -113,21 +139,29 @@ void WorldPass::Draw(View& view) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    drawing = &view;
     current = &view.list;
+    ++viewsDrawn;
     eye = view.eye;
     frustum = Frustum(view.viewProjection);
-    for (LitProgram* lit : {&flatLit, &flatLampLit, &smoothLit, &smoothLampLit})
-        lit->SetView(view.viewProjection, eye, view.list);
     effect.SetView(view.viewProjection, eye, view.list.lighting);
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    DrawPasses(DrawLayer::World);
-    // A clear honours the depth write mask, which the see-through parts left off.
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawPasses(DrawLayer::InHand);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // What the camera carries takes the nearest slice of the depth range, so walls never cut
+    // through it. Its solid parts come first, so the world's pixels behind them are never
+    // shaded; what it has that blends comes last, over the world's.
+    SetDepthRange(0, InHandDepth);
+    DrawSolid(DrawLayer::InHand);
+    SetDepthRange(InHandDepth, 1);
+    DrawSolid(DrawLayer::World);
+    DrawBlended(DrawLayer::World);
+    SetDepthRange(0, InHandDepth);
+    DrawBlended(DrawLayer::InHand);
+    SetDepthRange(0, 1);
 
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -136,12 +170,13 @@ void WorldPass::Draw(View& view) {
     glDepthMask(GL_TRUE);
 }
 
-void WorldPass::DrawPasses(DrawLayer layer) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+void WorldPass::DrawSolid(DrawLayer layer) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     DrawParts(layer, false);
+}
+
+void WorldPass::DrawBlended(DrawLayer layer) {
     glDepthMask(GL_FALSE);
     if (layer == DrawLayer::World) DrawShadows();
     BlendOver();
@@ -157,7 +192,7 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
         if (parts[i].layer == layer && (parts[i].color.a < 1.0f) == seeThrough &&
             frustum.Touches(parts[i].center, Reach(parts[i]))) {
             order.push_back(static_cast<int>(i));
-            reached[i] = std::getenv("FILL_NOREACH") ? false : LightsReach(parts[i]);
+            reached[i] = LightsReach(parts[i]);
         }
     auto distance = [&](int i) {
         return (parts[static_cast<std::size_t>(i)].center - eye).sqrMagnitude();
@@ -217,9 +252,27 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
     }
 }
 
+int WorldPass::litProgramsMade() const {
+    return static_cast<int>(
+        std::count_if(litPrograms.begin(), litPrograms.end(),
+                      [](const LitSlot& slot) { return slot.program != nullptr; }));
+}
+
 LitProgram& WorldPass::ProgramFor(PartShape shape, bool lightsReach) {
-    if (shape == PartShape::Box) return lightsReach ? flatLampLit : flatLit;
-    return lightsReach ? smoothLampLit : smoothLit;
+    const bool flat = shape == PartShape::Box;
+    const int lights = lightsReach ? static_cast<int>(std::min<std::size_t>(
+                                         current->lights.size(), WorldDrawList::MaxLights))
+                                   : 0;
+    LitSlot& slot =
+        litPrograms[static_cast<std::size_t>((flat ? 0 : WorldDrawList::MaxLights + 1) + lights)];
+    if (!slot.program)
+        slot.program = std::make_unique<LitProgram>(
+            flat ? LitProgram::Kind::Flat : LitProgram::Kind::Smooth, lights);
+    if (slot.setForView != viewsDrawn) {
+        slot.program->SetView(drawing->viewProjection, eye, *current);
+        slot.setForView = viewsDrawn;
+    }
+    return *slot.program;
 }
 
 bool WorldPass::LightsReach(const PartRecord& part) const {

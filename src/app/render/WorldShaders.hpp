@@ -74,9 +74,9 @@ float FogAt(float distance) {
 }
 )";
 
-// The point lights nearest the eye, for the fragment shaders of parts one reaches. Unrolled
-// over every slot (an unused one is black): a loop costs a software driver an iteration's
-// work even when it runs none.
+// The point lights nearest the eye, for the fragment shaders. LIGHTS, defined before this, is
+// how many the program adds (none for parts no light reaches): unrolled, since a loop costs a
+// software driver an iteration's work even when it runs none.
 inline const char* const PointLights = R"(
 const int MaxLights = 4;
 uniform vec3 uLightPosition[MaxLights];
@@ -85,7 +85,7 @@ uniform float uLightInverseRange[MaxLights];
 // The lights on unit normal n at `world`, each fading out towards its range.
 vec3 PointLightsAt(vec3 world, vec3 n) {
     vec3 light = vec3(0.0);
-    for (int i = 0; i < MaxLights; ++i) {
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 d = uLightPosition[i] - world;
         float square = dot(d, d);
         float inverse = inversesqrt(max(square, 1e-8));
@@ -93,13 +93,6 @@ vec3 PointLightsAt(vec3 world, vec3 n) {
         light += uLightColor[i] * (reach * reach * max(dot(n, d) * inverse, 0.0));
     }
     return light;
-}
-)";
-
-// For the parts no point light reaches.
-inline const char* const NoPointLights = R"(
-vec3 PointLightsAt(vec3 world, vec3 n) {
-    return vec3(0.0);
 }
 )";
 

@@ -43,8 +43,7 @@ void TextRenderer::Draw(const Text& text, Rect area, float scale, Color tint, Ui
     label.drawnThisFrame = true;
     for (const GlyphQuad& q : label.quads) {
         batch.Use(q.texture);
-        batch.Add(q.corners[0], q.corners[1], q.corners[2]);
-        batch.Add(q.corners[0], q.corners[2], q.corners[3]);
+        batch.AddQuad(q.corners);
     }
 }
 

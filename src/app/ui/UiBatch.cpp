@@ -117,7 +117,8 @@ void UiBatch::End() {
 
 void UiBatch::Sign(FrameSignature& signature) const {
     signature.Add(static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(height));
-    signature.Add(batch.data(), batch.size() * sizeof(TriangleBatch::Vertex));
+    signature.Add(batch.corners().data(), batch.corners().size() * sizeof(TriangleBatch::Vertex));
+    signature.Add(batch.triangles().data(), batch.triangles().size() * sizeof(std::uint32_t));
     for (const Run& run : runs) {
         signature.Add(static_cast<std::uint64_t>(run.texture) << 32 |
                       static_cast<std::uint32_t>(run.count) << 1 | (run.plain ? 1u : 0u));

@@ -28,9 +28,11 @@ class UiBatch {
     // spends on a pixel; plain triangles large enough to pay for a call get one.
     void Use(unsigned texture);
     void UsePlain(unsigned texture, float pixels);
-    void Add(const TriangleBatch::Vertex& a, const TriangleBatch::Vertex& b,
-             const TriangleBatch::Vertex& c) {
-        batch.Add(a, b, c);
+    void AddQuad(const TriangleBatch::Vertex (&corners)[4]) {
+        batch.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+    }
+    void AddMesh(std::span<const TriangleBatch::Vertex> corners, std::span<const int> triangles) {
+        batch.AddMesh(corners, triangles);
     }
     void End();
     // Everything End gathered.

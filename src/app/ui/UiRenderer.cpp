@@ -92,13 +92,20 @@ void UiRenderer::DrawImage(const UIDrawItem& item, const Image& image, Color tin
     const bool magnified = texture && rect.width >= static_cast<float>(texture->width) &&
                            rect.height >= static_cast<float>(texture->height);
     const ImageFill fill = ImageFill::Of(image);
-    // Made while the image is still see-through (the damage vignette is, at first), so
-    // neither is made in the middle of play.
-    const bool meshed = magnified && fill.type == Image::Type::Simple &&
-                        MeshPays(textures.Mesh(image.spritePath), rect);
     const Color color = image.color * tint;
+    // A fainter image takes a coarser mesh: its miss shows only as much as the image does.
+    int coarseness = 0;
+    while (coarseness + 1 < TextureCache::MeshCoarsenesses &&
+           TextureCache::MeshMiss(coarseness + 1) * color.a <= TextureCache::MeshMiss(0))
+        ++coarseness;
+    // Made while the image is still see-through (the damage vignette is, at first), so no mesh
+    // is made in the middle of play.
+    const PictureMesh* mesh = magnified && fill.type == Image::Type::Simple
+                                  ? &textures.Mesh(image.spritePath, coarseness)
+                                  : nullptr;
+    const bool meshed = mesh && MeshPays(*mesh, rect);
     if (color.a <= 0) return;
-    ImageShape shape = meshed ? ShapeOfMesh(textures.Mesh(image.spritePath), rect)
+    ImageShape shape = meshed ? ShapeOfMesh(*mesh, rect)
                               : ShapeOf(fill, rect, magnified ? texture->clearMiddle : Rect{});
     Rotate(shape, item.pivotScreen, item.rotationDegrees);
     Submit(shape, color, texture && !meshed ? texture->id : 0);
@@ -132,8 +139,8 @@ void UiRenderer::Submit(const ImageShape& shape, Color color, unsigned texture) 
         batch.Use(texture);
     else
         batch.UsePlain(atlas.PageTexture(0), Area(shape));
-    auto vertex = [&](int index) {
-        const ImageShape::Vertex& v = shape.vertices[static_cast<std::size_t>(index)];
+    corners.clear();
+    for (const ImageShape::Vertex& v : shape.vertices) {
         TriangleBatch::Vertex out{};
         const Color tinted = color * v.tint;
         TriangleBatch::PackColor(tinted.r, tinted.g, tinted.b, tinted.a, out.rgba);
@@ -142,9 +149,7 @@ void UiRenderer::Submit(const ImageShape& shape, Color color, unsigned texture) 
         out.z = 0;
         out.u = texture ? v.uv.x : atlas.whiteU();
         out.v = texture ? v.uv.y : atlas.whiteV();
-        return out;
-    };
-    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3)
-        batch.Add(vertex(shape.indices[i]), vertex(shape.indices[i + 1]),
-                  vertex(shape.indices[i + 2]));
+        corners.push_back(out);
+    }
+    batch.AddMesh(corners, shape.indices);
 }

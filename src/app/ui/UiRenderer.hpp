@@ -49,4 +49,5 @@ class UiRenderer {
     TextRenderer text;
     UiBatch batch;
     float height = 0;
+    std::vector<TriangleBatch::Vertex> corners; // a shape's, kept to spare the allocation
 };
