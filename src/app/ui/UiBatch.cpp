@@ -81,8 +81,7 @@ bool UiBatch::SetClip(const std::optional<Rect>& wanted) {
 }
 
 namespace {
-// Plain pixels that save more texel reads than a call of their own costs: a HUD plate (live
-// play at one llvmpipe thread 2.41-2.48 x -> 2.24 x the quad, a quarter of a screen at 65536).
+// Plain pixels that save more texel reads than a call of their own costs: a HUD plate's.
 constexpr float PlainCallPixels = 16384;
 } // namespace
 
