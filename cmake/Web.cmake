@@ -58,8 +58,10 @@ function(tarnvale_web_page target)
         ${target} PRIVATE
         -sEXPORTED_FUNCTIONS=_main,_tarnvale_test_kill,_tarnvale_test_button,_tarnvale_test_state,_tarnvale_test_texts
         -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,ccall
-        # The page makes the context while the code downloads (index.html).
-        -sGL_PREINITIALIZED_CONTEXT=1
+        # The renderer uses WebGL2's core alone, so no extension is switched on for it
+        # (emscripten would switch on every one the browser has, each a round trip to its GPU
+        # process).
+        -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
         "--pre-js=${page}/storage.js")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/storage.js")
     add_custom_command(

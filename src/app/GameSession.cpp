@@ -43,10 +43,14 @@ bool PrepareDataFolder(const std::filesystem::path& folder, std::vector<std::str
 DataFolderInUse::DataFolderInUse(const std::string& folder)
     : std::runtime_error("the game is already running with the data folder " + folder) {}
 
-GameSession::GameSession(const AppOptions& options) {
-    const std::filesystem::path folder = DataFolder::Resolve(options.dataDir);
+GameSession::GameSession(const AppOptions& options) : GameSession(options, FolderOnly{}) {
+    Open(options);
+}
+
+GameSession::GameSession(const AppOptions& options, FolderOnly)
+    : folder(DataFolder::Resolve(options.dataDir)) {
     std::vector<std::string> modesCorrected;
-    const bool usable = PrepareDataFolder(folder, modesCorrected);
+    usable = PrepareDataFolder(folder, modesCorrected);
     if (usable) {
         DataFolderLock::TakeResult taken = DataFolderLock::Take(folder);
         if (taken.heldElsewhere) throw DataFolderInUse(folder.string());
@@ -61,6 +65,9 @@ GameSession::GameSession(const AppOptions& options) {
     if (usable) fileLog = std::make_unique<FileLogSink>(folder / FileLogSink::fileName);
     for (const std::string& line : modesCorrected)
         Debug::Log(line);
+}
+
+void GameSession::Open(const AppOptions& options) {
     Application::persistentDataPath = dataFolder_;
     PlayerPrefs::UseStore(PreferenceFile::Open(folder));
     AnalyticsService::SetDataFolder(dataFolder_);

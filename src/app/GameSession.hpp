@@ -9,6 +9,7 @@
 #include "engine/platform/FileLogSink.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,12 @@ class GameSession {
     // Throws DataFolderInUse when another run has the folder. A folder that cannot be made
     // or used gives a game that plays and keeps nothing. Every mission is recorded.
     explicit GameSession(const AppOptions& options);
+    // The same in two parts: the data folder taken (or DataFolderInUse) and the log started,
+    // then Open for the rest. The window opens in between, so a folder in use is told before a
+    // window shows, and the store is read while the renderer is being made.
+    struct FolderOnly {};
+    GameSession(const AppOptions& options, FolderOnly);
+    void Open(const AppOptions& options);
     // A session that plays a replay back: the stored state it began with, in memory only, no
     // data folder, no analytics, nothing recorded.
     GameSession(const AppOptions& options, const Replay& replay);
@@ -45,6 +52,8 @@ class GameSession {
     void Start(const AppOptions& options, std::uint32_t seed);
     void ApplySavedOnce();
 
+    std::filesystem::path folder;
+    bool usable = false; // the folder could be made and used
     std::unique_ptr<DataFolderLock> folderLock;
     std::unique_ptr<DataFolderLock> storeLock;
     std::string dataFolder_;

@@ -39,8 +39,12 @@ bool FrameRenderer::Draw(int width, int height, const std::vector<OverlayShape>&
     }
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A view over the whole framebuffer clears all of it itself; a second clear would be one
+    // more pass over every pixel.
+    if (!full || !world_ || !world_->FillsFramebuffer(width, height)) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (!full) scaled.Begin(width, height, worldScale);
     if (world_) world_->Draw();
     if (!full) {

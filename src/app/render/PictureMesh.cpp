@@ -9,8 +9,6 @@ namespace {
 // centres, so a cell half a texel across lies within one of its bilinear patches.
 // Cells start 32 half texels (16 texels) across and halve down to one.
 constexpr int RootShift = 5;
-// How far any channel of the mesh may miss the filtered picture, out of 255.
-constexpr float Tolerance = 4.0f;
 
 // A point of the mesh, in half texels from the picture's top left.
 struct Point {
@@ -24,7 +22,7 @@ struct Cell {
 
 class Builder {
   public:
-    Builder(const std::uint8_t* rgba, int width, int height, int stride);
+    Builder(const std::uint8_t* rgba, int width, int height, int stride, float tolerance);
     PictureMesh Build(int maxTriangles);
 
   private:
@@ -68,7 +66,8 @@ class Builder {
     bool Clear(Cell c) const;
     void Split(Cell c);
 
-    int across, down; // half texels
+    int across, down;      // half texels
+    const float tolerance; // out of 255
     // Per mesh point, four times the filtered picture there: a whole number.
     std::vector<std::array<std::uint16_t, 4>> fourfold;
     std::vector<std::uint8_t> shiftAt; // per half texel, the shift of the cell it lies in
@@ -77,8 +76,8 @@ class Builder {
     std::vector<std::array<Point, 3>> scratch;
 };
 
-Builder::Builder(const std::uint8_t* rgba, int width, int height, int stride)
-    : across(2 * width), down(2 * height),
+Builder::Builder(const std::uint8_t* rgba, int width, int height, int stride, float tolerance_)
+    : across(2 * width), down(2 * height), tolerance(tolerance_),
       fourfold(static_cast<std::size_t>((across + 1) * (down + 1))),
       shiftAt(static_cast<std::size_t>(across * down), RootShift),
       settled(shiftAt.size(), Unsettled) {
@@ -162,7 +161,7 @@ void Builder::Triangles(Cell c, std::vector<std::array<Point, 3>>& out) const {
 bool Builder::Clear(Cell c) const {
     for (int y = c.y; y <= c.y + c.size(); ++y)
         for (int x = c.x; x <= c.x + c.size(); ++x)
-            if (Filtered({x, y}, 3) > Tolerance) return false;
+            if (Filtered({x, y}, 3) > tolerance) return false;
     return true;
 }
 
@@ -177,7 +176,7 @@ bool Builder::Close(Cell c) {
             const float mean =
                 (Filtered(a, ch) + Filtered(b, ch) + Filtered(d, ch) + Filtered(e, ch)) / 4;
             const float got = static_cast<float>(Corner(p, ch) + Corner(q, ch)) / 2;
-            if (std::fabs(got - mean) > Tolerance) return false;
+            if (std::fabs(got - mean) > tolerance) return false;
         }
         return true;
     }
@@ -200,7 +199,7 @@ bool Builder::Close(Cell c) {
                     const float got = fa * static_cast<float>(Corner(t[0], ch)) +
                                       fb * static_cast<float>(Corner(t[1], ch)) +
                                       fc * static_cast<float>(Corner(t[2], ch));
-                    if (std::fabs(got - Filtered({x, y}, ch)) > Tolerance) return false;
+                    if (std::fabs(got - Filtered({x, y}, ch)) > tolerance) return false;
                 }
             }
     }
@@ -274,8 +273,8 @@ PictureMesh Builder::Build(int maxTriangles) {
 } // namespace
 
 PictureMesh MeshOfPicture(const std::uint8_t* rgba, int width, int height, int stride,
-                          int maxTriangles) {
+                          float tolerance, int maxTriangles) {
     constexpr int RootTexels = (1 << RootShift) / 2;
     if (width <= 0 || height <= 0 || width % RootTexels != 0 || height % RootTexels != 0) return {};
-    return Builder(rgba, width, height, stride).Build(maxTriangles);
+    return Builder(rgba, width, height, stride, tolerance).Build(maxTriangles);
 }

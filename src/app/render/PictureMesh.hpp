@@ -21,7 +21,9 @@ struct PictureMesh {
     int triangles() const { return static_cast<int>(indices.size() / 3); }
 };
 
-// Empty when the picture's sides are not whole cells, or when it would take more than
-// `maxTriangles` (a picture too busy to be cheaper as a mesh).
+// No channel misses the picture by more than `tolerance` (out of 255); parts where its alpha
+// stays within that are left out. Empty when the picture's sides are not whole cells, when it
+// is too sharp to follow, or when it would take more than `maxTriangles` (a picture too busy
+// to be cheaper as a mesh).
 PictureMesh MeshOfPicture(const std::uint8_t* rgba, int width, int height, int stride,
-                          int maxTriangles);
+                          float tolerance, int maxTriangles);

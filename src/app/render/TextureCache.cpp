@@ -58,20 +58,22 @@ const GlTexture* TextureCache::Get(const PicturePath& path, Wrap wrap) {
     return slot.texture.id ? &slot.texture : nullptr;
 }
 
-const PictureMesh& TextureCache::Mesh(const PicturePath& path) {
+const PictureMesh& TextureCache::Mesh(const PicturePath& path, int coarseness) {
     // Larger pictures are photographs and screens, never worth a mesh and slow to try.
     constexpr int MostTexels = 1 << 18, MostTriangles = 8192;
     static const PictureMesh none;
     if (!Get(path)) return none;
     Slot& slot = slots[static_cast<std::size_t>(Wrap::Clamp)][path.id()];
-    if (!slot.mesh) {
-        slot.mesh.emplace();
+    if (!slot.meshes) {
+        slot.meshes.emplace();
         const auto sprite = Resources::Load<Sprite>(path);
         if (sprite && sprite->width * sprite->height <= MostTexels)
-            slot.mesh = MeshOfPicture(sprite->pixels.data(), sprite->width, sprite->height,
-                                      sprite->width * 4, MostTriangles);
+            for (int c = 0; c < MeshCoarsenesses; ++c)
+                (*slot.meshes)[static_cast<std::size_t>(c)] =
+                    MeshOfPicture(sprite->pixels.data(), sprite->width, sprite->height,
+                                  sprite->width * 4, MeshMiss(c), MostTriangles);
     }
-    return *slot.mesh;
+    return (*slot.meshes)[static_cast<std::size_t>(coarseness)];
 }
 
 GlTexture TextureCache::Upload(const std::uint8_t* rgba, int width, int height, int stride,

@@ -29,9 +29,12 @@ class TextureCache {
 
     // Null for none, or when the picture is missing (Resources logs it once).
     const GlTexture* Get(const PicturePath& path, Wrap wrap = Wrap::Clamp);
-    // A picture's MeshOfPicture, made the first time it is asked for; empty for none, for a
-    // picture too large to try and for one too busy.
-    const PictureMesh& Mesh(const PicturePath& path);
+    // A picture's MeshOfPicture within MeshMiss(coarseness) of it, the coarsest the fewest
+    // triangles: every coarseness is made the first time any is asked for. Empty for none, for
+    // a picture too large to try and for one too busy.
+    static constexpr int MeshCoarsenesses = 4;
+    static float MeshMiss(int coarseness) { return static_cast<float>(4 << coarseness); }
+    const PictureMesh& Mesh(const PicturePath& path, int coarseness);
     // One white texel: plain colours go through the same shaders as pictures.
     const GlTexture& White() const { return white; }
     // A white disc that fades out towards its rim (blob shadows).
@@ -44,7 +47,7 @@ class TextureCache {
     struct Slot {
         bool loaded = false; // tried, whether or not the picture was there
         GlTexture texture;
-        std::optional<PictureMesh> mesh;
+        std::optional<std::array<PictureMesh, MeshCoarsenesses>> meshes;
     };
     // By wrap, then by picture number; a deque, so the textures handed out stay put.
     std::array<std::deque<Slot>, 2> slots;

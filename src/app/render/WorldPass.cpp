@@ -84,6 +84,14 @@ void WorldPass::Prepare(const std::vector<Camera*>& cameras, int width, int heig
     }
 }
 
+bool WorldPass::FillsFramebuffer(int width, int height) const {
+    for (std::size_t i = 0; i < viewCount; ++i)
+        if (views[i].x <= 0 && views[i].y <= 0 && views[i].x + views[i].width >= width &&
+            views[i].y + views[i].height >= height)
+            return true;
+    return false;
+}
+
 const WorldDrawList& WorldPass::drawList() const {
     static const WorldDrawList none;
     return viewCount > 0 ? views[viewCount - 1].list : none;
@@ -114,7 +122,12 @@ void WorldPass::WarmUp(int width, int height) {
     view.list = MakeWarmUpList();
     view.viewProjection =
         Matrix4::Perspective(60, 1, 0.1f, 100) * Matrix4::View({}, Quaternion::identity());
-    Draw(view);
+    // Once for each number of lights a view can have: each is a program of its own.
+    const LightRecord light = view.list.lights.at(0);
+    for (int lights = 1; lights <= WorldDrawList::MaxLights; ++lights) {
+        view.list.lights.assign(static_cast<std::size_t>(lights), light);
+        Draw(view);
+    }
 }
 
 void WorldPass::Draw(View& view) {
@@ -126,11 +139,11 @@ void WorldPass::Draw(View& view) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    drawing = &view;
     current = &view.list;
+    ++viewsDrawn;
     eye = view.eye;
     frustum = Frustum(view.viewProjection);
-    for (LitProgram* lit : {&flatLit, &flatLampLit, &smoothLit, &smoothLampLit})
-        lit->SetView(view.viewProjection, eye, view.list);
     effect.SetView(view.viewProjection, eye, view.list.lighting);
 
     glEnable(GL_CULL_FACE);
@@ -239,9 +252,27 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
     }
 }
 
+int WorldPass::litProgramsMade() const {
+    return static_cast<int>(
+        std::count_if(litPrograms.begin(), litPrograms.end(),
+                      [](const LitSlot& slot) { return slot.program != nullptr; }));
+}
+
 LitProgram& WorldPass::ProgramFor(PartShape shape, bool lightsReach) {
-    if (shape == PartShape::Box) return lightsReach ? flatLampLit : flatLit;
-    return lightsReach ? smoothLampLit : smoothLit;
+    const bool flat = shape == PartShape::Box;
+    const int lights = lightsReach ? static_cast<int>(std::min<std::size_t>(
+                                         current->lights.size(), WorldDrawList::MaxLights))
+                                   : 0;
+    LitSlot& slot =
+        litPrograms[static_cast<std::size_t>((flat ? 0 : WorldDrawList::MaxLights + 1) + lights)];
+    if (!slot.program)
+        slot.program = std::make_unique<LitProgram>(
+            flat ? LitProgram::Kind::Flat : LitProgram::Kind::Smooth, lights);
+    if (slot.setForView != viewsDrawn) {
+        slot.program->SetView(drawing->viewProjection, eye, *current);
+        slot.setForView = viewsDrawn;
+    }
+    return *slot.program;
 }
 
 bool WorldPass::LightsReach(const PartRecord& part) const {

@@ -26,6 +26,9 @@ class WorldPass {
     void Draw();
     // Whether the last Prepare found any camera to draw.
     bool hasViews() const { return viewCount > 0; }
+    // Whether one of the last Prepare's views fills the whole width x height framebuffer (and
+    // so clears all of it itself).
+    bool FillsFramebuffer(int width, int height) const;
     // Draws one of everything a level can show into a corner of the bound framebuffer (which
     // the frame clears afterwards), and loads every picture the loaded scenes' effects use, so
     // the driver builds each program variant before play rather than in it.
@@ -34,6 +37,8 @@ class WorldPass {
     const WorldDrawList& drawList() const;
     // Draw calls of the last Draw.
     int drawCalls() const { return calls; }
+    // Programs of the solid parts made so far: the warm-up makes them all, none is made in play.
+    int litProgramsMade() const;
 
   private:
     // One camera's view: where it goes on the framebuffer and what it sees.
@@ -49,7 +54,8 @@ class WorldPass {
     void DrawSolid(DrawLayer layer);
     void DrawBlended(DrawLayer layer);
     void DrawParts(DrawLayer layer, bool seeThrough);
-    // Curved parts are lit per pixel, flat faces per vertex.
+    // Curved parts are lit per pixel, flat faces per vertex; those a light reaches add every
+    // light of the view. Made on first use and given the view's values once per view.
     LitProgram& ProgramFor(PartShape shape, bool lightsReach);
     // Whether any point light of the view comes within range of the part.
     bool LightsReach(const PartRecord& part) const;
@@ -62,12 +68,17 @@ class WorldPass {
     // Views are kept from frame to frame, so their records keep their room.
     std::vector<View> views;
     std::size_t viewCount = 0;
-    // The view being drawn.
+    // The view being drawn, and how many views have been drawn.
+    const View* drawing = nullptr;
     const WorldDrawList* current = nullptr;
+    std::uint64_t viewsDrawn = 0;
     Frustum frustum{Matrix4::Identity()};
-    // Flat and smooth, each without and with the point lights.
-    LitProgram flatLit{LitProgram::Kind::Flat, false}, flatLampLit{LitProgram::Kind::Flat, true},
-        smoothLit{LitProgram::Kind::Smooth, false}, smoothLampLit{LitProgram::Kind::Smooth, true};
+    // Flat, then smooth, each by the number of point lights it adds.
+    struct LitSlot {
+        std::unique_ptr<LitProgram> program;
+        std::uint64_t setForView = 0;
+    };
+    std::array<LitSlot, 2 * (WorldDrawList::MaxLights + 1)> litPrograms;
     EffectProgram effect;
     std::array<std::unique_ptr<ShapeMesh>, 3> meshes;
     TriangleBatch batch;

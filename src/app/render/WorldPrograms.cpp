@@ -14,8 +14,8 @@ std::string LitVertex(LitProgram::Kind kind) {
            (kind == LitProgram::Kind::Flat ? FlatLitVertexShader : SmoothLitVertexShader);
 }
 
-std::string LitFragment(LitProgram::Kind kind, bool pointLights) {
-    return std::string(SceneLight) + (pointLights ? PointLights : NoPointLights) +
+std::string LitFragment(LitProgram::Kind kind, int lights) {
+    return "#define LIGHTS " + std::to_string(lights) + "\n" + SceneLight + PointLights +
            (kind == LitProgram::Kind::Flat ? FlatLitFragmentShader : SmoothLitFragmentShader);
 }
 
@@ -29,8 +29,8 @@ void SetFog(int location, const LightingRecord& l) {
 }
 } // namespace
 
-LitProgram::LitProgram(Kind kind, bool pointLights)
-    : program(LitVertex(kind), LitFragment(kind, pointLights)),
+LitProgram::LitProgram(Kind kind, int lights_)
+    : lights(lights_), program(LitVertex(kind), LitFragment(kind, lights)),
       viewProjection(program.Location("uViewProjection")), eye(program.Location("uEye")),
       towardsSun(program.Location("uTowardsSun")), sunColor(program.Location("uSunColor")),
       sky(program.Location("uSky")), ground(program.Location("uGround")),
@@ -53,11 +53,10 @@ void LitProgram::SetView(const Matrix4& viewProjection_, Vector3 eye_, const Wor
     glUniform1f(specular, l.specular);
     SetColor(fogColor, l.fog);
     SetFog(fog, l);
-    // Slots beyond the lights stay black.
+    if (lights == 0) return;
     float positions[WorldDrawList::MaxLights * 3] = {}, colors[WorldDrawList::MaxLights * 3] = {};
     float inverseRanges[WorldDrawList::MaxLights] = {};
-    const int count =
-        static_cast<int>(std::min<std::size_t>(list.lights.size(), WorldDrawList::MaxLights));
+    const int count = std::min(static_cast<int>(list.lights.size()), lights);
     for (int i = 0; i < count; ++i) {
         const LightRecord& light = list.lights[static_cast<std::size_t>(i)];
         const float p[3] = {light.position.x, light.position.y, light.position.z};
@@ -67,9 +66,9 @@ void LitProgram::SetView(const Matrix4& viewProjection_, Vector3 eye_, const Wor
         std::copy(c, c + 3, colors + i * 3);
         inverseRanges[i] = 1.0f / light.range;
     }
-    glUniform3fv(lightPosition, WorldDrawList::MaxLights, positions);
-    glUniform3fv(lightColor, WorldDrawList::MaxLights, colors);
-    glUniform1fv(lightInverseRange, WorldDrawList::MaxLights, inverseRanges);
+    glUniform3fv(lightPosition, lights, positions);
+    glUniform3fv(lightColor, lights, colors);
+    glUniform1fv(lightInverseRange, lights, inverseRanges);
 }
 
 EffectProgram::EffectProgram()

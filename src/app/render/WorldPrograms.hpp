@@ -7,17 +7,18 @@
 #include "app/render/WorldDrawList.hpp"
 
 // Solid parts. Flat: the sun and ambient per vertex, exact on flat faces; what boxes use.
-// Smooth: everything per pixel, for curved parts. Either with the point lights, for the parts
-// one reaches, or without.
+// Smooth: everything per pixel, for curved parts. Either adds the first `lights` point lights
+// of the view (up to WorldDrawList::MaxLights), or none, for the parts none reaches.
 class LitProgram {
   public:
     enum class Kind { Flat, Smooth };
-    LitProgram(Kind kind, bool pointLights);
+    LitProgram(Kind kind, int lights);
     // Uses the program.
     void SetView(const Matrix4& viewProjection, Vector3 eye, const WorldDrawList& list);
     void Use() const { program.Use(); }
 
   private:
+    int lights;
     ShaderProgram program;
     int viewProjection, eye, towardsSun, sunColor, sky, ground, specular, fogColor, fog,
         lightPosition, lightColor, lightInverseRange;
@@ -33,6 +34,7 @@ class EffectProgram {
     void Use(bool additive) const;
 
   private:
+    int lights;
     ShaderProgram program;
     int viewProjection, eye, fogColor, fog, additive;
 };

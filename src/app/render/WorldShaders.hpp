@@ -74,9 +74,9 @@ float FogAt(float distance) {
 }
 )";
 
-// The point lights nearest the eye, for the fragment shaders of parts one reaches. Unrolled
-// over every slot (an unused one is black): a loop costs a software driver an iteration's
-// work even when it runs none.
+// The point lights nearest the eye, for the fragment shaders. LIGHTS, defined before this, is
+// how many the program adds (none for parts no light reaches): unrolled, since a loop costs a
+// software driver an iteration's work even when it runs none.
 inline const char* const PointLights = R"(
 const int MaxLights = 4;
 uniform vec3 uLightPosition[MaxLights];
@@ -85,7 +85,7 @@ uniform float uLightInverseRange[MaxLights];
 // The lights on unit normal n at `world`, each fading out towards its range.
 vec3 PointLightsAt(vec3 world, vec3 n) {
     vec3 light = vec3(0.0);
-    for (int i = 0; i < MaxLights; ++i) {
+    for (int i = 0; i < LIGHTS; ++i) {
         vec3 d = uLightPosition[i] - world;
         float square = dot(d, d);
         float inverse = inversesqrt(max(square, 1e-8));
@@ -96,13 +96,6 @@ vec3 PointLightsAt(vec3 world, vec3 n) {
 }
 )";
 
-// For the parts no point light reaches.
-inline const char* const NoPointLights = R"(
-vec3 PointLightsAt(vec3 world, vec3 n) {
-    return vec3(0.0);
-}
-)";
-
 // Flat faces (boxes): all that depends on the normal alone is the same over a face, so the sun
 // and the sky and ground ambient are worked out per vertex and handed on flat. What is left per
 // pixel is the texture, the highlight, the fog and the point lights.
@@ -110,13 +103,13 @@ inline const char* const FlatLitVertexShader = R"(
 uniform vec3 uEye;
 out vec3 vToEye;
 out vec2 vUv;
-// The way to the eye along the normal and towards the sun: on a flat face both change evenly
-// over it, so they come through interpolation exact.
+// The way to the eye along the normal and (twice) towards the sun: on a flat face both change
+// evenly over it, so they come through interpolation exact.
 out vec2 vAlong;
 flat out vec4 vColor; // the part's colour in the sun and the sky and ground ambient
-// The highlight's strength (none facing away from the sun), the fog's, and how squarely the
-// face meets the sun.
-flat out vec3 vShine;
+flat out vec3 vHighlight; // the sun's highlight at its brightest, none facing away from the sun
+flat out float vFacing;   // how squarely the face meets the sun
+flat out vec2 vFog;       // the fog's growth with distance and where it starts: none when unlit
 flat out vec3 vNormal;
 flat out vec3 vLampLit; // what the point lights light: the part's own colour, none when unlit
 void main() {
@@ -125,12 +118,13 @@ void main() {
     vec3 n = UnitOr(PartNormal(part), vec3(0.0, 1.0, 0.0));
     bool unlit = part.surface.y > 0.5;
     vColor = vec4(part.color.rgb * (unlit ? vec3(1.0) : SunAndSky(n)), part.color.a);
-    float facing = dot(n, uTowardsSun);
-    vShine = unlit ? vec3(0.0) : vec3(facing > 0.0 ? uSpecular : 0.0, 1.0, facing);
+    vFacing = dot(n, uTowardsSun);
+    vHighlight = unlit || vFacing <= 0.0 ? vec3(0.0) : uSunColor * uSpecular;
+    vFog = unlit ? vec2(0.0) : vec2(uFog.y, -uFog.x * uFog.y);
     vNormal = n;
     vLampLit = unlit ? vec3(0.0) : part.color.rgb;
     vToEye = uEye - world;
-    vAlong = vec2(dot(n, vToEye), dot(uTowardsSun, vToEye));
+    vAlong = vec2(dot(n, vToEye), 2.0 * dot(uTowardsSun, vToEye));
     vUv = PartUv(part);
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
@@ -143,7 +137,9 @@ in vec3 vToEye;
 in vec2 vUv;
 in vec2 vAlong;
 flat in vec4 vColor;
-flat in vec3 vShine;
+flat in vec3 vHighlight;
+flat in float vFacing;
+flat in vec2 vFog;
 flat in vec3 vNormal;
 flat in vec3 vLampLit;
 layout(location = 0) out vec4 fragColor;
@@ -153,16 +149,16 @@ void main() {
     float square = dot(vToEye, vToEye);
     float inverse = inversesqrt(max(square, 1e-8));
     // The normal along the half way between the sun and the eye, both unit: (n.l + n.v) / |l + v|.
-    float s = (vShine.z + vAlong.x * inverse) *
-              inversesqrt(max(2.0 + 2.0 * vAlong.y * inverse, 1e-8));
-    s = max(s, 0.0);
+    float s = max((vFacing + vAlong.x * inverse) * inversesqrt(max(2.0 + vAlong.y * inverse, 1e-8)),
+                  0.0);
     s *= s;
     s *= s;
     s *= s;
     s *= s;
-    vec3 rgb = base.rgb + texel.rgb * vLampLit * PointLightsAt(uEye - vToEye, vNormal) +
-               uSunColor * (vShine.x * s * s);
-    fragColor = vec4(mix(rgb, uFogColor, vShine.y * FogAt(square * inverse)), base.a);
+    vec3 rgb = base.rgb + vHighlight * (s * s) +
+               texel.rgb * vLampLit * PointLightsAt(uEye - vToEye, vNormal);
+    float fog = clamp(square * inverse * vFog.x + vFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(rgb, uFogColor, fog), base.a);
 }
 )";
 

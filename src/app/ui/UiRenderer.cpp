@@ -42,6 +42,19 @@ Color TintOf(const Graphic& graphic) {
     }
     return Color::white();
 }
+
+// An opaque plain panel over the whole framebuffer (a loading cover, a screen's backdrop):
+// nothing drawn before it shows, so its pictures and texts wait until something does.
+bool CoversAll(const UIDrawItem& item, float width, float height) {
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || !image->spritePath.empty() || image->type != Image::Type::Simple ||
+        item.rotationDegrees != 0 || (image->color * TintOf(*image)).a < 1)
+        return false;
+    const auto covers = [&](const Rect& r) {
+        return r.x <= 0 && r.y <= 0 && r.xMax() >= width && r.yMax() >= height;
+    };
+    return covers(item.screenRect) && (!item.clip || covers(*item.clip));
+}
 } // namespace
 
 UiRenderer::UiRenderer(TextureCache& textures_) : textures(textures_) {}
@@ -51,20 +64,28 @@ void UiRenderer::Prepare(int width, int height_, const std::vector<OverlayShape>
     batch.Begin(width, height_);
     text.BeginFrame();
     float scale = Canvas::ScaleFactor();
-    for (const Canvas* canvas : Canvas::AllInDrawOrder()) {
-        for (const UIDrawItem& item : canvas->BuildDrawList()) {
-            if (!batch.SetClip(item.clip)) continue;
-            if (item.slider) {
-                DrawSlider(item, *item.slider);
-            } else if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
-                DrawImage(item, *image, TintOf(*image));
-            } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
-                DrawRawImage(item, *raw, TintOf(*raw));
-            } else if (auto* label = dynamic_cast<const Text*>(item.graphic)) {
-                const Rect& r = item.screenRect;
-                text.Draw(*label, {r.x, height - r.yMax(), r.width, r.height}, scale,
-                          TintOf(*label), batch);
-            }
+    items.clear();
+    for (const Canvas* canvas : Canvas::AllInDrawOrder())
+        for (const UIDrawItem& item : canvas->BuildDrawList())
+            items.push_back(item);
+    // From the last panel that covers everything, itself included, or from the first item.
+    std::size_t first = items.size();
+    while (first > 0 && !CoversAll(items[first - 1], static_cast<float>(width), height))
+        --first;
+    if (first > 0) --first;
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const UIDrawItem& item = items[i];
+        if (!batch.SetClip(item.clip)) continue;
+        if (item.slider) {
+            DrawSlider(item, *item.slider);
+        } else if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            DrawImage(item, *image, TintOf(*image));
+        } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+            DrawRawImage(item, *raw, TintOf(*raw));
+        } else if (auto* label = dynamic_cast<const Text*>(item.graphic)) {
+            const Rect& r = item.screenRect;
+            text.Draw(*label, {r.x, height - r.yMax(), r.width, r.height}, scale, TintOf(*label),
+                      batch);
         }
     }
     text.EndFrame();
@@ -92,13 +113,20 @@ void UiRenderer::DrawImage(const UIDrawItem& item, const Image& image, Color tin
     const bool magnified = texture && rect.width >= static_cast<float>(texture->width) &&
                            rect.height >= static_cast<float>(texture->height);
     const ImageFill fill = ImageFill::Of(image);
-    // Made while the image is still see-through (the damage vignette is, at first), so
-    // neither is made in the middle of play.
-    const bool meshed = magnified && fill.type == Image::Type::Simple &&
-                        MeshPays(textures.Mesh(image.spritePath), rect);
     const Color color = image.color * tint;
+    // A fainter image takes a coarser mesh: its miss shows only as much as the image does.
+    int coarseness = 0;
+    while (coarseness + 1 < TextureCache::MeshCoarsenesses &&
+           TextureCache::MeshMiss(coarseness + 1) * color.a <= TextureCache::MeshMiss(0))
+        ++coarseness;
+    // Made while the image is still see-through (the damage vignette is, at first), so no mesh
+    // is made in the middle of play.
+    const PictureMesh* mesh = magnified && fill.type == Image::Type::Simple
+                                  ? &textures.Mesh(image.spritePath, coarseness)
+                                  : nullptr;
+    const bool meshed = mesh && MeshPays(*mesh, rect);
     if (color.a <= 0) return;
-    ImageShape shape = meshed ? ShapeOfMesh(textures.Mesh(image.spritePath), rect)
+    ImageShape shape = meshed ? ShapeOfMesh(*mesh, rect)
                               : ShapeOf(fill, rect, magnified ? texture->clearMiddle : Rect{});
     Rotate(shape, item.pivotScreen, item.rotationDegrees);
     Submit(shape, color, texture && !meshed ? texture->id : 0);

@@ -5,12 +5,12 @@
 #include "app/ui/ImageShape.hpp"
 #include "app/ui/TextRenderer.hpp"
 #include "app/ui/UiBatch.hpp"
+#include "engine/ui/Canvas.hpp"
 
 #include <vector>
 
 class FrameSignature;
 class TextureCache;
-struct UIDrawItem;
 class Image;
 class RawImage;
 class Slider;
@@ -50,4 +50,5 @@ class UiRenderer {
     UiBatch batch;
     float height = 0;
     std::vector<TriangleBatch::Vertex> corners; // a shape's, kept to spare the allocation
+    std::vector<UIDrawItem> items;              // the frame's, likewise
 };

@@ -42,6 +42,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -49,6 +51,16 @@
 namespace {
 void Tell(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tarnvale", message.c_str(), nullptr);
+}
+
+// Runs `work` on a thread of its own while the caller goes on; where there are no threads (a
+// browser page), when the caller asks for its end.
+std::future<void> Meanwhile(std::function<void()> work) {
+#ifdef __EMSCRIPTEN__
+    return std::async(std::launch::deferred, std::move(work));
+#else
+    return std::async(std::launch::async, std::move(work));
+#endif
 }
 
 void OpenLink(const std::string& url) {
@@ -67,11 +79,7 @@ class GameWindow {
         if (replay)
             viewer = std::make_unique<ReplayViewer>(options, std::move(*replay));
         else
-            session = std::make_unique<GameSession>(options);
-#ifdef __EMSCRIPTEN__
-        // Watched once the session has its folder: the browser copies out what it writes there.
-        if (session) savedFiles = FolderChanges(session->dataFolder());
-#endif
+            session = std::make_unique<GameSession>(options, GameSession::FolderOnly{});
         GlContext::RequestFramebuffer();
         // A replay is watched at the size it was played at: its taps land where they did.
         window = SDL_CreateWindow(
@@ -84,9 +92,20 @@ class GameWindow {
         }
         context = std::make_unique<GlContext>(window);
         Debug::Log("Drawing with " + GlContext::Describe());
+        {
+            // The store is read and the first scene made while the renderer is made here.
+            std::future<void> opened = Meanwhile([&] {
+                if (session) session->Open(options);
+            });
+            frame = std::make_unique<FrameRenderer>();
+            opened.get();
+        }
+#ifdef __EMSCRIPTEN__
+        // Watched once the session has its folder: the browser copies out what it writes there.
+        if (session) savedFiles = FolderChanges(session->dataFolder());
+#endif
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
-        frame = std::make_unique<FrameRenderer>();
         display = std::make_unique<DisplayOptions>(window, *frame, pacer, mode.refresh_rate);
         Application::urlOpener = OpenLink;
         InputMap::keyLabel = DesktopKeyLabel;
@@ -152,11 +171,18 @@ class GameWindow {
 #ifdef __EMSCRIPTEN__
         Draw(); // a page opens the sound once the menu shows
 #else
-        // The sound card is opened once the window shows something: the first frame waits for
-        // nothing it does not show.
-        if (Draw() && !audio) audio = std::make_unique<AudioDevice>();
+        if (Draw() && !audio) StartWhatTheFirstFrameLacks();
 #endif
         return true;
+    }
+
+    // The sound card and the gamepads are opened once the window shows something: the first
+    // frame waits for nothing it does not show. Pads already plugged in arrive as events then.
+    void StartWhatTheFirstFrameLacks() {
+        audio = std::make_unique<AudioDevice>();
+        // The game plays without gamepads where SDL cannot reach them.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            Debug::LogError(std::string("No gamepads: ") + SDL_GetError());
     }
 
     // Saves what is left; gives the process's exit status.
@@ -367,7 +393,7 @@ class GameWindow {
         } else if (!audio) {
             // The page plays no sound before a tap or a key, so the sound's start waits until
             // the first frame is on the screen.
-            audio = std::make_unique<AudioDevice>();
+            StartWhatTheFirstFrameLacks();
         }
         if (!menuFrameTold && SceneManager::GetActiveScene().name == MenuScene::Name) {
             menuFrameTold = true;
@@ -501,9 +527,6 @@ struct SdlLibrary {
                                      "session, or play headless with --autoplay or --script");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-        // The game plays without gamepads where SDL cannot reach them.
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-            Debug::LogError(std::string("No gamepads: ") + SDL_GetError());
     }
     ~SdlLibrary() { SDL_Quit(); }
 };

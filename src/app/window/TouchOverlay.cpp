@@ -3,6 +3,7 @@
 #include "app/input/TouchControls.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 using Control = TouchControls::Control;
@@ -84,6 +85,22 @@ void SprintMark(const TouchControls& touch, Shapes& s) {
 
 // Each button's sign in white on its disc, so a thumb finds it at a glance.
 void Signs(const TouchControls& touch, Shapes& s) {
+    // A cartridge standing up: its nose, case and rim.
+    const auto fire = touch.button(Control::Fire);
+    const float f = fire.radius;
+    s.Ring(fire.center - Vector2{0, 0.28f * f}, 0, 0.2f * f, 0, Mathf::PI, Mark);
+    s.Bar(fire.center + Vector2{0, 0.03f * f}, {0.4f * f, 0.62f * f}, Mark);
+    s.Bar(fire.center + Vector2{0, 0.44f * f}, {0.5f * f, 0.12f * f}, Mark);
+    // A sight: a ring crossed by ticks that leave its middle clear.
+    const auto aim = touch.button(Control::Aim);
+    const float a = aim.radius;
+    s.Ring(aim.center, 0.4f * a, 0.52f * a, 0, 2 * Mathf::PI, Mark);
+    for (const auto& [from, to] : {std::pair{0.14f, 0.4f}, std::pair{0.52f, 0.76f}})
+        for (const float side : {-1.0f, 1.0f}) {
+            const float middle = side * 0.5f * (from + to) * a, length = (to - from) * a;
+            s.Bar(aim.center + Vector2{middle, 0}, {length, 0.1f * a}, Mark);
+            s.Bar(aim.center + Vector2{0, middle}, {0.1f * a, length}, Mark);
+        }
     const auto reload = touch.button(Control::Reload);
     const float r = reload.radius;
     // A circling arrow.

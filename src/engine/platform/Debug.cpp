@@ -1,6 +1,7 @@
 #include "engine/platform/Debug.hpp"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 struct SinkEntry {
@@ -13,8 +14,16 @@ std::vector<SinkEntry>& Sinks() {
 }
 std::uint64_t nextSinkId = 1;
 
+// At start the store opens on a thread of its own while the renderer is made, and both may
+// log: one line at a time reaches the sinks. A sink may log or add sinks itself.
+std::recursive_mutex& SinksInUse() {
+    static auto* mutex = new std::recursive_mutex;
+    return *mutex;
+}
+
 void Emit(LogLevel level, const std::string& text) {
     LogLine line{level, text};
+    std::lock_guard lock(SinksInUse());
     auto sinks = Sinks(); // a sink may add or remove sinks
     for (auto& s : sinks)
         s.sink(line);
@@ -32,11 +41,13 @@ void Debug::LogError(const std::string& text) {
 }
 
 std::uint64_t Debug::AddSink(Sink sink) {
+    std::lock_guard lock(SinksInUse());
     Sinks().push_back({nextSinkId, std::move(sink)});
     return nextSinkId++;
 }
 
 void Debug::RemoveSink(std::uint64_t id) {
+    std::lock_guard lock(SinksInUse());
     std::erase_if(Sinks(), [&](const SinkEntry& e) { return e.id == id; });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/platform/Debug.hpp"
 
 #include <map>
+#include <optional>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -30,18 +31,27 @@ bool IsSafeResourcePath(const std::string& path) {
     return true;
 }
 
-std::shared_ptr<const Sprite> Decode(const std::string& path) {
+// The file of a resource path, or nothing (logged) when the path may not be read.
+std::optional<std::filesystem::path> FileOf(const std::string& path) {
     if (!IsSafeResourcePath(path)) {
         Debug::LogError("Refusing the resource path \"" + path +
                         "\": it must stay inside the assets folder");
-        return nullptr;
+        return std::nullopt;
     }
-    const std::filesystem::path file = State().root / (path + ".png");
+    return State().root / (path + ".png");
+}
+
+void LogUnreadable(const std::filesystem::path& file) {
+    Debug::LogError("Could not load the picture " + file.string() + ": " + stbi_failure_reason());
+}
+
+std::shared_ptr<const Sprite> Decode(const std::string& path) {
+    const std::optional<std::filesystem::path> file = FileOf(path);
+    if (!file) return nullptr;
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    stbi_uc* pixels = stbi_load(file->c_str(), &width, &height, &channels, 4);
     if (!pixels) {
-        Debug::LogError("Could not load the picture " + file.string() + ": " +
-                        stbi_failure_reason());
+        LogUnreadable(*file);
         return nullptr;
     }
     auto sprite = std::make_shared<Sprite>();
@@ -53,6 +63,16 @@ std::shared_ptr<const Sprite> Decode(const std::string& path) {
     sprite->path = path;
     return sprite;
 }
+
+// Only the picture's header is read: its pixels wait until something shows it.
+bool Readable(const std::string& path) {
+    const std::optional<std::filesystem::path> file = FileOf(path);
+    if (!file) return false;
+    int width = 0, height = 0, channels = 0;
+    if (stbi_info(file->c_str(), &width, &height, &channels)) return true;
+    LogUnreadable(*file);
+    return false;
+}
 } // namespace
 
 template <> std::shared_ptr<const Sprite> Resources::Load<Sprite>(const std::string& path) {
@@ -60,6 +80,14 @@ template <> std::shared_ptr<const Sprite> Resources::Load<Sprite>(const std::str
     auto it = sprites.find(path);
     if (it == sprites.end()) it = sprites.emplace(path, Decode(path)).first;
     return it->second;
+}
+
+bool Resources::Exists(const std::string& path) {
+    auto& sprites = State().sprites;
+    if (auto it = sprites.find(path); it != sprites.end()) return it->second != nullptr;
+    if (Readable(path)) return true;
+    sprites.emplace(path, nullptr); // reported once, as a failed Load is
+    return false;
 }
 
 void Resources::SetRoot(const std::filesystem::path& root) {

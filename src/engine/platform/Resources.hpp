@@ -11,6 +11,9 @@
 class Resources {
   public:
     template <class T> static std::shared_ptr<const T> Load(const std::string& path);
+    // Whether Load<Sprite> would find a picture there, from the file's header alone: the
+    // pixels are decoded when something first shows them. A failure is logged as Load logs it.
+    static bool Exists(const std::string& path);
 
     // The assets folder; the build's assets/ unless set. Setting it forgets what was loaded.
     static void SetRoot(const std::filesystem::path& root);

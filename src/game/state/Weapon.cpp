@@ -15,7 +15,7 @@ bool Weapon::IsEquipped() const {
 void ShowWeaponIcon(Image* image, const Weapon& weapon) {
     if (!image) return;
     const std::string path = weapon.IconPath();
-    const bool found = Resources::Load<Sprite>(path) != nullptr;
+    const bool found = Resources::Exists(path);
     image->spritePath = found ? path : std::string();
     // Without a picture the image would be a blank plate: what lies beneath shows instead.
     image->SetEnabled(found);

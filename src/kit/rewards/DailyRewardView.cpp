@@ -55,7 +55,7 @@ void DailyRewardView::ShowPictures() {
                                      ? weaponPictureFolder + reward.unit
                                      : std::string();
         // A picture that cannot be loaded would be a blank plate: the cell shows instead.
-        const bool found = !path.empty() && Resources::Load<Sprite>(path) != nullptr;
+        const bool found = !path.empty() && Resources::Exists(path);
         picture->spritePath = found ? path : std::string();
         picture->SetEnabled(found);
     }

@@ -160,7 +160,8 @@ TEST_F(OffscreenFrameTest, AScrolledAwayItemIsClippedToItsViewport) {
 }
 
 // The damage vignette over the whole of a large frame is drawn from its mesh, without reading
-// its texels; it must come out as its texels filtered over the frame would, to a few 255ths.
+// its texels, a coarser one when it is fainter; strong or faint, it must come out as its texels
+// filtered over the frame would, to a few 255ths.
 TEST_F(OffscreenFrameTest, ALargeSoftPictureLooksAsItsFilteredTexels) {
     constexpr int Width = 1280, Height = 720;
     Screen::width = Width;
@@ -174,9 +175,6 @@ TEST_F(OffscreenFrameTest, ALargeSoftPictureLooksAsItsFilteredTexels) {
     vignette->color = Color(0.75f, 0, 0, 0);
     Shoot(Width, Height);
     const std::shared_ptr<const Sprite> under = shot;
-    constexpr float Alpha = 0.85f;
-    vignette->color = vignette->color.WithAlpha(Alpha);
-    Shoot(Width, Height);
     const auto texel = [&](int x, int y) {
         x = std::clamp(x, 0, picture->width - 1);
         y = std::clamp(y, 0, picture->height - 1);
@@ -184,29 +182,35 @@ TEST_F(OffscreenFrameTest, ALargeSoftPictureLooksAsItsFilteredTexels) {
                    picture->pixels[(static_cast<std::size_t>(y * picture->width + x)) * 4 + 3]) /
                255;
     };
-    int worst = 0, offByMoreThanThree = 0;
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            const float fx = (static_cast<float>(x) + 0.5f) * picture->width / Width - 0.5f;
-            const float fy = (static_cast<float>(y) + 0.5f) * picture->height / Height - 0.5f;
-            const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
-            const float ax = fx - static_cast<float>(x0), ay = fy - static_cast<float>(y0);
-            const float a =
-                Alpha * ((texel(x0, y0) * (1 - ax) + texel(x0 + 1, y0) * ax) * (1 - ay) +
-                         (texel(x0, y0 + 1) * (1 - ax) + texel(x0 + 1, y0 + 1) * ax) * ay);
-            const std::uint8_t* below =
-                &under->pixels[(static_cast<std::size_t>(y) * Width + x) * 4];
-            const Pixel got = At(x, y);
-            const float want[3] = {0.75f * 255 * a + below[0] * (1 - a), below[1] * (1 - a),
-                                   below[2] * (1 - a)};
-            const int off = static_cast<int>(
-                std::lround(std::max({std::fabs(got.r - want[0]), std::fabs(got.g - want[1]),
-                                      std::fabs(got.b - want[2])})));
-            worst = std::max(worst, off);
-            offByMoreThanThree += off > 3;
-        }
-    EXPECT_LE(worst, 5);
-    EXPECT_LT(offByMoreThanThree, 500) << "of " << Width * Height;
+    for (float alpha : {0.85f, 0.3f}) {
+        SCOPED_TRACE(alpha);
+        vignette->color = vignette->color.WithAlpha(alpha);
+        Shoot(Width, Height);
+        int worst = 0, offByMoreThanThree = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const float fx = (static_cast<float>(x) + 0.5f) * picture->width / Width - 0.5f;
+                const float fy = (static_cast<float>(y) + 0.5f) * picture->height / Height - 0.5f;
+                const int x0 = static_cast<int>(std::floor(fx)),
+                          y0 = static_cast<int>(std::floor(fy));
+                const float ax = fx - static_cast<float>(x0), ay = fy - static_cast<float>(y0);
+                const float a =
+                    alpha * ((texel(x0, y0) * (1 - ax) + texel(x0 + 1, y0) * ax) * (1 - ay) +
+                             (texel(x0, y0 + 1) * (1 - ax) + texel(x0 + 1, y0 + 1) * ax) * ay);
+                const std::uint8_t* below =
+                    &under->pixels[(static_cast<std::size_t>(y) * Width + x) * 4];
+                const Pixel got = At(x, y);
+                const float want[3] = {0.75f * 255 * a + below[0] * (1 - a), below[1] * (1 - a),
+                                       below[2] * (1 - a)};
+                const int off = static_cast<int>(
+                    std::lround(std::max({std::fabs(got.r - want[0]), std::fabs(got.g - want[1]),
+                                          std::fabs(got.b - want[2])})));
+                worst = std::max(worst, off);
+                offByMoreThanThree += off > 3;
+            }
+        EXPECT_LE(worst, 5);
+        EXPECT_LT(offByMoreThanThree, 500) << "of " << Width * Height;
+    }
 }
 
 TEST_F(OffscreenFrameTest, APressedButtonIsDrawnDarker) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -104,45 +105,49 @@ TEST(PictureMesh, FollowsASmoothPictureWithTrianglesThatMeetAtTheirCorners) {
              return std::array<int, 4>{wave, 255 - wave, 128, 255};
          }},
     };
-    for (const SmoothCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::vector<std::uint8_t> rgba = Picture(c.texel);
-        const PictureMesh mesh = MeshOfPicture(rgba.data(), W, H, W * 4, 100000);
-        ASSERT_GT(mesh.triangles(), 0);
-        EXPECT_LT(mesh.triangles(), W * H * 2) << "smooth parts take larger cells";
-        int worst = 0, uncovered = 0, twice = 0;
-        ForSamples([&](float u, float v) {
-            const Hit hit = HitAt(mesh, u, v);
-            twice += hit.triangles > 1;
-            if (hit.triangles == 0) {
-                uncovered += Filtered(rgba, u, v, 3) > 5;
-                return;
+    int fine = 0, coarse = 0;
+    for (const SmoothCase& c : cases)
+        for (float tolerance : {4.0f, 16.0f}) {
+            SCOPED_TRACE(std::string(c.what) + ", within " + std::to_string(tolerance));
+            const std::vector<std::uint8_t> rgba = Picture(c.texel);
+            const PictureMesh mesh = MeshOfPicture(rgba.data(), W, H, W * 4, tolerance, 100000);
+            ASSERT_GT(mesh.triangles(), 0);
+            EXPECT_LT(mesh.triangles(), W * H * 2) << "smooth parts take larger cells";
+            (tolerance > 4 ? coarse : fine) += mesh.triangles();
+            float worst = 0;
+            int uncovered = 0, twice = 0;
+            ForSamples([&](float u, float v) {
+                const Hit hit = HitAt(mesh, u, v);
+                twice += hit.triangles > 1;
+                if (hit.triangles == 0) {
+                    uncovered += Filtered(rgba, u, v, 3) > tolerance + 1;
+                    return;
+                }
+                for (int ch = 0; ch < 4; ++ch)
+                    worst = std::max(worst, std::fabs(hit.rgba[ch] - Filtered(rgba, u, v, ch)));
+            });
+            EXPECT_LE(worst, tolerance + 1);
+            EXPECT_EQ(uncovered, 0) << "only clear parts are left out";
+            EXPECT_EQ(twice, 0);
+            std::map<std::pair<int, int>, int> sides;
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const int a = mesh.indices[i + k], b = mesh.indices[i + (k + 1) % 3];
+                    ++sides[{std::min(a, b), std::max(a, b)}];
+                }
+            int loose = 0;
+            for (const auto& [side, count] : sides) {
+                const Vector2 a = mesh.vertices[static_cast<std::size_t>(side.first)].uv;
+                const Vector2 b = mesh.vertices[static_cast<std::size_t>(side.second)].uv;
+                const bool onEdge = (a.x == b.x && (a.x == 0 || a.x == 1)) ||
+                                    (a.y == b.y && (a.y == 0 || a.y == 1));
+                const Vector2 mid = (a + b) * 0.5f;
+                const bool besideClear = Filtered(rgba, mid.x, mid.y, 3) <= tolerance + 1;
+                loose += count > 2 || (count == 1 && !onEdge && !besideClear);
             }
-            for (int ch = 0; ch < 4; ++ch)
-                worst = std::max(worst, static_cast<int>(std::lround(
-                                            std::fabs(hit.rgba[ch] - Filtered(rgba, u, v, ch)))));
-        });
-        EXPECT_LE(worst, 5);
-        EXPECT_EQ(uncovered, 0) << "only clear parts are left out";
-        EXPECT_EQ(twice, 0);
-        std::map<std::pair<int, int>, int> sides;
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
-            for (std::size_t k = 0; k < 3; ++k) {
-                const int a = mesh.indices[i + k], b = mesh.indices[i + (k + 1) % 3];
-                ++sides[{std::min(a, b), std::max(a, b)}];
-            }
-        int loose = 0;
-        for (const auto& [side, count] : sides) {
-            const Vector2 a = mesh.vertices[static_cast<std::size_t>(side.first)].uv;
-            const Vector2 b = mesh.vertices[static_cast<std::size_t>(side.second)].uv;
-            const bool onEdge =
-                (a.x == b.x && (a.x == 0 || a.x == 1)) || (a.y == b.y && (a.y == 0 || a.y == 1));
-            const Vector2 mid = (a + b) * 0.5f;
-            const bool besideClear = Filtered(rgba, mid.x, mid.y, 3) <= 5;
-            loose += count > 2 || (count == 1 && !onEdge && !besideClear);
+            EXPECT_EQ(loose, 0) << "a side met by no other triangle, or by two";
         }
-        EXPECT_EQ(loose, 0) << "a side met by no other triangle, or by two";
-    }
+    EXPECT_LT(coarse, fine) << "a looser tolerance takes fewer triangles";
 }
 
 // A picture the mesh cannot follow cheaply is left to its texels.
@@ -153,12 +158,12 @@ TEST(PictureMesh, IsEmptyForASharpOrBusyPictureOrOneOfOddSides) {
     const std::vector<std::uint8_t> ramp = Picture([](int x, int) {
         return std::array<int, 4>{255, 255, 255, x * 4};
     });
-    EXPECT_EQ(MeshOfPicture(checks.data(), W, H, W * 4, 100000).triangles(), 0)
+    EXPECT_EQ(MeshOfPicture(checks.data(), W, H, W * 4, 4, 100000).triangles(), 0)
         << "single texels too sharp to follow";
-    EXPECT_EQ(MeshOfPicture(ramp.data(), W, H, W * 4, 1).triangles(), 0)
+    EXPECT_EQ(MeshOfPicture(ramp.data(), W, H, W * 4, 4, 1).triangles(), 0)
         << "more triangles than allowed";
-    EXPECT_EQ(MeshOfPicture(ramp.data(), W - 4, H, W * 4, 100000).triangles(), 0)
+    EXPECT_EQ(MeshOfPicture(ramp.data(), W - 4, H, W * 4, 4, 100000).triangles(), 0)
         << "sides that are not whole cells";
-    EXPECT_GT(MeshOfPicture(ramp.data(), W, H, W * 4, 100000).triangles(), 0);
+    EXPECT_GT(MeshOfPicture(ramp.data(), W, H, W * 4, 4, 100000).triangles(), 0);
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/AppFixture.hpp"
 #include "app/render/OffscreenFrame.hpp"
 #include "app/render/ShapeMesh.hpp"
+#include "app/render/WorldPass.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/platform/Resources.hpp"
 #include "kit/shooter/Prefabs.hpp"
@@ -178,6 +179,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, LampLit,
                                            LampCase{"ball", PartShape::Sphere}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Where no camera draws, the frame is black, also after a frame a camera filled whole.
+TEST_F(WorldPixels, WhatNoCameraCoversIsClearedEvenAfterAFrameOneCoveredWhole) {
+    Camera* camera = MakeCamera({0, 1.5f, 0}, {0, 0, 0});
+    camera->backgroundColor = Color::Hex(0xc04020);
+    OffscreenFrame frame(W, H);
+    frame.Render();
+    pixels = ReadFramebuffer(W, H);
+    EXPECT_EQ(At(W - 10, H / 2), Of(camera->backgroundColor)) << "the camera fills the frame";
+    camera->rect = {0, 0, 0.5f, 1};
+    frame.Render();
+    pixels = ReadFramebuffer(W, H);
+    EXPECT_EQ(At(10, H / 2), Of(camera->backgroundColor));
+    EXPECT_EQ(At(W - 10, H / 2), (Rgb{0, 0, 0})) << "the right half has no camera";
+}
+
 // More parts of one shape and surface than one draw takes: each must still be drawn in its own
 // place and colour, the last draw's few too.
 TEST_F(WorldPixels, AWallOfMorePartsThanOneDrawTakesShowsEachInItsPlaceAndColour) {
@@ -209,6 +225,26 @@ TEST_F(WorldPixels, AWallOfMorePartsThanOneDrawTakesShowsEachInItsPlaceAndColour
             ADD_FAILURE() << "part " << i << " at " << px << ", " << py;
         }
         if (wrong > 5) break;
+    }
+}
+
+// The driver builds a program on its first draw, which in play would be a hitch: the first
+// frame of a scene draws every kind of solid part with every number of lights first.
+TEST_F(WorldPixels, NoProgramOfTheSolidPartsIsMadeAfterTheFirstFrame) {
+    MakeCamera({0, 1.5f, 0}, {10, 0, 0})->backgroundColor = Color::black();
+    MakeBox("Floor", {0, -0.5f, 10}, {20, 1, 20}, Color::white());
+    MakeBox("Barrel", {1, 0.5f, 4}, {0.6f, 0.6f, 1}, Color::white())->shape = PartShape::Cylinder;
+    OffscreenFrame frame(W, H);
+    frame.Render();
+    const WorldPass& world = *frame.frame().world();
+    const int made = world.litProgramsMade();
+    EXPECT_GT(made, 0);
+    for (int lamps = 1; lamps <= WorldDrawList::MaxLights + 1; ++lamps) {
+        GameObject* lamp = GameObject::Create("Lamp");
+        lamp->transform->SetPosition({static_cast<float>(lamps) - 2, 1, 4});
+        lamp->AddComponent<PointLight>();
+        frame.Render();
+        EXPECT_EQ(world.litProgramsMade(), made) << lamps << " lamps";
     }
 }
 

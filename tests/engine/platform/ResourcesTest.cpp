@@ -114,7 +114,32 @@ TEST_F(ResourcesTest, WhatCannotBeLoadedGivesNullAndOneLogLine) {
         log.lines.clear();
         EXPECT_EQ(Resources::Load<Sprite>(path), nullptr);
         EXPECT_EQ(Resources::Load<Sprite>(path), nullptr);
+        EXPECT_FALSE(Resources::Exists(path));
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.lines[0].level, LogLevel::Error);
     }
+    // Asked first, the answer is the same and so is the one line.
+    Resources::SetRoot(root);
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path);
+        log.lines.clear();
+        EXPECT_FALSE(Resources::Exists(path));
+        EXPECT_FALSE(Resources::Exists(path));
+        EXPECT_EQ(Resources::Load<Sprite>(path), nullptr);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].level, LogLevel::Error);
+    }
+}
+
+TEST_F(ResourcesTest, AskingWhetherAPictureExistsLeavesItUndecoded) {
+    WritePng(root / "Icon.png", 2, 2, 4);
+    EXPECT_TRUE(Resources::Exists("Icon"));
+    // Decoded only now, the picture is the one the file holds now.
+    WritePng(root / "Icon.png", 3, 1, 4);
+    auto sprite = Resources::Load<Sprite>("Icon");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->width, 3);
+    std::filesystem::remove(root / "Icon.png");
+    EXPECT_TRUE(Resources::Exists("Icon")) << "a decoded picture stays";
+    EXPECT_EQ(log.lines.size(), 0u);
 }

@@ -25,7 +25,7 @@ void MapCellComponent::UpdateMapCell(const Episode& episode_) {
     if (episodeImage) {
         const std::string path = PicturePath(episode.Id);
         // A missing picture leaves the image empty rather than showing a stale one.
-        episodeImage->spritePath = Resources::Load<Sprite>(path) ? path : std::string();
+        episodeImage->spritePath = Resources::Exists(path) ? path : std::string();
     }
 }
 
