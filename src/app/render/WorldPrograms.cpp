@@ -14,8 +14,9 @@ std::string LitVertex(LitProgram::Kind kind) {
            (kind == LitProgram::Kind::Flat ? FlatLitVertexShader : SmoothLitVertexShader);
 }
 
-std::string LitFragment(LitProgram::Kind kind, int lights) {
-    return "#define LIGHTS " + std::to_string(lights) + "\n" + SceneLight + PointLights +
+std::string LitFragment(LitProgram::Kind kind, int lights, bool textured) {
+    return "#define LIGHTS " + std::to_string(lights) + "\n#define TEXTURED " +
+           (textured ? "1" : "0") + "\n" + SceneLight + PointLights + SurfaceTexel +
            (kind == LitProgram::Kind::Flat ? FlatLitFragmentShader : SmoothLitFragmentShader);
 }
 
@@ -29,8 +30,8 @@ void SetFog(int location, const LightingRecord& l) {
 }
 } // namespace
 
-LitProgram::LitProgram(Kind kind, int lights_)
-    : lights(lights_), program(LitVertex(kind), LitFragment(kind, lights)),
+LitProgram::LitProgram(Kind kind, int lights_, bool textured)
+    : lights(lights_), program(LitVertex(kind), LitFragment(kind, lights, textured)),
       viewProjection(program.Location("uViewProjection")), eye(program.Location("uEye")),
       towardsSun(program.Location("uTowardsSun")), sunColor(program.Location("uSunColor")),
       sky(program.Location("uSky")), ground(program.Location("uGround")),

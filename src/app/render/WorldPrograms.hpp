@@ -8,11 +8,12 @@
 
 // Solid parts. Flat: the sun and ambient per vertex, exact on flat faces; what boxes use.
 // Smooth: everything per pixel, for curved parts. Either adds the first `lights` point lights
-// of the view (up to WorldDrawList::MaxLights), or none, for the parts none reaches.
+// of the view (up to WorldDrawList::MaxLights), or none, for the parts none reaches; either
+// reads the bound texture or, for painted parts, none.
 class LitProgram {
   public:
     enum class Kind { Flat, Smooth };
-    LitProgram(Kind kind, int lights);
+    LitProgram(Kind kind, int lights, bool textured);
     // Uses the program.
     void SetView(const Matrix4& viewProjection, Vector3 eye, const WorldDrawList& list);
     void Use() const { program.Use(); }
