@@ -29,7 +29,7 @@ target_link_libraries(
 # Sound through emscripten's OpenAL (Web Audio); SDL calls into the JavaScript functions
 # listed, which emscripten's own SDL port would have pulled in.
 target_link_options(tarnvale_platform INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-                    -sFULL_ES3=1 -lidbfs.js -lopenal
+                    -lidbfs.js -lopenal
                     "--js-library=${CMAKE_SOURCE_DIR}/src/app/web/openal-mends.js"
                     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/app/web/sdl-library-functions.json")
 

@@ -81,8 +81,8 @@ bool UiBatch::SetClip(const std::optional<Rect>& wanted) {
 }
 
 namespace {
-// Plain pixels that save more texel reads than a call of their own costs.
-constexpr float PlainCallPixels = 65536;
+// Plain pixels that save more texel reads than a call of their own costs: a HUD plate's.
+constexpr float PlainCallPixels = 16384;
 } // namespace
 
 void UiBatch::Use(unsigned wanted) {

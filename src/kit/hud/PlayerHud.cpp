@@ -1,6 +1,7 @@
 #include "kit/hud/PlayerHud.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/platform/Input.hpp"
 #include "engine/platform/InputMap.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -34,10 +35,14 @@ void PlayerHud::Update() {
         healthText->text =
             std::to_string(static_cast<int>(std::ceil(std::max(0.0f, player->hitPoints))));
     if (healthKitText) {
-        // The key the player has for it, as the keyboard prints it.
-        const InputAction* heal = InputMap::Find("Heal");
-        healthKitText->text = "+ " + std::to_string(player->healthKits) + "  [" +
-                              InputMap::KeyLabel(heal ? heal->key : "") + "]";
+        // The key the player has for it, as the keyboard prints it; thumbs have the heal
+        // button instead, and no key.
+        std::string kits = "+ " + std::to_string(player->healthKits);
+        if (!Input::touchScreen) {
+            const InputAction* heal = InputMap::Find("Heal");
+            kits += "  [" + InputMap::KeyLabel(heal ? heal->key : "") + "]";
+        }
+        healthKitText->text = kits;
     }
 }
 

@@ -241,11 +241,15 @@ void ViewModel::ShowModels(int visibleSlot) {
         const bool show = static_cast<int>(i) == visibleSlot && !scoped;
         if (model && model->activeSelf() != show) model->SetActive(show);
     }
+    // Nor its flash: the scope's picture stands where the muzzle would be.
+    if (scoped && weapons->muzzleFlash) weapons->muzzleFlash->SetEnabled(false);
 }
 
 void ViewModel::ThrowCasing() {
     const auto slot = static_cast<std::size_t>(weapons->CurrentSlot());
     if (!casings || slot >= weapons->weaponModels.size() || !weapons->weaponModels[slot]) return;
+    // A case thrown from the model put away for the scope would fly across its lens.
+    if (sights && sights->InScope()) return;
     const WeaponData& weapon = weapons->Current();
     const Transform* model = weapons->weaponModels[slot]->transform;
     // The ejection port: the right side of the receiver, a little ahead of the grip.

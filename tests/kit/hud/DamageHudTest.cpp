@@ -1,5 +1,6 @@
 #include "kit/hud/DamageHud.hpp"
 #include "engine/core/EngineCore.hpp"
+#include "engine/platform/Input.hpp"
 #include "engine/platform/InputMap.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -87,7 +88,7 @@ TEST_F(DamageHudTest, PlayerHudShowsAmmoAndHealth) {
         << "its display name, not its key";
 }
 
-TEST_F(DamageHudTest, TheHealthKitCountNamesTheKeyThatHeals) {
+TEST_F(DamageHudTest, TheHealthKitCountNamesTheKeyThatHealsWhereThereAreKeys) {
     auto* playerHud = hud->gameObject->GetComponent<PlayerHud>();
     InputAction heal;
     heal.name = "Heal";
@@ -99,6 +100,11 @@ TEST_F(DamageHudTest, TheHealthKitCountNamesTheKeyThatHeals) {
     InputMap::Bind(BindingSlot::Key, "Heal", "MouseMiddle");
     Engine::Step(1.0f / 60);
     EXPECT_EQ(playerHud->healthKitText->text, "+ " + kits + "  [Middle mouse]");
+    // A phone has no keys: its heal button is on the screen.
+    Input::touchScreen = true;
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(playerHud->healthKitText->text, "+ " + kits);
+    Input::touchScreen = false;
     InputMap::SetDefaults({});
 }
 

@@ -222,7 +222,7 @@ TEST_F(ViewModelTest, TheSightsBringTheWeaponsSightsOntoTheEyesLine) {
     }
 }
 
-TEST_F(ViewModelTest, AScopedWeaponGivesWayToTheScopesViewInTheSights) {
+TEST_F(ViewModelTest, AScopedWeaponAndItsShotsGiveWayToTheScopesViewInTheSights) {
     int scoped = -1;
     for (int slot = 0; slot < Slots(); ++slot)
         if (HasScope(parts.weapons->weapons[static_cast<std::size_t>(slot)])) scoped = slot;
@@ -233,6 +233,11 @@ TEST_F(ViewModelTest, AScopedWeaponGivesWayToTheScopesViewInTheSights) {
     StepSeconds(1);
     EXPECT_TRUE(sights->InScope());
     EXPECT_EQ(Shown(), nullptr);
+    // Nor do its flash and its case cross the scope's picture.
+    Shoot();
+    EXPECT_EQ(parts.weapons->AmmoInClip(), parts.weapons->Current().clipSize - 1);
+    EXPECT_FALSE(parts.weapons->muzzleFlash->IsEnabled());
+    EXPECT_EQ(FindObjectOfType<ShellCasings>()->Flying(), 0);
     Input::SetButton("Fire2", false);
     StepSeconds(1);
     EXPECT_FALSE(sights->InScope());
