@@ -245,7 +245,7 @@ void WorldPass::DrawParts(DrawLayer layer, bool seeThrough) {
         const GlTexture* texture =
             textures.Get(SurfaceTexturePath(first.surface), TextureCache::Wrap::Repeat);
         BindTexture(texture ? texture->id : textures.White().id);
-        ProgramFor(first, lightsReach).Use();
+        ProgramFor(first.shape, lightsReach).Use();
         meshes[static_cast<std::size_t>(first.shape)]->Draw(instances);
         ++calls;
         run = end;
@@ -258,17 +258,16 @@ int WorldPass::litProgramsMade() const {
                       [](const LitSlot& slot) { return slot.program != nullptr; }));
 }
 
-LitProgram& WorldPass::ProgramFor(const PartRecord& part, bool lightsReach) {
-    const bool flat = part.shape == PartShape::Box, textured = part.surface != Surface::Painted;
+LitProgram& WorldPass::ProgramFor(PartShape shape, bool lightsReach) {
+    const bool flat = shape == PartShape::Box;
     const int lights = lightsReach ? static_cast<int>(std::min<std::size_t>(
                                          current->lights.size(), WorldDrawList::MaxLights))
                                    : 0;
-    const int index =
-        ((flat ? 0 : 2) + (textured ? 1 : 0)) * (WorldDrawList::MaxLights + 1) + lights;
-    LitSlot& slot = litPrograms[static_cast<std::size_t>(index)];
+    LitSlot& slot =
+        litPrograms[static_cast<std::size_t>((flat ? 0 : WorldDrawList::MaxLights + 1) + lights)];
     if (!slot.program)
         slot.program = std::make_unique<LitProgram>(
-            flat ? LitProgram::Kind::Flat : LitProgram::Kind::Smooth, lights, textured);
+            flat ? LitProgram::Kind::Flat : LitProgram::Kind::Smooth, lights);
     if (slot.setForView != viewsDrawn) {
         slot.program->SetView(drawing->viewProjection, eye, *current);
         slot.setForView = viewsDrawn;

@@ -55,9 +55,8 @@ class WorldPass {
     void DrawBlended(DrawLayer layer);
     void DrawParts(DrawLayer layer, bool seeThrough);
     // Curved parts are lit per pixel, flat faces per vertex; those a light reaches add every
-    // light of the view; painted ones read no texture. Made on first use and given the view's
-    // values once per view.
-    LitProgram& ProgramFor(const PartRecord& part, bool lightsReach);
+    // light of the view. Made on first use and given the view's values once per view.
+    LitProgram& ProgramFor(PartShape shape, bool lightsReach);
     // Whether any point light of the view comes within range of the part.
     bool LightsReach(const PartRecord& part) const;
     void DrawShadows();
@@ -74,12 +73,12 @@ class WorldPass {
     const WorldDrawList* current = nullptr;
     std::uint64_t viewsDrawn = 0;
     Frustum frustum{Matrix4::Identity()};
-    // By shape (flat, smooth), texture (none, read) and the number of point lights added.
+    // Flat, then smooth, each by the number of point lights it adds.
     struct LitSlot {
         std::unique_ptr<LitProgram> program;
         std::uint64_t setForView = 0;
     };
-    std::array<LitSlot, 2 * 2 * (WorldDrawList::MaxLights + 1)> litPrograms;
+    std::array<LitSlot, 2 * (WorldDrawList::MaxLights + 1)> litPrograms;
     EffectProgram effect;
     std::array<std::unique_ptr<ShapeMesh>, 3> meshes;
     TriangleBatch batch;

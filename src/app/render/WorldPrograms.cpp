@@ -14,9 +14,8 @@ std::string LitVertex(LitProgram::Kind kind) {
            (kind == LitProgram::Kind::Flat ? FlatLitVertexShader : SmoothLitVertexShader);
 }
 
-std::string LitFragment(LitProgram::Kind kind, int lights, bool textured) {
-    return "#define LIGHTS " + std::to_string(lights) + "\n#define TEXTURED " +
-           (textured ? "1" : "0") + "\n" + SceneLight + PointLights + SurfaceTexel +
+std::string LitFragment(LitProgram::Kind kind, int lights) {
+    return "#define LIGHTS " + std::to_string(lights) + "\n" + SceneLight + PointLights +
            (kind == LitProgram::Kind::Flat ? FlatLitFragmentShader : SmoothLitFragmentShader);
 }
 
@@ -30,8 +29,8 @@ void SetFog(int location, const LightingRecord& l) {
 }
 } // namespace
 
-LitProgram::LitProgram(Kind kind, int lights_, bool textured)
-    : lights(lights_), program(LitVertex(kind), LitFragment(kind, lights, textured)),
+LitProgram::LitProgram(Kind kind, int lights_)
+    : lights(lights_), program(LitVertex(kind), LitFragment(kind, lights)),
       viewProjection(program.Location("uViewProjection")), eye(program.Location("uEye")),
       towardsSun(program.Location("uTowardsSun")), sunColor(program.Location("uSunColor")),
       sky(program.Location("uSky")), ground(program.Location("uGround")),

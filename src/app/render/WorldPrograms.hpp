@@ -8,12 +8,11 @@
 
 // Solid parts. Flat: the sun and ambient per vertex, exact on flat faces; what boxes use.
 // Smooth: everything per pixel, for curved parts. Either adds the first `lights` point lights
-// of the view (up to WorldDrawList::MaxLights), or none, for the parts none reaches; either
-// reads the bound texture or, for painted parts, none.
+// of the view (up to WorldDrawList::MaxLights), or none, for the parts none reaches.
 class LitProgram {
   public:
     enum class Kind { Flat, Smooth };
-    LitProgram(Kind kind, int lights, bool textured);
+    LitProgram(Kind kind, int lights);
     // Uses the program.
     void SetView(const Matrix4& viewProjection, Vector3 eye, const WorldDrawList& list);
     void Use() const { program.Use(); }

@@ -96,20 +96,6 @@ vec3 PointLightsAt(vec3 world, vec3 n) {
 }
 )";
 
-// The part's surface at the pixel: TEXTURED, defined before this, is 0 for painted parts,
-// which are plain colour (their texture would be one white texel).
-inline const char* const SurfaceTexel = R"(
-uniform sampler2D uTexture;
-in vec2 vUv;
-vec4 Texel() {
-#if TEXTURED
-    return texture(uTexture, vUv);
-#else
-    return vec4(1.0);
-#endif
-}
-)";
-
 // Flat faces (boxes): all that depends on the normal alone is the same over a face, so the sun
 // and the sky and ground ambient are worked out per vertex and handed on flat. What is left per
 // pixel is the texture, the highlight, the fog and the point lights.
@@ -145,8 +131,10 @@ void main() {
 )";
 
 inline const char* const FlatLitFragmentShader = R"(
+uniform sampler2D uTexture;
 uniform vec3 uEye;
 in vec3 vToEye;
+in vec2 vUv;
 in vec2 vAlong;
 flat in vec4 vColor;
 flat in vec3 vHighlight;
@@ -156,7 +144,7 @@ flat in vec3 vNormal;
 flat in vec3 vLampLit;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 texel = Texel();
+    vec4 texel = texture(uTexture, vUv);
     vec4 base = vColor * texel;
     float square = dot(vToEye, vToEye);
     float inverse = inversesqrt(max(square, 1e-8));
@@ -195,14 +183,16 @@ void main() {
 )";
 
 inline const char* const SmoothLitFragmentShader = R"(
+uniform sampler2D uTexture;
 uniform vec3 uEye;
 in vec3 vToEye;
 in vec3 vNormal;
+in vec2 vUv;
 in vec4 vColor;
 flat in float vUnlit;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 base = vColor * Texel();
+    vec4 base = vColor * texture(uTexture, vUv);
     if (vUnlit > 0.5) {
         fragColor = base;
         return;

@@ -234,10 +234,6 @@ TEST_F(WorldPixels, NoProgramOfTheSolidPartsIsMadeAfterTheFirstFrame) {
     MakeCamera({0, 1.5f, 0}, {10, 0, 0})->backgroundColor = Color::black();
     MakeBox("Floor", {0, -0.5f, 10}, {20, 1, 20}, Color::white());
     MakeBox("Barrel", {1, 0.5f, 4}, {0.6f, 0.6f, 1}, Color::white())->shape = PartShape::Cylinder;
-    MakeBox("Crate", {-1, 0.5f, 4}, Vector3::one(), Color::white())->surface = Surface::Crate;
-    BoxRenderer* drum = MakeBox("Drum", {-2, 0.5f, 5}, Vector3::one(), Color::white());
-    drum->shape = PartShape::Cylinder;
-    drum->surface = Surface::Metal;
     OffscreenFrame frame(W, H);
     frame.Render();
     const WorldPass& world = *frame.frame().world();
