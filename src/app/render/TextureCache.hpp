@@ -7,6 +7,7 @@
 #include "engine/platform/PicturePath.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -32,8 +33,11 @@ class TextureCache {
     // A picture's MeshOfPicture within MeshMiss(coarseness) of it, the coarsest the fewest
     // triangles: every coarseness is made the first time any is asked for. Empty for none, for
     // a picture too large to try and for one too busy.
-    static constexpr int MeshCoarsenesses = 4;
-    static float MeshMiss(int coarseness) { return static_cast<float>(4 << coarseness); }
+    // Misses of 4/255 to 32/255, each step 1.41 times the last.
+    static constexpr int MeshCoarsenesses = 7;
+    static float MeshMiss(int coarseness) {
+        return 4 * std::exp2(0.5f * static_cast<float>(coarseness));
+    }
     const PictureMesh& Mesh(const PicturePath& path, int coarseness);
     // One white texel: plain colours go through the same shaders as pictures.
     const GlTexture& White() const { return white; }

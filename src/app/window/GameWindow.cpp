@@ -104,6 +104,7 @@ class GameWindow {
         // Watched once the session has its folder: the browser copies out what it writes there.
         if (session) savedFiles = FolderChanges(session->dataFolder());
 #endif
+        PlayerPrefs::holdFrameCommits = true;
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
         display = std::make_unique<DisplayOptions>(window, *frame, pacer, mode.refresh_rate);
@@ -125,6 +126,7 @@ class GameWindow {
     }
 
     ~GameWindow() {
+        PlayerPrefs::holdFrameCommits = false;
         Application::urlOpener = nullptr;
         InputMap::keyLabel = nullptr;
         audio.reset();
@@ -176,9 +178,12 @@ class GameWindow {
         return true;
     }
 
-    // The sound card and the gamepads are opened once the window shows something: the first
-    // frame waits for nothing it does not show. Pads already plugged in arrive as events then.
+    // The sound card and the gamepads are opened and what the start wrote is committed once
+    // the window shows something: the first frame waits for nothing it does not show. Pads
+    // already plugged in arrive as events then.
     void StartWhatTheFirstFrameLacks() {
+        PlayerPrefs::holdFrameCommits = false;
+        PlayerPrefs::Save();
         audio = std::make_unique<AudioDevice>();
         // The game plays without gamepads where SDL cannot reach them.
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)

@@ -13,7 +13,7 @@ struct PrefsState {
         Engine::AddFrameHook(FramePhase::End, [] {
             if (Engine::IsQuitting())
                 PlayerPrefs::SaveBeforeQuit();
-            else
+            else if (!PlayerPrefs::holdFrameCommits)
                 PlayerPrefs::Save();
         });
     }

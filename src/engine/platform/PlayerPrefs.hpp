@@ -63,6 +63,10 @@ class PlayerPrefs {
     static void DeleteAll();
     // Commits the pending writes now. A failed commit keeps them for the next attempt.
     static void Save();
+    // While set, a frame's end leaves its writes pending: the window holds what its start
+    // writes until its first frame is drawn (nothing the player did is among it). Save() and
+    // quitting commit as ever.
+    static inline bool holdFrameCommits = false;
     // The last commit, when the application quits: waits up to QuitLockWait for a lock held
     // elsewhere, and logs what could not be saved, by name. Engine::Quit runs it.
     static void SaveBeforeQuit();

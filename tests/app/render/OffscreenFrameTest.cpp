@@ -182,7 +182,7 @@ TEST_F(OffscreenFrameTest, ALargeSoftPictureLooksAsItsFilteredTexels) {
                    picture->pixels[(static_cast<std::size_t>(y * picture->width + x)) * 4 + 3]) /
                255;
     };
-    for (float alpha : {0.85f, 0.3f}) {
+    for (float alpha : {0.85f, 0.6f, 0.3f}) {
         SCOPED_TRACE(alpha);
         vignette->color = vignette->color.WithAlpha(alpha);
         Shoot(Width, Height);

@@ -111,6 +111,27 @@ TEST_F(PlayerPrefsTest, SaveAndQuitCommitAtOnce) {
     EXPECT_EQ(std::get<std::string>(store->entries.at("GState")), "[]");
 }
 
+TEST_F(PlayerPrefsTest, HeldFrameCommitsWaitWhileSaveAndQuitCommitAsEver) {
+    struct Release {
+        ~Release() { PlayerPrefs::holdFrameCommits = false; }
+    } release;
+    PlayerPrefs::holdFrameCommits = true;
+    PlayerPrefs::SetInt("Coins", 10);
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(store->commits, 0);
+    EXPECT_TRUE(PlayerPrefs::HasPendingWrites());
+    PlayerPrefs::Save();
+    EXPECT_EQ(store->commits, 1);
+    EXPECT_EQ(std::get<std::int32_t>(store->entries.at("Coins")), 10);
+
+    PlayerPrefs::SetInt("Coins", 11);
+    Engine::Step(1.0f / 60);
+    EXPECT_EQ(store->commits, 1);
+    Engine::Quit();
+    EXPECT_EQ(store->commits, 2);
+    EXPECT_EQ(std::get<std::int32_t>(store->entries.at("Coins")), 11);
+}
+
 TEST_F(PlayerPrefsTest, AFailedCommitIsRetriedEveryFrameAndLoggedOncePerOutage) {
     store->failCommits = true;
     PlayerPrefs::SetInt("Coins", 1);
