@@ -122,9 +122,10 @@ void WorldPass::WarmUp(int width, int height) {
     view.list = MakeWarmUpList();
     view.viewProjection =
         Matrix4::Perspective(60, 1, 0.1f, 100) * Matrix4::View({}, Quaternion::identity());
-    // Once for each number of lights a view can have: each is a program of its own.
+    // Once for each number of lights the programs add.
     const LightRecord light = view.list.lights.at(0);
-    for (int lights = 1; lights <= WorldDrawList::MaxLights; ++lights) {
+    for (int lights : ProgramLights) {
+        if (lights == 0) continue;
         view.list.lights.assign(static_cast<std::size_t>(lights), light);
         Draw(view);
     }
@@ -260,14 +261,17 @@ int WorldPass::litProgramsMade() const {
 
 LitProgram& WorldPass::ProgramFor(PartShape shape, bool lightsReach) {
     const bool flat = shape == PartShape::Box;
-    const int lights = lightsReach ? static_cast<int>(std::min<std::size_t>(
+    // The first program with room for the view's lights.
+    const int inView = lightsReach ? static_cast<int>(std::min<std::size_t>(
                                          current->lights.size(), WorldDrawList::MaxLights))
                                    : 0;
-    LitSlot& slot =
-        litPrograms[static_cast<std::size_t>((flat ? 0 : WorldDrawList::MaxLights + 1) + lights)];
+    const auto which = static_cast<std::size_t>(
+        std::lower_bound(ProgramLights.begin(), ProgramLights.end(), inView) -
+        ProgramLights.begin());
+    LitSlot& slot = litPrograms[(flat ? 0 : ProgramLights.size()) + which];
     if (!slot.program)
         slot.program = std::make_unique<LitProgram>(
-            flat ? LitProgram::Kind::Flat : LitProgram::Kind::Smooth, lights);
+            flat ? LitProgram::Kind::Flat : LitProgram::Kind::Smooth, ProgramLights[which]);
     if (slot.setForView != viewsDrawn) {
         slot.program->SetView(drawing->viewProjection, eye, *current);
         slot.setForView = viewsDrawn;

@@ -73,12 +73,16 @@ class WorldPass {
     const WorldDrawList* current = nullptr;
     std::uint64_t viewsDrawn = 0;
     Frustum frustum{Matrix4::Identity()};
-    // Flat, then smooth, each by the number of point lights it adds.
+    // The numbers of point lights the programs add: a view with more than one light takes
+    // them all (the slots beyond its lights black). One muzzle flash is the common case, and
+    // every program more is one more for the driver to build while a level loads.
+    static constexpr std::array<int, 3> ProgramLights{0, 1, WorldDrawList::MaxLights};
+    // Flat, then smooth, each by ProgramLights.
     struct LitSlot {
         std::unique_ptr<LitProgram> program;
         std::uint64_t setForView = 0;
     };
-    std::array<LitSlot, 2 * (WorldDrawList::MaxLights + 1)> litPrograms;
+    std::array<LitSlot, 2 * ProgramLights.size()> litPrograms;
     EffectProgram effect;
     std::array<std::unique_ptr<ShapeMesh>, 3> meshes;
     TriangleBatch batch;
