@@ -27,9 +27,12 @@ target_link_libraries(
     INTERFACE "${TARNVALE_WEB_DEPS}/lib/libSDL2_ttf.a" "${TARNVALE_WEB_DEPS}/lib/libfreetype.a"
               "${TARNVALE_WEB_DEPS}/lib/libSDL2.a")
 # Sound through emscripten's OpenAL (Web Audio); SDL calls into the JavaScript functions
-# listed, which emscripten's own SDL port would have pulled in.
+# listed, which emscripten's own SDL port would have pulled in. WebGL2's core is all that is
+# drawn with, so no extension is switched on (emscripten would switch on every one the browser
+# has as the context is made, each a round trip to its GPU process); the benchmarks' bare page
+# is built alike.
 target_link_options(tarnvale_platform INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-                    -lidbfs.js -lopenal
+                    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -lidbfs.js -lopenal
                     "--js-library=${CMAKE_SOURCE_DIR}/src/app/web/openal-mends.js"
                     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/app/web/sdl-library-functions.json")
 
@@ -58,10 +61,6 @@ function(tarnvale_web_page target)
         ${target} PRIVATE
         -sEXPORTED_FUNCTIONS=_main,_tarnvale_test_kill,_tarnvale_test_button,_tarnvale_test_state,_tarnvale_test_texts
         -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,ccall
-        # The renderer uses WebGL2's core alone, so no extension is switched on for it
-        # (emscripten would switch on every one the browser has, each a round trip to its GPU
-        # process).
-        -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
         "--pre-js=${page}/storage.js")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}/storage.js")
     add_custom_command(

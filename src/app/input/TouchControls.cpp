@@ -151,9 +151,12 @@ void TouchControls::FingerMove(std::int64_t finger, Vector2 pixel) {
     auto it = fingers.find(finger);
     if (it == fingers.end()) return;
     Finger& f = it->second;
+    // A thumb on fire turns the view as it slides, so it can follow a target while it shoots.
+    const bool looks =
+        f.role == Role::Look || (f.role == Role::Button && f.control == Control::Fire);
     if (f.role == Role::Stick) {
         PushStick(pixel);
-    } else if (f.role == Role::Look) {
+    } else if (looks) {
         Input::AddAxisDelta("Touch X", pixel.x - f.last.x);
         Input::AddAxisDelta("Touch Y", f.last.y - pixel.y);
     }

@@ -1,10 +1,11 @@
 #pragma once
 // On-screen controls for fingers during play: a stick wherever a finger lands on the left
 // half moves (pushed well past its rim, forwards, it sprints), a drag on the right half looks
-// around ("Touch X" / "Touch Y" in pixels), round buttons on the right hold fire, aim and jump,
-// press reload and heal and turn the crouch on and off, one in the top right corner pauses,
-// and a finger that lands on a button of the HUD (the weapon bar) taps it. They hold the same
-// Input buttons the keys do, so a replay of touch play is a replay like any other.
+// around ("Touch X" / "Touch Y" in pixels, as does a thumb sliding on from the fire button),
+// round buttons on the right hold fire, aim and jump, press reload and heal and turn the
+// crouch on and off, one in the top right corner pauses, and a finger that lands on a
+// button of the HUD (the weapon bar) taps it. They hold the same Input buttons the keys do,
+// so a replay of touch play is a replay like any other.
 // Positions are window pixels, origin top-left. SDL-free.
 #include "engine/core/Event.hpp"
 #include "engine/core/Math.hpp"

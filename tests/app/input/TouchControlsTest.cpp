@@ -44,6 +44,26 @@ TEST_F(TouchControlsTest, ADragOnTheRightLooksAroundByPixels) {
     EXPECT_EQ(Input::GetAxis("Touch X"), 0); // a movement counts once
 }
 
+TEST_F(TouchControlsTest, AThumbSlidingOnFromFireTurnsTheViewAndGoesOnFiring) {
+    using C = TouchControls::Control;
+    const Vector2 fire = touch.button(C::Fire).center;
+    touch.FingerDown(3, fire);
+    touch.FingerMove(3, fire + Vector2{-40, -10});
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Touch X"), -40);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Touch Y"), 10);
+    EXPECT_TRUE(Input::GetButton("Fire1"));
+    touch.FingerUp(3);
+    // The other buttons stay put under a sliding thumb.
+    const Vector2 jump = touch.button(C::Jump).center;
+    touch.FingerDown(4, jump);
+    touch.FingerMove(4, jump + Vector2{-40, -10});
+    Frame();
+    EXPECT_EQ(Input::GetAxis("Touch X"), 0);
+    EXPECT_TRUE(Input::GetButton("Jump"));
+    touch.FingerUp(4);
+}
+
 TEST_F(TouchControlsTest, EachRoundButtonHoldsItsInputWhileItsFingerIsDown) {
     using C = TouchControls::Control;
     const std::pair<C, const char*> cases[] = {{C::Fire, "Fire1"},    {C::Aim, "Fire2"},
