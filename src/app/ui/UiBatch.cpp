@@ -144,7 +144,7 @@ void UiBatch::Draw() {
     batch.Upload();
     const Program* current = nullptr;
     for (const Run& run : runs) {
-        const Program& wanted = run.plain ? plain : textured;
+        const Program& wanted = run.plain && drawnOnce ? plain : textured;
         if (&wanted != current) {
             wanted.Use(width, height);
             current = &wanted;
@@ -159,6 +159,7 @@ void UiBatch::Draw() {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    drawnOnce = true;
 }
 
 void UiBatch::WarmUp(const std::vector<unsigned>& textures) {

@@ -68,6 +68,10 @@ class UiBatch {
     void UseState();
 
     Program textured, plain;
+    // The driver builds a program's variant at its first draw: the first frame, which the
+    // player waits for, draws its plain triangles with the textured program too (the same
+    // pixels, their texels being white), and the plain program waits for the next one.
+    bool drawnOnce = false;
     TriangleBatch batch;
     int width = 0, height = 0;
     unsigned texture = 0;

@@ -313,6 +313,29 @@ TEST_F(OffscreenFrameTest, AStillScreenIsNotDrawnAgainAndEveryChangeThatShowsIs)
     }
 }
 
+// The first frame draws its plain fills with the textured program (the driver has one program
+// fewer to build before anything shows); every later one with the plain program. Both must
+// give the same bytes: opaque and see-through fills, over the world and beside a label.
+TEST_F(OffscreenFrameTest, TheFirstFrameDrawsPlainFillsAsEveryLaterFrameDoes) {
+    MakeCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = Color::Hex(0x204060);
+    MakeBox("Near", {0, 0, 3}, {1, 1, 1}, Color::red());
+    Canvas* canvas = MakeCanvas("Canvas");
+    MakeImage("Opaque", canvas->transform, {320, 200}, {400, 200})->color =
+        Color(0.3f, 0.6f, 0.9f, 1);
+    MakeImage("SeeThrough", canvas->transform, {640, 360}, {1280, 400})->color =
+        Color(0.9f, 0.2f, 0.45f, 0.55f);
+    RectTransform* labelRect = MakeRect("Label", canvas->transform, {900, 600}, {600, 150});
+    auto* label = labelRect->gameObject->AddComponent<Text>();
+    label->text = "MMMM";
+    label->fontSize = 80;
+    label->color = Color(1, 1, 0.5f, 0.8f);
+    OffscreenFrame frame(W, H);
+    frame.Render();
+    const std::vector<std::uint8_t> first = ReadFramebuffer(W, H);
+    frame.Render();
+    EXPECT_EQ(ReadFramebuffer(W, H), first);
+}
+
 TEST_F(OffscreenFrameTest, AFrameLeftUndrawnStillShowsTheLastOne) {
     MakeCamera({0, 0, 0}, {0, 0, 0})->backgroundColor = Color::Hex(0x204060);
     MakeBox("Near", {0, 0, 3}, {1, 1, 1}, Color::red());
