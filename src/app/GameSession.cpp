@@ -25,6 +25,13 @@
 #include <vector>
 
 namespace {
+// A browser can neither watch a replay nor hand its file to the player, so it keeps none.
+#ifdef __EMSCRIPTEN__
+constexpr bool KeepsReplays = false;
+#else
+constexpr bool KeepsReplays = true;
+#endif
+
 // The folder and what is in it made private to the player (the lines say what had to be
 // corrected). A folder that cannot be made or even looked at is not fatal: the game plays
 // without saving and says so.
@@ -74,7 +81,7 @@ void GameSession::Open(const AppOptions& options) {
     std::optional<ReplayShelf> shelf;
     if (!options.recordDir.empty())
         shelf.emplace(options.recordDir, std::nullopt);
-    else if (usable)
+    else if (usable && KeepsReplays)
         shelf.emplace(folder / ReplayShelf::FolderName, ReplayShelf::RecentCount);
     // Scripts are reproducible unless they ask otherwise; play in a window differs each time.
     const std::uint32_t seed =

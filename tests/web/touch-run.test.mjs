@@ -76,6 +76,7 @@ test("a touch run through 1-1 keeps its coins across a reload and a new browser 
       shown = (await page.evaluate(() => Module.ccall("tarnvale_test_texts", "string", [], []))).split("\n");
     }
     assert.ok(shown.includes("MISSION COMPLETED"), `no result after the kills: ${shown.join(" | ")}`);
+    assert.ok(!shown.includes("KEEP REPLAY"), "the browser offers a replay it has no way to show");
     await page.waitForTimeout(1000);
     const coins = await coinsSaved(page);
     assert.ok(coins >= 600, `the win paid ${coins} coins`);

@@ -8,33 +8,13 @@
 #include <vector>
 
 namespace {
-// A new page starts transparent, cleared by the driver: cheaper than a page of zeros made,
-// touched and copied over here.
-void ClearPage(unsigned id) {
-    GLint drawn = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
-    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-    GLfloat colour[4];
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(colour[0], colour[1], colour[2], colour[3]);
-    if (scissor) glEnable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
-    glDeleteFramebuffers(1, &framebuffer);
-}
-
 constexpr int Gap = 1;       // empty texels between glyphs, so filtering never bleeds
 constexpr int WhiteSize = 4; // the white block's side
 } // namespace
 
 GlyphAtlas::GlyphAtlas(FontLibrary& fonts_) : fonts(fonts_) {
     AddPage();
+    ClearDownTo(WhiteSize + Gap);
     const std::vector<std::uint8_t> white(WhiteSize * WhiteSize * 4, 255);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, WhiteSize, WhiteSize, GL_RGBA, GL_UNSIGNED_BYTE,
                     white.data());
@@ -54,13 +34,22 @@ void GlyphAtlas::AddPage() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PageSize, PageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
-    ClearPage(id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     pages.push_back(id);
-    penX = penY = rowHeight = 0;
+    penX = penY = rowHeight = clearedRows = 0;
+}
+
+void GlyphAtlas::ClearDownTo(int rows) {
+    rows = std::min(rows, PageSize);
+    if (rows <= clearedRows) return;
+    const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(PageSize) *
+                                          static_cast<std::size_t>(rows - clearedRows) * 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, clearedRows, PageSize, rows - clearedRows, GL_RGBA,
+                    GL_UNSIGNED_BYTE, zeros.data());
+    clearedRows = rows;
 }
 
 bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
@@ -97,6 +86,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(const TextStyle& style, char32_t codepo
         if (rgba && rgba->w > 0 && rgba->h > 0 && Place(rgba->w, rgba->h, x, y)) {
             glBindTexture(GL_TEXTURE_2D, pages.back());
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            ClearDownTo(y + rgba->h + Gap);
             glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, rgba->w, rgba->h, GL_RGBA, GL_UNSIGNED_BYTE,
                             rgba->pixels);

@@ -37,10 +37,15 @@ class GlyphAtlas {
   private:
     bool Place(int width, int height, int& x, int& y);
     void AddPage();
+    // Gives the last page (bound) its zeros down to `rows`, once: a glyph's filtering reads
+    // the gap around it, but no row below the glyphs is ever read, so a page is made without
+    // texels and only the rows its glyphs reach are written (not 4 MB at the first frame).
+    void ClearDownTo(int rows);
 
     FontLibrary& fonts;
     std::map<std::tuple<int, bool, bool, char32_t>, Glyph> glyphs;
     std::vector<unsigned> pages;
     int penX = 0, penY = 0, rowHeight = 0; // where the next glyph goes on the last page
+    int clearedRows = 0;                   // the last page's rows from the top given zeros
     float whiteUv = 0;
 };
