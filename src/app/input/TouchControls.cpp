@@ -71,8 +71,8 @@ const char* TouchControls::InputButton(Control control) {
 }
 
 TouchControls::TouchControls() {
-    // A crouch never carries into the next level or the menus.
-    sceneBuilding = SceneManager::sceneBuilding.Add([this](SceneInfo) { SetCrouch(false); });
+    // A crouch or an aim never carries into the next level or the menus.
+    sceneBuilding = SceneManager::sceneBuilding.Add([this](SceneInfo) { ToggleOffAll(); });
 }
 
 TouchControls::~TouchControls() {
@@ -174,7 +174,7 @@ void TouchControls::FingerUp(std::int64_t finger) {
     }
     // A tap lands where the finger lifts: slid off the button, it taps nothing.
     if (f.role == Role::Tap) EventSystem::PointerUp(ScreenPoint(f.last));
-    if (f.role == Role::Button && f.control != Control::Crouch && !held(f.control))
+    if (f.role == Role::Button && !Toggles(f.control) && !held(f.control))
         Input::SetButton(InputButton(f.control), false);
 }
 
@@ -187,16 +187,21 @@ void TouchControls::ReleaseAll() {
 }
 
 void TouchControls::Press(Control control) {
-    if (control == Control::Crouch)
-        SetCrouch(!crouchOn);
+    if (Toggles(control))
+        SetToggle(control, !toggledOn(control));
     else
         Input::SetButton(InputButton(control), true);
 }
 
-void TouchControls::SetCrouch(bool on) {
-    if (on == crouchOn) return;
-    crouchOn = on;
-    Input::SetButton(InputButton(Control::Crouch), on);
+void TouchControls::SetToggle(Control control, bool on) {
+    if (on == toggledOn(control)) return;
+    toggled[Index(control)] = on;
+    Input::SetButton(InputButton(control), on);
+}
+
+void TouchControls::ToggleOffAll() {
+    for (const Control control : Controls)
+        SetToggle(control, false);
 }
 
 void TouchControls::PushStick(Vector2 pixel) {
@@ -208,8 +213,8 @@ void TouchControls::PushStick(Vector2 pixel) {
     if (sprint != sprintOn) {
         sprintOn = sprint;
         Input::SetButton("Sprint", sprint);
-        // A run stands the player up: a crouch would hold him to a creep.
-        if (sprint) SetCrouch(false);
+        // A run stands the player up and lowers the sights: either would hold him to a creep.
+        if (sprint) ToggleOffAll();
     }
     // Screen y grows downwards; pushing the stick up walks forwards.
     const Vector2 v = stickOffset / stickBase_.radius;

@@ -64,7 +64,7 @@ Color Fill(bool lit, std::uint32_t hex) {
 }
 
 Color Fill(const TouchControls& touch, Control control, std::uint32_t hex) {
-    return Fill(touch.held(control), hex);
+    return Fill(touch.held(control) || touch.toggledOn(control), hex);
 }
 
 // An arrow head pointing up (`way` 1) or down (-1), `size` across.
@@ -141,12 +141,14 @@ std::vector<OverlayShape> TouchOverlay(const TouchControls& touch, int height) {
     s.Disc(touch.button(Control::Reload), Fill(touch, Control::Reload, 0xd29a32));
     s.Disc(touch.button(Control::Heal), Fill(touch, Control::Heal, 0x3fa05a));
     s.Disc(touch.button(Control::Jump), Fill(touch, Control::Jump, 0x4a5a6a));
-    // The crouch shows whether it is on: lit, with a white rim.
-    const auto crouch = touch.button(Control::Crouch);
-    s.Disc(crouch, Fill(touch.crouched() || touch.held(Control::Crouch), 0x4a5a6a));
-    if (touch.crouched())
-        s.Ring(crouch.center, 0.88f * crouch.radius, crouch.radius, 0, 2 * Mathf::PI, Mark);
+    s.Disc(touch.button(Control::Crouch), Fill(touch, Control::Crouch, 0x4a5a6a));
     s.Disc(touch.button(Control::Pause), Fill(touch, Control::Pause, 0x2a3440));
+    // A toggle shows it is on with a white rim as well as lit.
+    for (const Control control : TouchControls::Controls)
+        if (touch.toggledOn(control)) {
+            const auto disc = touch.button(control);
+            s.Ring(disc.center, 0.88f * disc.radius, disc.radius, 0, 2 * Mathf::PI, Mark);
+        }
     Signs(touch, s);
     SprintMark(touch, s);
     return std::move(s.list);

@@ -3,6 +3,7 @@
 #include "app/PlayerInPlayFixture.hpp"
 #include "engine/core/Scene.hpp"
 #include "kit/shooter/FPSPlayer.hpp"
+#include "kit/shooter/Ironsights.hpp"
 #include "kit/shooter/PlayerMotor.hpp"
 
 #include <gtest/gtest.h>
@@ -66,11 +67,13 @@ TEST_F(TouchControlsTest, AThumbSlidingOnFromFireTurnsTheViewAndGoesOnFiring) {
 
 TEST_F(TouchControlsTest, EachRoundButtonHoldsItsInputWhileItsFingerIsDown) {
     using C = TouchControls::Control;
-    const std::pair<C, const char*> cases[] = {{C::Fire, "Fire1"},    {C::Aim, "Fire2"},
-                                               {C::Reload, "Reload"}, {C::Heal, "Heal"},
-                                               {C::Jump, "Jump"},     {C::Pause, "Pause"}};
-    // Every button but the crouch, which stays on once let go (below).
-    ASSERT_EQ(std::size(cases) + 1, TouchControls::Controls.size());
+    const std::pair<C, const char*> cases[] = {{C::Fire, "Fire1"},
+                                               {C::Reload, "Reload"},
+                                               {C::Heal, "Heal"},
+                                               {C::Jump, "Jump"},
+                                               {C::Pause, "Pause"}};
+    // Every button but aim and the crouch, which stay on once let go (below).
+    ASSERT_EQ(std::size(cases) + 2, TouchControls::Controls.size());
     for (const auto& [control, input] : cases) {
         SCOPED_TRACE(input);
         touch.FingerDown(3, touch.button(control).center);
@@ -121,40 +124,59 @@ TEST_F(TouchControlsTest, OnAPhoneHeldSidewaysEveryButtonIsAThumbWide) {
     EXPECT_GE(2 * touch.stickBase().radius, 90);
 }
 
-TEST_F(TouchControlsTest, TheCrouchButtonTurnsTheCrouchOnAndOff) {
-    const auto tap = [&] {
-        touch.FingerDown(3, touch.button(TouchControls::Control::Crouch).center);
-        touch.FingerUp(3);
+TEST_F(TouchControlsTest, TheTogglesTurnOnAndOffAndEndWithTheSceneOrARun) {
+    using C = TouchControls::Control;
+    const std::pair<C, const char*> cases[] = {{C::Crouch, "Crouch"}, {C::Aim, "Fire2"}};
+    for (const auto& [control, input] : cases) {
+        SCOPED_TRACE(input);
+        const auto tap = [&, control = control] {
+            touch.FingerDown(3, touch.button(control).center);
+            touch.FingerUp(3);
+            Frame();
+        };
+        tap();
+        EXPECT_TRUE(touch.toggledOn(control));
         Frame();
-    };
-    tap();
-    EXPECT_TRUE(touch.crouched());
+        EXPECT_TRUE(Input::GetButton(input)) << "held on with no finger on it";
+        touch.ReleaseAll(); // a pause, say
+        Frame();
+        EXPECT_TRUE(Input::GetButton(input)) << "a pause ended it";
+        tap();
+        EXPECT_FALSE(touch.toggledOn(control));
+        EXPECT_FALSE(Input::GetButton(input));
+        tap();
+        ASSERT_TRUE(Input::GetButton(input));
+        SceneManager::sceneBuilding.Invoke(SceneInfo{4, "Level 1-2"});
+        Frame();
+        EXPECT_FALSE(touch.toggledOn(control));
+        EXPECT_FALSE(Input::GetButton(input)) << "it carried into the next scene";
+        // A push on into a sprint ends it; a walk does not.
+        tap();
+        touch.FingerDown(1, {200, 350});
+        const float r = touch.stickBase().radius;
+        touch.FingerMove(1, {200, 350 - r});
+        Frame();
+        EXPECT_TRUE(Input::GetButton(input));
+        touch.FingerMove(1, {200, 350 - 2 * r});
+        Frame();
+        EXPECT_FALSE(touch.toggledOn(control));
+        EXPECT_FALSE(Input::GetButton(input));
+        EXPECT_TRUE(Input::GetButton("Sprint"));
+        touch.FingerUp(1);
+        Frame();
+    }
+    // Each toggle is its own: aiming does not crouch, nor the other way.
+    touch.FingerDown(3, touch.button(C::Aim).center);
+    touch.FingerUp(3);
     Frame();
-    EXPECT_TRUE(Input::GetButton("Crouch")) << "held on with no finger on it";
-    touch.ReleaseAll(); // a pause, say
-    Frame();
-    EXPECT_TRUE(Input::GetButton("Crouch")) << "a pause stood the player up";
-    tap();
-    EXPECT_FALSE(touch.crouched());
     EXPECT_FALSE(Input::GetButton("Crouch"));
-    tap();
-    ASSERT_TRUE(Input::GetButton("Crouch"));
-    SceneManager::sceneBuilding.Invoke(SceneInfo{4, "Level 1-2"});
-    Frame();
-    EXPECT_FALSE(touch.crouched());
-    EXPECT_FALSE(Input::GetButton("Crouch")) << "the crouch carried into the next scene";
-    // A push on into a sprint stands up; a walk does not.
-    tap();
-    touch.FingerDown(1, {200, 350});
-    const float r = touch.stickBase().radius;
-    touch.FingerMove(1, {200, 350 - r});
+    touch.FingerDown(3, touch.button(C::Crouch).center);
+    touch.FingerUp(3);
+    touch.FingerDown(3, touch.button(C::Aim).center);
+    touch.FingerUp(3);
     Frame();
     EXPECT_TRUE(Input::GetButton("Crouch"));
-    touch.FingerMove(1, {200, 350 - 2 * r});
-    Frame();
-    EXPECT_FALSE(touch.crouched());
-    EXPECT_FALSE(Input::GetButton("Crouch"));
-    EXPECT_TRUE(Input::GetButton("Sprint"));
+    EXPECT_FALSE(Input::GetButton("Fire2"));
 }
 
 TEST_F(TouchControlsTest, TheStickPushedWellOnForwardsSprints) {
@@ -200,20 +222,21 @@ TEST_F(TouchControlsTest, TheStickPushedWellOnForwardsSprints) {
     EXPECT_TRUE(Input::GetButton("Sprint"));
 }
 
-TEST_F(TouchControlsTest, FireAndAimAreHeldTogetherAndLetGoWithEverything) {
+TEST_F(TouchControlsTest, FireIsHeldWhileAimStaysOnAndOnlyFireIsLetGoWithEverything) {
     using C = TouchControls::Control;
-    touch.FingerDown(3, touch.button(C::Fire).center);
     touch.FingerDown(4, touch.button(C::Aim).center);
+    touch.FingerDown(3, touch.button(C::Fire).center);
     Frame();
     EXPECT_TRUE(Input::GetButton("Fire1"));
     EXPECT_TRUE(Input::GetButton("Fire2"));
-    touch.FingerUp(3);
+    touch.FingerUp(4);
     Frame();
-    EXPECT_FALSE(Input::GetButton("Fire1"));
+    EXPECT_TRUE(Input::GetButton("Fire1"));
     EXPECT_TRUE(Input::GetButton("Fire2"));
     touch.ReleaseAll();
     Frame();
-    EXPECT_FALSE(Input::GetButton("Fire2"));
+    EXPECT_FALSE(Input::GetButton("Fire1"));
+    EXPECT_TRUE(Input::GetButton("Fire2"));
 }
 
 TEST_F(TouchControlsTest, AFingerOnAButtonOfTheHudTapsItAndNeitherLooksNorWalks) {
@@ -334,4 +357,28 @@ TEST_F(TouchPlayTest, TheHealButtonUsesAHealthKit) {
     Engine::Step(1.0f / 60);
     EXPECT_EQ(player->healthKits, kits - 1);
     EXPECT_GT(player->hitPoints, player->maximumHitPoints * 0.3f);
+}
+
+// As with the mouse's held aim, a reload lowers the sights only while it lasts and a switch of
+// weapon keeps them up.
+TEST_F(TouchPlayTest, TheAimButtonKeepsTheSightsUpThroughAReloadAndASwitch) {
+    using C = TouchControls::Control;
+    auto* sights = parts.player->GetComponent<Ironsights>();
+    ASSERT_GT(parts.weapons->weapons.size(), 1u);
+    Steps(60); // the weapon drawn
+    Tap(C::Fire); // a round spent, so there is one to reload
+    Tap(C::Aim);
+    Steps(5);
+    EXPECT_TRUE(sights->IsAiming());
+    ASSERT_TRUE(parts.weapons->Reload());
+    Steps(1);
+    EXPECT_FALSE(sights->IsAiming());
+    Steps(static_cast<int>(parts.weapons->Current().reloadTime * 60) + 5);
+    EXPECT_TRUE(sights->IsAiming()) << "not up again after the reload";
+    parts.weapons->SelectWeapon(1);
+    Steps(5);
+    EXPECT_TRUE(sights->IsAiming()) << "lowered by the switch";
+    Tap(C::Aim);
+    Steps(5);
+    EXPECT_FALSE(sights->IsAiming());
 }
