@@ -365,7 +365,7 @@ TEST_F(TouchPlayTest, TheAimButtonKeepsTheSightsUpThroughAReloadAndASwitch) {
     using C = TouchControls::Control;
     auto* sights = parts.player->GetComponent<Ironsights>();
     ASSERT_GT(parts.weapons->weapons.size(), 1u);
-    Steps(60); // the weapon drawn
+    Steps(60);    // the weapon drawn
     Tap(C::Fire); // a round spent, so there is one to reload
     Tap(C::Aim);
     Steps(5);
