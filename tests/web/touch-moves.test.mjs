@@ -1,6 +1,6 @@
 // A phone held sideways, thumbs only, in 1-1: the stick pushed well past its rim runs, the jump
 // button leaves the floor, the crouch button sinks the view and wears a white rim until it is
-// tapped again. Each control is found where the game lays it out.
+// tapped again, as the aim button does. Each control is found where the game lays it out.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import {
@@ -19,7 +19,7 @@ async function highest(page, figure, ms) {
   return top;
 }
 
-test("thumbs run, jump and crouch in 1-1", async () => {
+test("thumbs run, jump, crouch and aim in 1-1", async () => {
   const context = await browser.browser.newContext(phone);
   const page = await context.newPage();
   const problems = await openGame(page, browser.url);
@@ -58,6 +58,17 @@ test("thumbs run, jump and crouch in 1-1", async () => {
   await waitForState(page, (s) => Math.abs(s.eye - standing.eye) < 0.01, `the view back up from ${low.eye} m`, 3000);
   const offRim = await pixelAt(page, rim);
   assert.ok(!white(offRim), `the crouch's rim shows ${offRim} while off`);
+  // Aim turns on and off with a tap as well, and wears the same rim while on.
+  const aim = await touchControl(page, "Fire2");
+  const aimRim = { x: aim.x + 0.94 * aim.radius, y: aim.y };
+  await fingers.tap(aim);
+  await page.waitForTimeout(200);
+  const aimOn = await pixelAt(page, aimRim);
+  assert.ok(white(aimOn), `the aim's rim shows ${aimOn} while on`);
+  await fingers.tap(aim);
+  await page.waitForTimeout(200);
+  const aimOff = await pixelAt(page, aimRim);
+  assert.ok(!white(aimOff), `the aim's rim shows ${aimOff} while off`);
   assert.deepEqual(problems, []);
   await context.close();
 });
